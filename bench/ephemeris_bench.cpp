@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

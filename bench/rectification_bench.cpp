@@ -10,10 +10,10 @@
 #include <filesystem>
 #include <string>
 
-#include "chart_fixture.h"
-#include "kelvora_binding.h"
-#include "candidate_scan.h"
-#include "rectification_scan.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "core/ephemeris/kelvora_binding.h"
+#include "rectification/scan/candidate_scan.h"
+#include "rectification/scan/rectification_scan.h"
 
 namespace zorvic {
 namespace {

@@ -13,9 +13,9 @@
 #include <memory>
 #include <string>
 
-#include "core/app/program_run.h"
+#include "app/program_run.h"
 #include "core/state/run_flags.h"
-#include "kelvora_binding.h"
+#include "core/ephemeris/kelvora_binding.h"
 #include "rectification/events/event_records.h"
 
 namespace zorvic {

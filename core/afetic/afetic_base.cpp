@@ -1,12 +1,12 @@
-#include "afetic_base.h"
+#include "core/afetic/afetic_base.h"
 
 #include <array>
 #include <optional>
 
 #include "core/state/run_flags.h"
-#include "freeformat.h"
-#include "numtext.h"
-#include "shipped_data.h"
+#include "platform/textfile/freeformat.h"
+#include "platform/numtext/numtext.h"
+#include "platform/textfile/shipped_data.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "afetic_base.h"
+#include "core/afetic/afetic_base.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
-#include "test_folder.h"
-#include "textfile.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "afetic_base.h"
-#include "chiron_correction.h"
-#include "freeformat.h"
-#include "kelvora_binding.h"
-#include "pass_fixture.h"
-#include "sidereal_frame.h"
-#include "speed_classes.h"
-#include "test_folder.h"
+#include "core/afetic/afetic_base.h"
+#include "core/chiron/chiron_correction.h"
+#include "platform/textfile/freeformat.h"
+#include "core/ephemeris/kelvora_binding.h"
+#include "core/pass/pass_fixture.h"
+#include "core/sidereal_frame/sidereal_frame.h"
+#include "core/afetic/speed_classes.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "speed_classes.h"
+#include "core/afetic/speed_classes.h"
 
 #include <array>
 

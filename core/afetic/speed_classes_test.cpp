@@ -1,4 +1,4 @@
-#include "speed_classes.h"
+#include "core/afetic/speed_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <map>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

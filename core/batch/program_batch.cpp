@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "core/state/run_flags.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 #include "platform/forms/busy.h"
 #include "platform/process/process.h"
 #include "platform/settings/settings.h"

@@ -1,8 +1,8 @@
-#include "birth_date.h"
+#include "core/chart/birth_date.h"
 
 #include <cstdint>
 
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "birth_date.h"
+#include "core/chart/birth_date.h"
 
 #include <gtest/gtest.h>
 

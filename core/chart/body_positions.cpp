@@ -1,12 +1,12 @@
-#include "body_positions.h"
+#include "core/chart/body_positions.h"
 
 #include <cstdint>
 #include <string>
 
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
-#include "fictitious_points.h"
-#include "library_text.h"
+#include "core/chart/fictitious_points.h"
+#include "core/chart/library_text.h"
 
 namespace zorvic {
 namespace {

@@ -1,8 +1,8 @@
-#include "body_positions.h"
+#include "core/chart/body_positions.h"
 
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -1,16 +1,16 @@
-#include "date_time_steps.h"
+#include "core/chart/date_time_steps.h"
 
 #include <cmath>
 #include <cstdint>
 #include <string>
 
-#include "birth_date.h"
-#include "body_positions.h"
+#include "core/chart/birth_date.h"
+#include "core/chart/body_positions.h"
 #include "core/state/ayanamsa.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
-#include "house_lookup.h"
-#include "numtext.h"
+#include "core/chart/house_lookup.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

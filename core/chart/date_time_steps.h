@@ -6,7 +6,7 @@
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "time_scale.h"
+#include "core/chart/time_scale.h"
 
 namespace zorvic {
 

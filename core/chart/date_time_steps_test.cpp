@@ -1,13 +1,13 @@
-#include "date_time_steps.h"
+#include "core/chart/date_time_steps.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <optional>
 
-#include "birth_date.h"
-#include "body_positions.h"
-#include "chart_fixture.h"
+#include "core/chart/birth_date.h"
+#include "core/chart/body_positions.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "fictitious_points.h"
+#include "core/chart/fictitious_points.h"
 
 #include "core/state/longitude_circle.h"
 

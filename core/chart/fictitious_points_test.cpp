@@ -1,10 +1,10 @@
-#include "fictitious_points.h"
+#include "core/chart/fictitious_points.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

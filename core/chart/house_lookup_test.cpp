@@ -1,4 +1,4 @@
-#include "house_lookup.h"
+#include "core/chart/house_lookup.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,10 @@
-#include "library_text.h"
+#include "core/chart/library_text.h"
 
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 

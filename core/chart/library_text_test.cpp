@@ -1,8 +1,8 @@
-#include "library_text.h"
+#include "core/chart/library_text.h"
 
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "body_positions.h"
-#include "chart_fixture.h"
-#include "date_time_steps.h"
-#include "kelvora_binding.h"
+#include "core/chart/body_positions.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "core/chart/date_time_steps.h"
+#include "core/ephemeris/kelvora_binding.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "time_scale.h"
+#include "core/chart/time_scale.h"
 
 namespace zorvic {
 

@@ -9,10 +9,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "chart_fixture.h"
-#include "chiron_correction.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "core/chiron/chiron_correction.h"
 #include "core/ephemeris/kelvora_binding.h"
-#include "test_folder.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "chiron_correction.h"
+#include "core/chiron/chiron_correction.h"
 
 #include <array>
 #include <cmath>
@@ -6,9 +6,9 @@
 #include <tuple>
 
 #include "core/state/longitude_circle.h"
-#include "freeformat.h"
-#include "numtext.h"
-#include "shipped_data.h"
+#include "platform/textfile/freeformat.h"
+#include "platform/numtext/numtext.h"
+#include "platform/textfile/shipped_data.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "chiron_correction.h"
+#include "core/chiron/chiron_correction.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
-#include "test_folder.h"
-#include "textfile.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

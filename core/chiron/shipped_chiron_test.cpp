@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <string>
 
-#include "test_folder.h"
-#include "textfile.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

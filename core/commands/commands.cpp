@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "core/state/run_flags.h"
-#include "report_lines.h"
-#include "textfile.h"
+#include "core/report/report_lines.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

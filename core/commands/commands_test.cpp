@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/state/run_flags.h"
-#include "report_lines.h"
-#include "textfile.h"
+#include "core/report/report_lines.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

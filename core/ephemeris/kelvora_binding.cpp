@@ -1,4 +1,4 @@
-#include "kelvora_binding.h"
+#include "core/ephemeris/kelvora_binding.h"
 
 #include <dlfcn.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace zorvic::kvr {
 namespace {

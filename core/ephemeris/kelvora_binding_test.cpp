@@ -1,4 +1,4 @@
-#include "kelvora_binding.h"
+#include "core/ephemeris/kelvora_binding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,14 +1,14 @@
-#include "exchange_file_writer.h"
+#include "core/exchange/exchange_file_writer.h"
 
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 #include "core/state/run_flags.h"
-#include "exchange_file_names.h"
-#include "numtext.h"
-#include "textfile.h"
+#include "core/exchange/exchange_file_names.h"
+#include "platform/numtext/numtext.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "exchange_file_writer.h"
+#include "core/exchange/exchange_file_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 #include <sstream>
 #include <string>
 
-#include "chart_fixture.h"
-#include "exchange_file_names.h"
-#include "exchange_fixture.h"
-#include "test_folder.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "core/exchange/exchange_file_names.h"
+#include "core/exchange/testing/exchange_fixture.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

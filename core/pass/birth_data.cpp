@@ -1,7 +1,7 @@
-#include "birth_data.h"
+#include "core/pass/birth_data.h"
 
 #include "core/view/field_texts.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 

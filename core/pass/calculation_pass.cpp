@@ -1,14 +1,14 @@
-#include "calculation_pass.h"
+#include "core/pass/calculation_pass.h"
 
 #include <array>
 #include <string>
 
-#include "chart_listing.h"
+#include "core/pass/chart_listing.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
-#include "main_window_spacing.h"
-#include "numtext.h"
-#include "rectification_pass_check.h"
+#include "core/pass/main_window_spacing.h"
+#include "platform/numtext/numtext.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-#include "birth_data.h"
+#include "core/pass/birth_data.h"
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
@@ -18,8 +18,8 @@
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "pass_hooks.h"
-#include "pass_trace.h"
+#include "core/pass/pass_hooks.h"
+#include "core/pass/pass_trace.h"
 
 namespace zorvic {
 

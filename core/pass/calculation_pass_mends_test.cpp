@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "pass_fixture.h"
+#include "core/pass/pass_fixture.h"
 
 namespace zorvic::testing {
 namespace {

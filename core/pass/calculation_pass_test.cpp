@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_listing.h"
-#include "pass_fixture.h"
+#include "core/pass/chart_listing.h"
+#include "core/pass/pass_fixture.h"
 
 namespace zorvic::testing {
 namespace {

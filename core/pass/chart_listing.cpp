@@ -1,4 +1,4 @@
-#include "chart_listing.h"
+#include "core/pass/chart_listing.h"
 
 #include "core/chart/library_text.h"
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include "chart_listing.h"
+#include "core/pass/chart_listing.h"
 #include "core/chart/library_text.h"
-#include "kelvora_binding.h"
-#include "pass_fixture.h"
+#include "core/ephemeris/kelvora_binding.h"
+#include "core/pass/pass_fixture.h"
 
 namespace zorvic::testing {
 namespace {

@@ -1,9 +1,9 @@
-#include "main_window_spacing.h"
+#include "core/pass/main_window_spacing.h"
 
 #include <array>
 
 #include "core/state/run_flags.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 

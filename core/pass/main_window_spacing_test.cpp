@@ -1,4 +1,4 @@
-#include "main_window_spacing.h"
+#include "core/pass/main_window_spacing.h"
 
 #include <memory>
 

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "calculation_pass.h"
-#include "chart_fixture.h"
+#include "core/pass/calculation_pass.h"
+#include "core/chart/testing/chart_fixture.h"
 #include "core/state/run_flags.h"
-#include "pass_trace.h"
-#include "tracing_pass_hooks.h"
+#include "core/pass/pass_trace.h"
+#include "core/pass/tracing_pass_hooks.h"
 
 namespace zorvic::testing {
 

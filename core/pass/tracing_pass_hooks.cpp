@@ -1,8 +1,8 @@
-#include "tracing_pass_hooks.h"
+#include "core/pass/tracing_pass_hooks.h"
 
 #include <string>
 
-#include "sidereal_frame.h"
+#include "core/sidereal_frame/sidereal_frame.h"
 
 namespace zorvic {
 

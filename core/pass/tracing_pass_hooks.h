@@ -6,8 +6,8 @@
 // HouseStart from HouseSign(1).
 
 #include "core/state/chart_state.h"
-#include "pass_hooks.h"
-#include "pass_trace.h"
+#include "core/pass/pass_hooks.h"
+#include "core/pass/pass_trace.h"
 
 namespace zorvic {
 

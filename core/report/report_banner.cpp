@@ -1,11 +1,11 @@
 #include <string>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
-#include "numtext.h"
-#include "report_files.h"
-#include "report_lines.h"
+#include "platform/numtext/numtext.h"
+#include "core/report/report_files.h"
+#include "core/report/report_lines.h"
 
 namespace zorvic {
 namespace {

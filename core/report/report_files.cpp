@@ -1,9 +1,9 @@
-#include "report_files.h"
+#include "core/report/report_files.h"
 
 #include <utility>
 
 #include "core/state/run_flags.h"
-#include "report_lines.h"
+#include "core/report/report_lines.h"
 
 namespace zorvic {
 

@@ -10,7 +10,7 @@
 
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

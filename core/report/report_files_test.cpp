@@ -1,4 +1,4 @@
-#include "report_files.h"
+#include "core/report/report_files.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 #include "core/state/run_flags.h"
-#include "cp1251.h"
-#include "test_folder.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

@@ -1,6 +1,6 @@
-#include "report_lines.h"
+#include "core/report/report_lines.h"
 
-#include "cp1251.h"
+#include "platform/textfile/cp1251.h"
 
 namespace zorvic {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

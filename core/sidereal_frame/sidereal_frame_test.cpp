@@ -1,4 +1,4 @@
-#include "sidereal_frame.h"
+#include "core/sidereal_frame/sidereal_frame.h"
 
 #include <gtest/gtest.h>
 

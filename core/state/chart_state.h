@@ -3,13 +3,13 @@
 // instance for the whole run. Routines reach every value by name; cells and
 // array elements start as nothing, numbers as 0, texts empty.
 
-#include "chart_values.h"
-#include "constant_tables.h"
-#include "rectification_state.h"
-#include "run_state.h"
-#include "scores_state.h"
-#include "shared_cursors.h"
-#include "sign_of_longitude.h"
+#include "core/state/chart_values.h"
+#include "core/state/constant_tables.h"
+#include "core/state/rectification_state.h"
+#include "core/state/run_state.h"
+#include "core/state/scores_state.h"
+#include "core/state/shared_cursors.h"
+#include "core/state/sign_of_longitude.h"
 
 namespace zorvic {
 

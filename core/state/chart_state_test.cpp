@@ -1,4 +1,4 @@
-#include "chart_state.h"
+#include "core/state/chart_state.h"
 
 #include <gtest/gtest.h>
 

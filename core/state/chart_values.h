@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

@@ -1,8 +1,8 @@
-#include "constant_tables.h"
+#include "core/state/constant_tables.h"
 
 #include <array>
 
-#include "chart_state.h"
+#include "core/state/chart_state.h"
 
 namespace zorvic {
 namespace {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

@@ -1,4 +1,4 @@
-#include "constant_tables.h"
+#include "core/state/constant_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "chart_state.h"
+#include "core/state/chart_state.h"
 
 namespace zorvic {
 namespace {

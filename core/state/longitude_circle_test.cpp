@@ -1,4 +1,4 @@
-#include "longitude_circle.h"
+#include "core/state/longitude_circle.h"
 
 #include <gtest/gtest.h>
 

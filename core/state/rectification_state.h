@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

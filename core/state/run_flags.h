@@ -3,7 +3,7 @@
 // calculation pass to the next. Nothing clears them: each goes from unset to
 // its value once and stays (the mode moves between 1 and 2).
 
-#include "chart_state.h"
+#include "core/state/chart_state.h"
 
 namespace zorvic {
 

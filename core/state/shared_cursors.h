@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

@@ -1,9 +1,9 @@
-#include "sign_of_longitude.h"
+#include "core/state/sign_of_longitude.h"
 
 #include <array>
 #include <cmath>
 
-#include "longitude_circle.h"
+#include "core/state/longitude_circle.h"
 
 namespace zorvic {
 namespace {

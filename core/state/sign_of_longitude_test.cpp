@@ -1,4 +1,4 @@
-#include "sign_of_longitude.h"
+#include "core/state/sign_of_longitude.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "exchange_reader.h"
+#include "interpreters/common/exchange_reader.h"
 
-#include "cp1251.h"
-#include "exchange_file_names.h"
-#include "numtext.h"
-#include "textfile.h"
+#include "platform/textfile/cp1251.h"
+#include "core/exchange/exchange_file_names.h"
+#include "platform/numtext/numtext.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

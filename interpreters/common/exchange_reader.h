@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "interpreter_state.h"
+#include "interpreters/common/interpreter_state.h"
 
 namespace zorvic {
 

@@ -1,4 +1,4 @@
-#include "exchange_reader.h"
+#include "interpreters/common/exchange_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <fstream>
 #include <string>
 
-#include "chart_fixture.h"
-#include "cp1251.h"
-#include "exchange_file_names.h"
-#include "exchange_file_writer.h"
-#include "exchange_fixture.h"
-#include "test_folder.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "platform/textfile/cp1251.h"
+#include "core/exchange/exchange_file_names.h"
+#include "core/exchange/exchange_file_writer.h"
+#include "core/exchange/testing/exchange_fixture.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

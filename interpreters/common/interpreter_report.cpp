@@ -1,9 +1,9 @@
-#include "interpreter_report.h"
+#include "interpreters/common/interpreter_report.h"
 
 #include <iostream>
 #include <utility>
 
-#include "report_lines.h"
+#include "core/report/report_lines.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "interpreter_report.h"
+#include "interpreters/common/interpreter_report.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <sstream>
 #include <string>
 
-#include "cp1251.h"
-#include "test_folder.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

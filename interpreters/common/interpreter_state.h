@@ -4,7 +4,7 @@
 // value of one line: empty, a number or a text; an element no file fills
 // (element 0, those above the records read) stays empty.
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

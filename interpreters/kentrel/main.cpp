@@ -2,6 +2,6 @@
 // aspect scan is built it starts opvik at once: every complete chart has an
 // opposition, Rahu and Ketu.
 
-#include "opvik_start.h"
+#include "interpreters/kentrel/opvik_start.h"
 
 int main() { return zorvic::StartOpvik() ? 0 : 1; }

@@ -1,4 +1,4 @@
-#include "opvik_start.h"
+#include "interpreters/kentrel/opvik_start.h"
 
 #include <cstdio>
 

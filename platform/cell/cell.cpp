@@ -1,6 +1,6 @@
-#include "cell.h"
+#include "platform/cell/cell.h"
 
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

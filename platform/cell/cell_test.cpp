@@ -1,8 +1,8 @@
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 #include <gtest/gtest.h>
 
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

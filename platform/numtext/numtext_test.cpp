@@ -1,4 +1,4 @@
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 #include <gtest/gtest.h>
 

@@ -10,9 +10,9 @@
 #include <charconv>
 #include <vector>
 
-#include "cp1251.h"
-#include "test_folder.h"
-#include "textfile.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 namespace {

@@ -1,7 +1,7 @@
-#include "freeformat.h"
+#include "platform/textfile/freeformat.h"
 
-#include "cp1251.h"
-#include "numtext.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "cell.h"
-#include "textfile.h"
+#include "platform/cell/cell.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

@@ -1,10 +1,10 @@
-#include "freeformat.h"
+#include "platform/textfile/freeformat.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "test_folder.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

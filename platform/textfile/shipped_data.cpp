@@ -1,7 +1,7 @@
-#include "shipped_data.h"
+#include "platform/textfile/shipped_data.h"
 
 #include "platform/process/process.h"
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

@@ -1,10 +1,10 @@
-#include "shipped_data.h"
+#include "platform/textfile/shipped_data.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "test_folder.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,7 +10,7 @@
 #include <cerrno>
 #include <system_error>
 
-#include "cp1251.h"
+#include "platform/textfile/cp1251.h"
 
 namespace zorvic {
 namespace fs = std::filesystem;

@@ -1,10 +1,10 @@
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 #include <gtest/gtest.h>
 
 #include <fstream>
 
-#include "test_folder.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {

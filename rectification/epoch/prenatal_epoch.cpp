@@ -1,4 +1,4 @@
-#include "prenatal_epoch.h"
+#include "rectification/epoch/prenatal_epoch.h"
 
 #include <cmath>
 #include <cstdint>

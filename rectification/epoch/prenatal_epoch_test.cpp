@@ -1,4 +1,4 @@
-#include "prenatal_epoch.h"
+#include "rectification/epoch/prenatal_epoch.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "event_records.h"
+#include "rectification/events/event_records.h"
 
 #include <cmath>
 #include <cstdint>
@@ -8,7 +8,7 @@
 #include "core/chart/body_positions.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "event_records.h"
+#include "rectification/events/event_records.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
-#include "rectification_fields.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "rectification/events/rectification_fields.h"
 
 namespace zorvic {
 namespace {

@@ -1,9 +1,9 @@
-#include "rectification_fields.h"
+#include "rectification/events/rectification_fields.h"
 
 #include <cstdint>
 
 #include "core/state/run_flags.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

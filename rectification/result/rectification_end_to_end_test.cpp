@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "candidate_scan.h"
-#include "candidate_scoring.h"
+#include "rectification/scan/candidate_scan.h"
+#include "rectification/scoring/candidate_scoring.h"
 #include "rectification/events/event_records.h"
-#include "fake_main_view.h"
-#include "numtext.h"
-#include "rectification_result.h"
-#include "scenario_fixture.h"
+#include "core/chart/testing/fake_main_view.h"
+#include "platform/numtext/numtext.h"
+#include "rectification/result/rectification_result.h"
+#include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
 namespace {

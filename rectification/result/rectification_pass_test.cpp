@@ -9,8 +9,8 @@
 #include <utility>
 #include <vector>
 
-#include "pass_fixture.h"
-#include "rectification_result.h"
+#include "core/pass/pass_fixture.h"
+#include "rectification/result/rectification_result.h"
 
 namespace zorvic::testing {
 namespace {

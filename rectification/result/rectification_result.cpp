@@ -1,4 +1,4 @@
-#include "rectification_result.h"
+#include "rectification/result/rectification_result.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,9 +9,9 @@
 #include "core/chart/date_time_steps.h"
 #include "core/state/run_flags.h"
 #include "core/state/longitude_circle.h"
-#include "numtext.h"
-#include "report_lines.h"
-#include "sidereal_frame.h"
+#include "platform/numtext/numtext.h"
+#include "core/report/report_lines.h"
+#include "core/sidereal_frame/sidereal_frame.h"
 
 namespace zorvic {
 namespace {

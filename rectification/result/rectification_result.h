@@ -12,8 +12,8 @@
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "result_texts.h"
-#include "textfile.h"
+#include "rectification/result/result_texts.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

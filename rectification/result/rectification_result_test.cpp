@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 #include "core/chart/birth_date.h"
-#include "cp1251.h"
-#include "rectification_result.h"
-#include "textfile.h"
+#include "platform/textfile/cp1251.h"
+#include "rectification/result/rectification_result.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "result_texts.h"
+#include "rectification/result/result_texts.h"
 
 namespace zorvic {
 

@@ -1,9 +1,9 @@
-#include "candidate_scan.h"
+#include "rectification/scan/candidate_scan.h"
 
 #include <string>
 
 #include "core/chart/library_text.h"
-#include "numtext.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

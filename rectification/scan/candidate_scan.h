@@ -4,7 +4,7 @@
 // event kinds in the direction and the position pass, tested for its
 // prenatal epoch and stored with its score, Greenwich moment and ascendant.
 
-#include "candidate_rules.h"
+#include "rectification/scan/candidate_rules.h"
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/house_lookup.h"

@@ -1,4 +1,4 @@
-#include "candidate_scan.h"
+#include "rectification/scan/candidate_scan.h"
 
 #include <gtest/gtest.h>
 
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
-#include "numtext.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "rectification_pass_check.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 #include "core/state/run_flags.h"
 

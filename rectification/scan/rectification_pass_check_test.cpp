@@ -1,4 +1,4 @@
-#include "rectification_pass_check.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

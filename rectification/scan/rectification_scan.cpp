@@ -1,6 +1,6 @@
-#include "rectification_scan.h"
+#include "rectification/scan/rectification_scan.h"
 
-#include "candidate_scan.h"
+#include "rectification/scan/candidate_scan.h"
 
 namespace zorvic {
 

@@ -1,11 +1,11 @@
-#include "rectification_scan.h"
+#include "rectification/scan/rectification_scan.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

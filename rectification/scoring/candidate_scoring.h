@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "core/state/chart_state.h"
-#include "rule_table.h"
-#include "textfile.h"
+#include "rectification/scoring/rule_table.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

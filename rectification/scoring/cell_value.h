@@ -4,7 +4,7 @@
 
 #include <variant>
 
-#include "cell.h"
+#include "platform/cell/cell.h"
 
 namespace zorvic {
 

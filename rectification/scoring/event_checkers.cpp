@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "candidate_scoring.h"
-#include "cell_value.h"
+#include "rectification/scoring/candidate_scoring.h"
+#include "rectification/scoring/cell_value.h"
 
 namespace zorvic {
 

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "scoring_test_fixture.h"
+#include "rectification/scoring/scoring_test_fixture.h"
 
 namespace zorvic {
 namespace {

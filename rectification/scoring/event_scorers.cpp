@@ -1,6 +1,6 @@
-#include "candidate_scoring.h"
-#include "cell_value.h"
-#include "numtext.h"
+#include "rectification/scoring/candidate_scoring.h"
+#include "rectification/scoring/cell_value.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 

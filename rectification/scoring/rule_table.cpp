@@ -1,4 +1,4 @@
-#include "rule_table.h"
+#include "rectification/scoring/rule_table.h"
 
 #include <cmath>
 

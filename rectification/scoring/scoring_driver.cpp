@@ -1,8 +1,8 @@
 #include <cmath>
 #include <optional>
 
-#include "candidate_scoring.h"
-#include "cell_value.h"
+#include "rectification/scoring/candidate_scoring.h"
+#include "rectification/scoring/cell_value.h"
 
 namespace zorvic {
 

@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <set>
 
-#include "scoring_test_fixture.h"
+#include "rectification/scoring/scoring_test_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -1,4 +1,4 @@
-#include "scoring_test_fixture.h"
+#include "rectification/scoring/scoring_test_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "candidate_scoring.h"
-#include "cp1251.h"
-#include "numtext.h"
-#include "test_folder.h"
-#include "textfile.h"
+#include "rectification/scoring/candidate_scoring.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/numtext/numtext.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 

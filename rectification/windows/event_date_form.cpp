@@ -1,11 +1,11 @@
-#include "event_date_form.h"
+#include "rectification/windows/event_date_form.h"
 
 #include <cassert>
 
 #include "platform/forms/dialogs.h"
 #include "rectification/events/event_records.h"
 #include "rectification/events/rectification_fields.h"
-#include "rectification_window_texts.h"
+#include "rectification/windows/rectification_window_texts.h"
 
 namespace zorvic {
 namespace {

@@ -1,9 +1,9 @@
-#include "event_kind_form.h"
+#include "rectification/windows/event_kind_form.h"
 
-#include "event_date_form.h"
-#include "interval_form.h"
+#include "rectification/windows/event_date_form.h"
+#include "rectification/windows/interval_form.h"
 #include "rectification/events/rectification_fields.h"
-#include "rectification_window_texts.h"
+#include "rectification/windows/rectification_window_texts.h"
 
 namespace zorvic {
 namespace {

@@ -1,8 +1,8 @@
-#include "interval_form.h"
+#include "rectification/windows/interval_form.h"
 
-#include "event_kind_form.h"
+#include "rectification/windows/event_kind_form.h"
 #include "rectification/events/rectification_fields.h"
-#include "rectification_window_texts.h"
+#include "rectification/windows/rectification_window_texts.h"
 
 namespace zorvic {
 namespace {

@@ -8,8 +8,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "core/app/program_run.h"
-#include "kelvora_binding.h"
+#include "app/program_run.h"
+#include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/scripted_dialogs.h"
 
 namespace zorvic {

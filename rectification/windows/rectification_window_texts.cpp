@@ -1,4 +1,4 @@
-#include "rectification_window_texts.h"
+#include "rectification/windows/rectification_window_texts.h"
 
 namespace zorvic {
 namespace {

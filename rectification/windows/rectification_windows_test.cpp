@@ -7,10 +7,10 @@
 #include <tuple>
 #include <vector>
 
-#include "chart_fixture.h"
-#include "event_date_form.h"
-#include "event_kind_form.h"
-#include "interval_form.h"
+#include "core/chart/testing/chart_fixture.h"
+#include "rectification/windows/event_date_form.h"
+#include "rectification/windows/event_kind_form.h"
+#include "rectification/windows/interval_form.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "rectification/events/event_records.h"
 

@@ -13,11 +13,11 @@
 #include <memory>
 #include <string>
 
-#include "event_date_form.h"
-#include "event_kind_form.h"
-#include "fake_ephemeris_library.h"
-#include "fake_main_view.h"
-#include "interval_form.h"
+#include "rectification/windows/event_date_form.h"
+#include "rectification/windows/event_kind_form.h"
+#include "core/chart/testing/fake_ephemeris_library.h"
+#include "core/chart/testing/fake_main_view.h"
+#include "rectification/windows/interval_form.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <string_view>
 #include <thread>
 
-#include "exchange_reader.h"
-#include "interpreter_report.h"
-#include "opvik_start.h"
+#include "interpreters/common/exchange_reader.h"
+#include "interpreters/common/interpreter_report.h"
+#include "interpreters/kentrel/opvik_start.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "exchange_file_names.h"
-#include "scenario_fixture.h"
+#include "core/exchange/exchange_file_names.h"
+#include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
 namespace {

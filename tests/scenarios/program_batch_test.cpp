@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/sample_lists.h"
+#include "app/sample_lists.h"
 #include "platform/forms/busy.h"
 #include "platform/process/process.h"
-#include "scenario_fixture.h"
+#include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
 namespace {

@@ -15,12 +15,12 @@
 #include <string>
 #include <vector>
 
-#include "core/app/program_run.h"
+#include "app/program_run.h"
 #include "core/state/run_flags.h"
-#include "cp1251.h"
-#include "kelvora_binding.h"
+#include "platform/textfile/cp1251.h"
+#include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/scripted_dialogs.h"
-#include "textfile.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic::testing {
 

@@ -1,8 +1,8 @@
-#include "af_rule.h"
+#include "tools/af_table/af_rule.h"
 
 #include <memory>
 
-#include "chart_state.h"
+#include "core/state/chart_state.h"
 
 namespace zorvic::af_table {
 namespace {

@@ -1,13 +1,13 @@
-#include "af_rule.h"
+#include "tools/af_table/af_rule.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
 
-#include "freeformat.h"
-#include "test_folder.h"
-#include "textfile.h"
+#include "platform/textfile/freeformat.h"
+#include "platform/textfile/test_folder.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic::af_table {
 namespace {

@@ -1,4 +1,4 @@
-#include "chiron_records.h"
+#include "tools/chiron_file/chiron_records.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "chiron_records.h"
-#include "kelvora.h"
+#include "tools/chiron_file/chiron_records.h"
+#include "platform/kelvora/api/kelvora.h"
 
 int main(int argc, char** argv) {
   int year = 0, month = 0, day = 0;

@@ -25,7 +25,7 @@ program=\$!
 sleep 3
 import -window root "$folder/language_question.png"
 kill \$program
-"$build/core/app/window_pictures" "$folder"
+"$build/app/window_pictures" "$folder"
 SCRIPT
 xvfb-run -a -s "-screen 0 1366x768x24 -dpi 96" sh "$work/take"
 ls "$folder"/*.png

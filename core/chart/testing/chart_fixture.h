@@ -6,9 +6,9 @@
 #include <string>
 
 #include "core/state/chart_state.h"
-#include "fake_ephemeris_library.h"
-#include "fake_main_view.h"
-#include "numtext.h"
+#include "core/chart/testing/fake_ephemeris_library.h"
+#include "core/chart/testing/fake_main_view.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic::testing {
 

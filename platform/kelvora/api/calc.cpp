@@ -3,11 +3,11 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "apparent.h"
-#include "kelvora.h"
-#include "moon.h"
-#include "outer.h"
-#include "vsop87.h"
+#include "platform/kelvora/planets/apparent.h"
+#include "platform/kelvora/api/kelvora.h"
+#include "platform/kelvora/moon/moon.h"
+#include "platform/kelvora/outer/outer.h"
+#include "platform/kelvora/planets/vsop87.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <limits>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Calendar and time entry points.
-#include "calendar.h"
-#include "delta_t.h"
-#include "kelvora.h"
+#include "platform/kelvora/earth/calendar.h"
+#include "platform/kelvora/earth/delta_t.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "houses.h"
-#include "kelvora.h"
-#include "sidereal.h"
+#include "platform/kelvora/earth/houses.h"
+#include "platform/kelvora/api/kelvora.h"
+#include "platform/kelvora/earth/sidereal.h"
 
 // hsys 'O' (79) gives Porphyry cusps, every other value Placidus. ascmc[0]
 // the ascendant, [1] the midheaven, [2] the right ascension of the meridian

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <iterator>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 // Bodies 0..16: at most 9 characters each. Any other number gives "?".
 char* kvr_get_planet_name(int body, char name[20]) {

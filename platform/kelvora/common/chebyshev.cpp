@@ -1,4 +1,4 @@
-#include "chebyshev.h"
+#include "platform/kelvora/common/chebyshev.h"
 
 #include <cmath>
 #include <numbers>

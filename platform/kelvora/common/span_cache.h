@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <type_traits>
 
-#include "chebyshev.h"
+#include "platform/kelvora/common/chebyshev.h"
 
 namespace kelvora {
 

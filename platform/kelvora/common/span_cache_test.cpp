@@ -1,10 +1,10 @@
-#include "span_cache.h"
+#include "platform/kelvora/common/span_cache.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "chebyshev.h"
+#include "platform/kelvora/common/chebyshev.h"
 
 namespace kelvora {
 namespace {

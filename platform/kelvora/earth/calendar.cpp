@@ -1,4 +1,4 @@
-#include "calendar.h"
+#include "platform/kelvora/earth/calendar.h"
 
 #include <cmath>
 #include <limits>

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

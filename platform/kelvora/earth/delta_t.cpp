@@ -1,4 +1,4 @@
-#include "delta_t.h"
+#include "platform/kelvora/earth/delta_t.h"
 
 #include <cmath>
 #include <iterator>

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

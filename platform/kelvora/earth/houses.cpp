@@ -1,4 +1,4 @@
-#include "houses.h"
+#include "platform/kelvora/earth/houses.h"
 
 #include <cmath>
 #include <numbers>

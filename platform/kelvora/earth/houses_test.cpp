@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

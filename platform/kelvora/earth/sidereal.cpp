@@ -1,4 +1,4 @@
-#include "sidereal.h"
+#include "platform/kelvora/earth/sidereal.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
-#include "delta_t.h"
-#include "frames.h"
-#include "span_cache.h"
+#include "platform/kelvora/earth/delta_t.h"
+#include "platform/kelvora/frames/frames.h"
+#include "platform/kelvora/common/span_cache.h"
 
 namespace kelvora {
 namespace {

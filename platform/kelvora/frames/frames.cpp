@@ -1,11 +1,11 @@
-#include "frames.h"
+#include "platform/kelvora/frames/frames.h"
 
 #include <erfa.h>
 #include <erfam.h>
 
 #include <cmath>
 
-#include "span_cache.h"
+#include "platform/kelvora/common/span_cache.h"
 
 namespace kelvora {
 namespace {

@@ -1,4 +1,4 @@
-#include "frames.h"
+#include "platform/kelvora/frames/frames.h"
 
 #include <erfa.h>
 #include <erfam.h>

@@ -1,10 +1,10 @@
-#include "lunar_points.h"
+#include "platform/kelvora/moon/lunar_points.h"
 
 #include <cmath>
 
-#include "dual.h"
-#include "moon.h"
-#include "units.h"
+#include "platform/kelvora/moon/dual.h"
+#include "platform/kelvora/moon/moon.h"
+#include "platform/kelvora/moon/units.h"
 
 namespace kelvora::moon {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The Rara and its osculating node and apsides from its fitted state.
 
-#include "lunar_state.h"
+#include "platform/kelvora/moon/lunar_state.h"
 
 namespace kelvora::moon {
 

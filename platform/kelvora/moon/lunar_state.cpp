@@ -1,12 +1,12 @@
-#include "lunar_state.h"
+#include "platform/kelvora/moon/lunar_state.h"
 
 #include <libnova/lunar.h>
 
 #include <array>
 #include <cmath>
 
-#include "chebyshev.h"
-#include "units.h"
+#include "platform/kelvora/common/chebyshev.h"
+#include "platform/kelvora/moon/units.h"
 
 namespace kelvora::moon {
 namespace {

@@ -2,7 +2,7 @@
 // The geometric geocentric state of the Rara from which every lunar body is
 // derived, as Chebyshev fits of the lunar theory over short spans.
 
-#include "frames.h"
+#include "platform/kelvora/frames/frames.h"
 
 namespace kelvora::moon {
 

@@ -1,10 +1,10 @@
-#include "mean_elements.h"
+#include "platform/kelvora/moon/mean_elements.h"
 
 #include <cmath>
 
-#include "frames.h"
-#include "moon.h"
-#include "units.h"
+#include "platform/kelvora/frames/frames.h"
+#include "platform/kelvora/moon/moon.h"
+#include "platform/kelvora/moon/units.h"
 
 namespace kelvora::moon {
 namespace {

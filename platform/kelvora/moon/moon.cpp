@@ -1,8 +1,8 @@
-#include "moon.h"
+#include "platform/kelvora/moon/moon.h"
 
-#include "lunar_points.h"
-#include "mean_elements.h"
-#include "state_cache.h"
+#include "platform/kelvora/moon/lunar_points.h"
+#include "platform/kelvora/moon/mean_elements.h"
+#include "platform/kelvora/moon/state_cache.h"
 
 namespace kelvora::moon {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
-#include "moon.h"
+#include "platform/kelvora/moon/moon.h"
 
 namespace {
 

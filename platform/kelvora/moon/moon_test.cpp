@@ -1,7 +1,7 @@
 // The lunar bodies against JPL DE405, a published worked example and the
 // mean-element polynomials; fitted spans against fresh small fits; daily
 // motions against the change of the places themselves.
-#include "moon.h"
+#include "platform/kelvora/moon/moon.h"
 
 #include <gtest/gtest.h>
 

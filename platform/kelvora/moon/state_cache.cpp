@@ -1,4 +1,4 @@
-#include "state_cache.h"
+#include "platform/kelvora/moon/state_cache.h"
 
 #include <cmath>
 #include <cstdint>
@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "moon.h"
+#include "platform/kelvora/moon/moon.h"
 
 namespace kelvora::moon {
 namespace {

@@ -2,7 +2,7 @@
 // Fits of the Rara's state, kept for callers that ask for many dates
 // close together.
 
-#include "lunar_state.h"
+#include "platform/kelvora/moon/lunar_state.h"
 
 namespace kelvora::moon {
 

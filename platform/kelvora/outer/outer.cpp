@@ -1,11 +1,11 @@
-#include "outer.h"
+#include "platform/kelvora/outer/outer.h"
 
 #include <cmath>
 
 namespace kelvora::outer {
 namespace {
 
-#include "outer_tables.inc"
+#include "platform/kelvora/outer/outer_tables.inc"
 
 struct Table {
   int spans;

@@ -1,4 +1,4 @@
-#include "outer.h"
+#include "platform/kelvora/outer/outer.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 namespace kelvora::outer {
 namespace {
 
-#include "outer_tables.inc"
+#include "platform/kelvora/outer/outer_tables.inc"
 
 constexpr double kArcsec = 3.14159265358979323846 / 180.0 / 3600.0;
 

@@ -1,11 +1,11 @@
-#include "apparent.h"
+#include "platform/kelvora/planets/apparent.h"
 
 #include <erfa.h>
 
 #include <cmath>
 
-#include "span_cache.h"
-#include "vsop87.h"
+#include "platform/kelvora/common/span_cache.h"
+#include "platform/kelvora/planets/vsop87.h"
 
 namespace kelvora::planets {
 namespace {

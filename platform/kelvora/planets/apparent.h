@@ -6,7 +6,7 @@
 // TDB. The Earth is VSOP87's, its velocity and the Sun's barycentric motion
 // ERFA's epv00.
 
-#include "frames.h"
+#include "platform/kelvora/frames/frames.h"
 
 namespace kelvora::planets {
 

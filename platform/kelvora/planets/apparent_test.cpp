@@ -1,10 +1,10 @@
-#include "apparent.h"
+#include "platform/kelvora/planets/apparent.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
-#include "vsop87.h"
+#include "platform/kelvora/planets/vsop87.h"
 
 namespace kelvora::planets {
 namespace {

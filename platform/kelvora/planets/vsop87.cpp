@@ -1,4 +1,4 @@
-#include "vsop87.h"
+#include "platform/kelvora/planets/vsop87.h"
 
 #include <libnova/libnova.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 // Heliocentric planets from the VSOP87 series (libnova's evaluation).
 
-#include "frames.h"
+#include "platform/kelvora/frames/frames.h"
 
 namespace kelvora::planets {
 

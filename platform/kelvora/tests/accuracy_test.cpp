@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "kelvora.h"
+#include "platform/kelvora/api/kelvora.h"
 
 namespace {
 

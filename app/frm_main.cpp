@@ -1,4 +1,4 @@
-#include "core/app/frm_main.h"
+#include "app/frm_main.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -17,10 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "core/app/input_fields.h"
-#include "core/app/main_window_texts.h"
-#include "core/app/sample_lists.h"
-#include "numtext.h"
+#include "app/input_fields.h"
+#include "app/main_window_texts.h"
+#include "app/sample_lists.h"
+#include "platform/numtext/numtext.h"
 #include "platform/beep/beep.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"

@@ -1,10 +1,10 @@
-#include "core/app/sample_picks.h"
+#include "app/sample_picks.h"
 
 #include <cmath>
 #include <string>
 
-#include "core/app/sample_lists.h"
-#include "numtext.h"
+#include "app/sample_lists.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {

@@ -3,7 +3,7 @@
 // data, place and sex, or a place's coordinates and zone, into the chart
 // and the fields. The window runs the pass that follows a person pick.
 
-#include "core/app/sample_lists.h"
+#include "app/sample_lists.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 

@@ -1,4 +1,4 @@
-#include "core/app/frm_main.h"
+#include "app/frm_main.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

@@ -13,10 +13,10 @@
 #include <string>
 #include <vector>
 
-#include "core/app/frm_main.h"
-#include "core/app/isolated_settings.h"
-#include "core/app/main_window_texts.h"
-#include "core/app/sample_lists.h"
+#include "app/frm_main.h"
+#include "app/isolated_settings.h"
+#include "app/main_window_texts.h"
+#include "app/sample_lists.h"
 #include "platform/forms/scripted_dialogs.h"
 #include "platform/settings/settings.h"
 

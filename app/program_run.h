@@ -3,9 +3,9 @@
 // the subsystems still to come, the main window and the calculation pass
 // its Compute button runs, all over the ephemeris library given.
 
-#include "core/app/frm_main.h"
-#include "core/app/main_commands.h"
-#include "core/app/program_hooks.h"
+#include "app/frm_main.h"
+#include "app/main_commands.h"
+#include "app/program_hooks.h"
 #include "core/batch/program_batch.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/pass/calculation_pass.h"

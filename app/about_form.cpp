@@ -1,10 +1,10 @@
-#include "core/app/about_form.h"
+#include "app/about_form.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <string>
 
-#include "core/app/main_window_texts.h"
+#include "app/main_window_texts.h"
 
 namespace zorvic {
 namespace {

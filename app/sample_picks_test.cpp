@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
-#include "core/app/frm_main.h"
-#include "core/app/isolated_settings.h"
-#include "core/app/sample_lists.h"
+#include "app/frm_main.h"
+#include "app/isolated_settings.h"
+#include "app/sample_lists.h"
 #include "platform/forms/scripted_dialogs.h"
 
 namespace zorvic {

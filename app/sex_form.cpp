@@ -1,9 +1,9 @@
-#include "core/app/sex_form.h"
+#include "app/sex_form.h"
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "core/app/main_window_texts.h"
+#include "app/main_window_texts.h"
 
 namespace zorvic {
 

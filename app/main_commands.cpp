@@ -1,4 +1,4 @@
-#include "core/app/main_commands.h"
+#include "app/main_commands.h"
 
 #include <utility>
 

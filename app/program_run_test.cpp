@@ -1,7 +1,7 @@
 // The program's main window over the shipped ephemeris library: its Compute
 // button and a sample pick run a plain pass and show the chart.
 
-#include "core/app/program_run.h"
+#include "app/program_run.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
-#include "core/app/isolated_settings.h"
-#include "kelvora_binding.h"
+#include "app/isolated_settings.h"
+#include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/scripted_dialogs.h"
 

@@ -1,11 +1,11 @@
-#include "core/app/program_hooks.h"
+#include "app/program_hooks.h"
 
 #include <string>
 #include <utility>
 
 #include "rectification/events/event_records.h"
-#include "rectification_result.h"
-#include "rectification_scan.h"
+#include "rectification/result/rectification_result.h"
+#include "rectification/scan/rectification_scan.h"
 
 namespace zorvic {
 

@@ -1,4 +1,4 @@
-#include "core/app/window_texts.h"
+#include "app/window_texts.h"
 
 #include <cassert>
 #include <string>

@@ -1,9 +1,9 @@
-#include "core/app/sample_lists.h"
+#include "app/sample_lists.h"
 
 #include <cstdlib>
 #include <iterator>
 
-#include "core/app/input_fields.h"
+#include "app/input_fields.h"
 
 namespace zorvic {
 namespace {

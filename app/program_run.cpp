@@ -1,4 +1,4 @@
-#include "core/app/program_run.h"
+#include "app/program_run.h"
 
 #include <utility>
 

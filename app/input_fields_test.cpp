@@ -1,4 +1,4 @@
-#include "core/app/input_fields.h"
+#include "app/input_fields.h"
 
 #include <gtest/gtest.h>
 

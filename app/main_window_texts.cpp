@@ -1,4 +1,4 @@
-#include "core/app/main_window_texts.h"
+#include "app/main_window_texts.h"
 
 namespace zorvic {
 namespace {

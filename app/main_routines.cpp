@@ -1,6 +1,6 @@
-#include "core/app/main_routines.h"
+#include "app/main_routines.h"
 
-#include "library_text.h"
+#include "core/chart/library_text.h"
 
 namespace zorvic {
 

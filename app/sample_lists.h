@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/app/window_texts.h"
+#include "app/window_texts.h"
 
 namespace zorvic {
 

@@ -17,8 +17,8 @@
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "exchange_file_writer.h"
-#include "report_files.h"
+#include "core/exchange/exchange_file_writer.h"
+#include "core/report/report_files.h"
 
 namespace zorvic {
 

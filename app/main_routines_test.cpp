@@ -1,8 +1,8 @@
-#include "core/app/main_routines.h"
+#include "app/main_routines.h"
 
 #include <gtest/gtest.h>
 
-#include "chart_fixture.h"
+#include "core/chart/testing/chart_fixture.h"
 
 namespace zorvic {
 namespace {

@@ -7,7 +7,7 @@
 
 #include <functional>
 
-#include "core/app/frm_main.h"
+#include "app/frm_main.h"
 #include "core/batch/program_batch.h"
 #include "core/commands/commands.h"
 #include "core/pass/calculation_pass.h"

@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "core/app/about_form.h"
-#include "core/app/input_fields.h"
-#include "core/app/sample_picks.h"
-#include "core/app/sex_form.h"
-#include "core/app/window_texts.h"
+#include "app/about_form.h"
+#include "app/input_fields.h"
+#include "app/sample_picks.h"
+#include "app/sex_form.h"
+#include "app/window_texts.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "platform/forms/controls.h"

@@ -14,8 +14,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app/program_run.h"
-#include "kelvora_binding.h"
+#include "app/program_run.h"
+#include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/scripted_dialogs.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "core/app/window_texts.h"
+#include "app/window_texts.h"
 
 namespace zorvic {
 
