@@ -74,6 +74,7 @@ void ReadFile(const ExchangeFile& file, InterpreterState& state, const std::file
   const FileStatus read = ReadBytes(folder / file.name, bytes);
   if (!read.ok()) {
     load.problems.push_back(read.error);
+    load.file_unread = true;
     return;
   }
   const std::vector<std::string_view> lines = SplitLines(bytes);

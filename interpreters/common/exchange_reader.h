@@ -18,9 +18,11 @@ namespace zorvic {
 std::optional<ExchangeValue> ReadExchangeRecord(std::string_view line);
 
 // What the reading found missing or unreadable, one sentence each naming
-// the file (and line); a program given any of it has no chart to interpret.
+// the file (and line). A file that could not be read at all leaves no chart
+// to interpret; a short file or a bad line leaves those records empty.
 struct ExchangeLoad {
   std::vector<std::string> problems;
+  bool file_unread = false;
   bool ok() const { return problems.empty(); }
 };
 

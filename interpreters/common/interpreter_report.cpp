@@ -6,17 +6,16 @@
 #include "core/report/report_lines.h"
 
 namespace zorvic {
-namespace {
+
+InterpreterReport::InterpreterReport(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 // The programs have no window: a file they cannot write is said on the
 // error output, and the program goes on with its other lines.
-void Say(const FileStatus& status) {
-  if (!status.ok()) std::cerr << status.error << '\n';
+void InterpreterReport::Say(const FileStatus& status) {
+  if (status.ok()) return;
+  std::cerr << status.error << '\n';
+  faulted_ = true;
 }
-
-}  // namespace
-
-InterpreterReport::InterpreterReport(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
 void InterpreterReport::AppendReportLine(std::string_view file) {
   Say(zorvic::AppendReportLine(folder_, file, TextBuffer));

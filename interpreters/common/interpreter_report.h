@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/textfile/textfile.h"
+
 namespace zorvic {
 
 inline constexpr int kLastInterpreterChapter = 14;
@@ -23,10 +25,16 @@ class InterpreterReport {
   // Replaces "0text.doc" with chapters 0..14; missing ones are created empty.
   void ReportJoin();
 
+  // Some line or the join could not be written (and was said so).
+  bool Faulted() const { return faulted_; }
+
   std::string TextBuffer;
 
  private:
+  void Say(const FileStatus& status);
+
   std::filesystem::path folder_;
+  bool faulted_ = false;
 };
 
 }  // namespace zorvic

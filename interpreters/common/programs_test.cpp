@@ -2,36 +2,72 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
 
+#include "interpreters/common/testing/exchange_set.h"
 #include "platform/process/process.h"
 
 namespace zorvic {
 namespace {
 
-std::optional<EndedProgram> WaitForEnd(pid_t pid) {
+namespace fs = std::filesystem;
+
+const struct Program {
+  const char* name;
+  bool joins;
+} kPrograms[] = {{"moon", false},  {"telkin", true}, {"maskar", false}, {"sarnik", false},  {"nelvor", false},
+                 {"varmo", false}, {"dorsel", false}, {"kentrel", true}, {"opvik", true}};
+
+// Starts the program in the working folder, without arguments, and waits
+// for it and for any program it starts (kentrel's opvik).
+std::optional<EndedProgram> RunToEnd(const char* name) {
+  const char* bin = std::getenv("ZORVIC_BIN_DIR");
+  if (!bin) return std::nullopt;
+  StartResult started = StartProgram(std::string(bin) + "/" + name);
+  EXPECT_TRUE(started) << started.error;
+  std::optional<EndedProgram> ended;
   const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (std::chrono::steady_clock::now() < deadline) {
+  while ((!ended || AnyProgramRunning()) && std::chrono::steady_clock::now() < deadline) {
     for (const EndedProgram& e : ReapEnded())
-      if (e.pid == pid) return e;
+      if (e.pid == started.pid) ended = e;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
-  return std::nullopt;
+  return ended;
 }
 
-TEST(InterpreterProgramsTest, EachRunsWithoutArgumentsAndEndsWell) {
-  const char* bin = std::getenv("ZORVIC_BIN_DIR");
-  ASSERT_NE(bin, nullptr);
-  for (const char* name : {"moon", "telkin", "maskar", "sarnik", "nelvor", "varmo", "dorsel", "kentrel", "opvik"}) {
-    SCOPED_TRACE(name);
-    StartResult started = StartProgram(std::string(bin) + "/" + name);
-    ASSERT_TRUE(started) << started.error;
-    std::optional<EndedProgram> ended = WaitForEnd(started.pid);
+class InterpreterProgramsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(std::getenv("ZORVIC_BIN_DIR"), nullptr);
+    ASSERT_TRUE(BecomeChildSubreaper());
+  }
+};
+
+TEST_F(InterpreterProgramsTest, EachRunsWithoutArgumentsAndEndsWell) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    testing::WorkingFolder folder;
+    ASSERT_TRUE(testing::WriteExchangeSet(folder.path()));
+    std::optional<EndedProgram> ended = RunToEnd(program.name);
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->signal, 0);
     EXPECT_EQ(ended->exitCode, 0);
+    EXPECT_EQ(fs::exists(folder / "0text.doc"), program.joins);
+  }
+}
+
+TEST_F(InterpreterProgramsTest, WithoutExchangeFilesEachEndsWithNoChartAndWritesNothing) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    testing::WorkingFolder folder;
+    std::optional<EndedProgram> ended = RunToEnd(program.name);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(ended->signal, 0);
+    EXPECT_EQ(ended->exitCode, 2);
+    EXPECT_TRUE(fs::is_empty(folder.path()));
   }
 }
 

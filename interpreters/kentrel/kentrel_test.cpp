@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "interpreters/common/testing/exchange_set.h"
 #include "platform/process/process.h"
 
 namespace zorvic {
@@ -17,6 +18,8 @@ TEST(KentrelTest, StartsOpvikBesideItself) {
   const char* bin = std::getenv("ZORVIC_BIN_DIR");
   ASSERT_NE(bin, nullptr);
   ASSERT_TRUE(BecomeChildSubreaper());  // opvik is adopted here when kentrel ends
+  testing::WorkingFolder folder;
+  ASSERT_TRUE(testing::WriteExchangeSet(folder.path()));
   const StartResult kentrel = StartProgram(std::string(bin) + "/kentrel");
   ASSERT_TRUE(kentrel) << kentrel.error;
 

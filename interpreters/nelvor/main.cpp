@@ -1,3 +1,6 @@
-// The interpreter program nelvor: no window, no arguments.
+// The interpreter program nelvor: no window, no arguments. Its rules are
+// still to come; it reads the chart.
 
-int main() { return 0; }
+#include "interpreters/common/run_interpreter.h"
+
+int main() { return zorvic::RunInterpreter({"nelvor"}); }

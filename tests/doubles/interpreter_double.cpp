@@ -1,7 +1,8 @@
-// A stand-in for one interpreter program in tests of the batch. It reads the
-// exchange files, appends one line naming itself to its chapter file and
-// ends; kentrel's first starts opvik's, and telkin's, opvik's and kentrel's
-// end with the join of chapters 0..14, as the real programs do.
+// A stand-in for one interpreter program in tests of the batch, on the
+// programs' own skeleton: it reads the exchange files, appends one line
+// naming itself to its chapter file and ends; kentrel's first starts
+// opvik's, and telkin's, opvik's and kentrel's end with the join of chapters
+// 0..14, as the real programs do. Without a chart it writes nothing.
 //
 // ZORVIC_DOUBLE_DELAYS holds programs back before they write, as
 // "name=milliseconds" items separated by commas ("opvik=800,moon=50").
@@ -12,8 +13,7 @@
 #include <string_view>
 #include <thread>
 
-#include "interpreters/common/exchange_reader.h"
-#include "interpreters/common/interpreter_report.h"
+#include "interpreters/common/run_interpreter.h"
 #include "interpreters/kentrel/opvik_start.h"
 
 namespace {
@@ -33,16 +33,17 @@ long DelayOf(std::string_view program) {
   return 0;
 }
 
+bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& report) {
+  const bool started = !ZORVIC_DOUBLE_STARTS_OPVIK || zorvic::StartOpvik();
+  std::this_thread::sleep_for(std::chrono::milliseconds(DelayOf(ZORVIC_DOUBLE_NAME)));
+  report.TextBuffer = std::string(ZORVIC_DOUBLE_NAME) + " read the chart";
+  report.AppendReportLine(ZORVIC_DOUBLE_CHAPTER);
+  return started;
+}
+
 }  // namespace
 
 int main() {
-  if (ZORVIC_DOUBLE_STARTS_OPVIK) zorvic::StartOpvik();
-  std::this_thread::sleep_for(std::chrono::milliseconds(DelayOf(ZORVIC_DOUBLE_NAME)));
-  zorvic::InterpreterState state;
-  const bool read = zorvic::LoadInterpreterState(state).ok();
-  zorvic::InterpreterReport report;
-  report.TextBuffer = std::string(ZORVIC_DOUBLE_NAME) + (read ? " read the chart" : " found no chart");
-  report.AppendReportLine(ZORVIC_DOUBLE_CHAPTER);
-  if (ZORVIC_DOUBLE_JOINS) report.ReportJoin();
-  return 0;
+  return zorvic::RunInterpreter({ZORVIC_DOUBLE_NAME, WriteOwnLine,
+                                 ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
 }
