@@ -194,22 +194,6 @@ class RectificationEndToEndTest : public ScenarioTest {
     ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
   }
 
-  // A birth on 14 July 1978 at the whole local hour, three hours east, at
-  // 55°45′ N 37°37′ E.
-  void TypeBirthOn14July1978InMoscow(const char* name, const char* hour) {
-    Type(MainField::text44, name);
-    Type(MainField::Day, "14");
-    Type(MainField::Month, "7");
-    Type(MainField::Year, "1978");
-    Type(MainField::tm, hour);
-    Type(MainField::minm, "0");
-    Type(MainField::dif, "3");
-    Type(MainField::geolat, "55");
-    Type(MainField::latmin, "45");
-    Type(MainField::geolon, "37");
-    Type(MainField::lonmin, "37");
-  }
-
   static std::vector<ResultRow> RowsOf(const std::vector<std::string>& file, std::size_t first_row) {
     std::vector<ResultRow> rows;
     for (std::size_t i = first_row; i < file.size(); ++i) {
@@ -333,7 +317,7 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
 // of four kinds made to fit 7:40 (EventsFittingATime).
 TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFirstThreeListed) {
   constexpr double kBirthTime = 7 + 40 / 60.0;
-  TypeBirthOn14July1978InMoscow("Vera", "9");
+  TypeBirthInMoscow("Vera", "14", "7", "1978", "9", "0");
   Click(Form().Compute);
   Click(Form().cmd8);
   Click(Form().SexForm.cmdpol2);
@@ -383,7 +367,7 @@ TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFir
 // its orb. The log takes the awards by kind, body and rule; the epoch test
 // finds no moment for this candidate.
 TEST_F(RectificationEndToEndTest, EventsWorkedOutByHandForOneCandidateScoreWhatTheRulesGive) {
-  TypeBirthOn14July1978InMoscow("Oleg", "8");
+  TypeBirthInMoscow("Oleg", "14", "7", "1978", "8", "0");
   Click(Form().Compute);
   Click(Form().cmd8);
   Click(Form().SexForm.cmdpol1);
