@@ -317,17 +317,7 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
 // of four kinds made to fit 7:40 (EventsFittingATime).
 TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFirstThreeListed) {
   constexpr double kBirthTime = 7 + 40 / 60.0;
-  Type(MainField::text44, "Vera");
-  Type(MainField::Day, "14");
-  Type(MainField::Month, "7");
-  Type(MainField::Year, "1978");
-  Type(MainField::tm, "9");
-  Type(MainField::minm, "0");
-  Type(MainField::dif, "3");
-  Type(MainField::geolat, "55");
-  Type(MainField::latmin, "45");
-  Type(MainField::geolon, "37");
-  Type(MainField::lonmin, "37");
+  TypeBirthInMoscow("Vera", "14", "7", "1978", "9", "0");
   Click(Form().Compute);
   Click(Form().cmd8);
   Click(Form().SexForm.cmdpol2);
@@ -348,6 +338,66 @@ TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFir
     nearest = std::min(nearest, minutes);
   }
   EXPECT_LE(nearest, 8) << FileText("resultat.doc");
+}
+
+// Events worked out by hand from the rules for one candidate: a man born by
+// day on 14 July 1978 at 8:00 local time (5:00 Greenwich), three hours east,
+// at 55°45′ N 37°37′ E, rectified over 8:00..8:00. The one candidate is the
+// typed time, so the natal longitudes the events are stored from are its own:
+// A 149.724 (Leo); C4 226.795; C5 267.704 Sagittarius, R5 Jupiter, 267 ≡ 1
+// (mod 14), G the Sun; C7 329.724 Aquarius, R7 Uranus; C9 12.859 Aries, R9
+// Mars; the Sun 111.414 in house 11 (by day) in Cancer, ruled by the Rara;
+// P2 210.678, P3 136.959, P4 152.410, P5 167.179, P6 108.670, P7 148.599,
+// P8 222.338. No planet is within 1.5° of C4, so no fixed test scores. An
+// event's age is year + month/12 − (1978 + 7/12); directed natal + age,
+// converse natal − age.
+//  1 marriage, 3.2005, age 26.667: rule 1 ".счN", A + P2 − P1 = 248.989;
+//    Uranus directed 249.004, orb 0.016; Uranus rules C7 +2, ".счN" +1, +1.
+//  8 child, 8.1997, age 19.083: rule 63 "Ireb", C5 + P(G) + P(R5) − 360 =
+//    127.787; Jupiter directed 127.753, orb 0.034; "Ireb" +5, +1 (Jupiter
+//    does not rule the Sun's sign).
+// 22 move, 8.2019, age 41.083: Sun: rule 5 "P1-P6", A + P1 − P6 = 152.468,
+//    directed 152.497, +1, +1; rule 65 "!путеш" (orb 2), P(R9) + C9 − P6 =
+//    71.368, converse 70.330, orb 1.038, +2, +1, +1. Jupiter: rule 64 "Жп",
+//    A + P(R9) − P5 = A, directed 149.753, +2, Jupiter +1, +1.
+// 30 separation, 9.2015, age 37.167, any body within 1°: Venus: rule 44
+//    "-P6+P7", A − P6 + P7 = 189.653, directed 189.576, +1; Jupiter: rule 32
+//    "Жр Cвадьбы", A − P4 + P7 = 145.913, directed 145.836, +1.
+// Every other point of these kinds' rules lies more than a degree outside
+// its orb. The log takes the awards by kind, body and rule; the epoch test
+// finds no moment for this candidate.
+TEST_F(RectificationEndToEndTest, EventsWorkedOutByHandForOneCandidateScoreWhatTheRulesGive) {
+  TypeBirthInMoscow("Oleg", "14", "7", "1978", "8", "0");
+  Click(Form().Compute);
+  Click(Form().cmd8);
+  Click(Form().SexForm.cmdpol1);
+  GiveInterval("8", "8");
+  for (const EventDate& e : {EventDate{1, 0, 3, 2005}, EventDate{8, 0, 8, 1997}, EventDate{22, 0, 8, 2019},
+                             EventDate{30, 0, 9, 2015}})
+    EnterEvent(e);
+  Click(Form().EventKindForm.Cmd10);
+  Click(Form().Compute);
+
+  ASSERT_EQ(State().Candidates.size(), 1u);
+  const std::vector<std::string> log = LinesOf(FileText("variant.doc"));
+  ASSERT_FALSE(log.empty());
+  std::vector<int> scores;
+  for (std::size_t i = 1; i < log.size(); ++i) {
+    const std::string prefix = "Время 5 Acцендент 149.72", points = " Баллы= ";
+    EXPECT_EQ(log[i].rfind(prefix, 0), 0u) << log[i];
+    const std::size_t at = log[i].find(points);
+    scores.push_back(at == std::string::npos ? -1 : std::stoi(log[i].substr(at + points.size())));
+  }
+  EXPECT_EQ(scores, (std::vector<int>{4, 10, 12, 16, 20, 21, 22}));
+
+  const std::vector<std::string> file = LinesOf(FileText("resultat.doc"));
+  ASSERT_EQ(file.size(), 5u) << FileText("resultat.doc");
+  std::istringstream row(file[4]);
+  std::vector<std::string> item;
+  for (std::string s; row >> s;) item.push_back(s);
+  ASSERT_EQ(item.size(), 12u) << file[4];
+  EXPECT_EQ(item[3], "22");
+  EXPECT_EQ(RowsOf(file, 4).front().local_hour, 8);
 }
 
 }  // namespace

@@ -182,5 +182,74 @@ TEST(RuleCases, AnEventIsEnteredByItsFlagNotByItsTenthElement) {
   }
 }
 
+// The marriage scorer's table, row by row: the tags of each row, the body
+// and the ruler of cusp 7 it asks for, the pass it holds in, and the strict
+// orb. The fixture has Mars (5) ruling cusp 7.
+TEST(MarriageScorer, EachRowAwardsByTagBodyAndPass) {
+  struct Case {
+    const char* why;
+    int16_t pass;
+    const char* tag;
+    int body;
+    int ruler7;
+    double orb, orb_limit;
+    double points;  // in all; a logged award writes the score after it
+    bool logged;
+  } cases[] = {
+      // Direction pass: row 10 always adds 1 and the line.
+      {"no tag of the table", kDir, "P1-P10", 4, 5, 0.5, 1, 1, true},
+      {"row 1: the ruler of cusp 7", kDir, "P1-P10", 5, 5, 0.5, 1, 3, true},
+      {"row 1: Neptune ruling cusp 7 is not below 9", kDir, "P1-P10", 9, 9, 0.5, 1, 1, true},
+      {"row 2", kDir, "P6-P10", 4, 5, 0.5, 1, 3, true},
+      {"row 2", kDir, "P5-P9", 4, 5, 0.5, 1, 3, true},
+      {"row 2", kDir, "P2-P9", 4, 5, 0.5, 1, 3, true},
+      {"row 2, not row 9", kDir, "ЖбрI", 4, 5, 0.5, 1, 3, true},
+      {"row 2", kDir, "DЖрбр2", 4, 5, 0.5, 1, 3, true},
+      {"row 2 below Neptune", kDir, "N:Сол-A7", 8, 5, 0.5, 1, 3, true},
+      {"row 2 not for Neptune", kDir, "N:Сол-A7", 9, 5, 0.5, 1, 1, true},
+      {"row 3", kDir, "P2-P8", 4, 5, 0.5, 1, 2, true},
+      {"row 3", kDir, "Cвидания", 4, 5, 0.5, 1, 2, true},
+      {"row 4", kDir, "СвадьбыD", 4, 5, 0.5, 1, 5, true},
+      {"row 5 but Neptune", kDir, "Жр Cвадьбы", 8, 5, 0.5, 1, 4, true},
+      {"row 5 not for Neptune", kDir, "Жр Cвадьбы", 9, 5, 0.5, 1, 1, true},
+      {"row 5", kDir, "ЖБрMn", 4, 5, 0.5, 1, 4, true},
+      {"row 5", kDir, "-P1+P9", 4, 5, 0.5, 1, 4, true},
+      {"row 5", kDir, "P2-P7", 4, 5, 0.5, 1, 4, true},
+      {"row 5, row 6 wants the ruler of cusp 7", kDir, "P1-P9", 4, 5, 0.5, 1, 4, true},
+      {"rows 1, 5 and 6", kDir, "P1-P9", 6, 6, 0.5, 1, 8, true},
+      {"row 7 below Neptune", kDir, "P5-P7", 8, 5, 0.5, 1, 5, true},
+      {"row 8", kDir, "P1-P3", 4, 5, 0.5, 1, 2, true},
+      {"row 8", kDir, "P2-P6", 4, 5, 0.5, 1, 2, true},
+      {"row 8", kDir, ".счN", 4, 5, 0.5, 1, 2, true},
+      {"the orb is strictly below the limit", kDir, "СвадьбыD", 5, 5, 1, 1, 0, false},
+      {"a raised limit", kDir, "P2-P7", 4, 5, 1.45, 1.5, 4, true},
+      {"a raised limit, strictly below", kDir, "P2-P7", 4, 5, 1.5, 1.5, 0, false},
+      // Position pass: only rows 1, 9 and 10; the line only for the ruler of cusp 7.
+      {"own planet: the ruler of cusp 7", kPos, "P2-P8", 5, 5, 0.5, 1, 3, true},
+      {"own planet: the tags of the directions award nothing", kPos, "СвадьбыD", 5, 5, 0.5, 1, 3, true},
+      {"own planet: not the ruler of cusp 7", kPos, "СвадьбыD", 4, 5, 0.5, 1, 0, false},
+      {"own planet: row 9 unlogged", kPos, "ЖбрI", 4, 5, 0.5, 1, 2, false},
+      {"own planet: rows 1, 9 and 10", kPos, "ЖбрI", 5, 5, 0.5, 1, 5, true},
+      {"own planet: Neptune ruling cusp 7, rows 9 and 10", kPos, "ЖбрI", 9, 9, 0.5, 1, 3, true},
+      {"own planet: the orb is strictly below the limit", kPos, "ЖбрI", 5, 5, 1, 1, 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.why) + ": " + c.tag + " body " + std::to_string(c.body) +
+                 (c.pass == kDir ? " directed" : " own planet"));
+    CandidateFixture f;
+    f.s.ScoringPassSelector = c.pass;
+    f.s.RuleTag = c.tag;
+    f.s.BodyLoop = c.body;
+    f.s.Ruler7 = c.ruler7;
+    f.s.Orb = c.orb;
+    f.s.OrbLimit = c.orb_limit;
+    f.scoring.ScoreMarriageRule();
+    EXPECT_EQ(f.s.CandidateScore, c.points);
+    std::vector<std::string> expected;
+    if (c.logged) expected.push_back(AwardLine(false, static_cast<int>(c.points)));
+    EXPECT_EQ(f.LogLines(), expected);
+  }
+}
+
 }  // namespace
 }  // namespace zorvic

@@ -89,19 +89,24 @@ class ScenarioTest : public ::testing::Test {
     QTest::keyClicks(&Form().Box(field), keys);
   }
 
-  // 5 December 1965, 10:30 local time, three hours east, at 55°45′ N 37°37′ E.
-  void TypeBirthData() {
-    Type(MainField::text44, "N");
-    Type(MainField::Day, "5");
-    Type(MainField::Month, "12");
-    Type(MainField::Year, "1965");
-    Type(MainField::tm, "10");
-    Type(MainField::minm, "30");
+  // A birth at the local time, three hours east, at 55°45′ N 37°37′ E.
+  void TypeBirthInMoscow(const char* name, const char* day, const char* month, const char* year, const char* hour,
+                         const char* minutes) {
+    Type(MainField::text44, name);
+    Type(MainField::Day, day);
+    Type(MainField::Month, month);
+    Type(MainField::Year, year);
+    Type(MainField::tm, hour);
+    Type(MainField::minm, minutes);
     Type(MainField::dif, "3");
     Type(MainField::geolat, "55");
     Type(MainField::latmin, "45");
     Type(MainField::geolon, "37");
     Type(MainField::lonmin, "37");
+  }
+  // 5 December 1965, 10:30 local time.
+  void TypeBirthData() {
+    TypeBirthInMoscow("N", "5", "12", "1965", "10", "30");
     Form().Box(MainField::text44).setFocus();
   }
 
