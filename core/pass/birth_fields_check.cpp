@@ -55,15 +55,18 @@ constexpr double kLargestLatitude = 90;
 constexpr double kLargestLongitude = 180;
 constexpr double kLargestZone = 14;
 
-// The Greenwich hour is read only when no local time is given.
-bool IsRead(MainField field, const MainView& view) {
-  return field != MainField::hour || !LocalTimeTyped(view);
+// The Greenwich hour is read only by a plain chart without a local time:
+// an interpretation then has no birth time, a rectification scans its
+// interval.
+bool IsRead(MainField field, const ChartState& state, const MainView& view) {
+  return field != MainField::hour || (Mode(state) < 1 && !LocalTimeTyped(view));
 }
 
-std::optional<std::string> FieldWithoutNumber(const MainView& view, bool english) {
+std::optional<std::string> FieldWithoutNumber(const ChartState& state, const MainView& view) {
+  const bool english = English(state);
   for (const NumberField& f : kNumberFields) {
     const std::string text = view.FieldText(f.field);
-    if (!IsRead(f.field, view) || (f.empty == Empty::Allowed && IsBlankText(text))) continue;
+    if (!IsRead(f.field, state, view) || (f.empty == Empty::Allowed && IsBlankText(text))) continue;
     if (TryReadLeadingNumber(text)) continue;
     const std::string name = english ? f.name.english : f.name.russian;
     return english ? "Please enter a number in the field '" + name + "'."
@@ -87,7 +90,7 @@ const Line* ValueBeyondRange(const MainView& view) {
 
 bool RefuseBirthFields(const ChartState& state, MainView& view) {
   const bool english = English(state);
-  if (const std::optional<std::string> line = FieldWithoutNumber(view, english)) {
+  if (const std::optional<std::string> line = FieldWithoutNumber(state, view)) {
     view.PrintMain(*line);
     return true;
   }

@@ -14,7 +14,8 @@ constexpr int kFirstYear = -1000;
 
 // True when a field the pass reads holds no number (each field is read by
 // its leading number; empty minutes, zone, local time and Greenwich hour are
-// allowed), when the latitude lies beyond ±90°, the longitude beyond ±180°,
+// allowed; the Greenwich hour is read only by a plain chart without a local
+// time), when the latitude lies beyond ±90°, the longitude beyond ±180°,
 // the zone difference beyond ±14 h, or the year before kFirstYear; the first
 // such fault, in the order of the fields, is printed as one line on the main
 // window in the run's language. Nothing else is printed or changed.

@@ -54,6 +54,7 @@ struct Case {
   const char* what;
   std::vector<Typed> typed;  // over 5 December 1965, 10:30, zone 3, 55°45′ N 37°37′ E
   const Refusal* refusal;    // nothing: the pass runs
+  bool plain_chart_only = false;  // the field is read only by a plain chart
 };
 
 const Case kCases[] = {
@@ -64,7 +65,8 @@ const Case kCases[] = {
     {"local hour of letters", {{MainField::tm, "abc"}}, &kLocalHour},
     {"a sign alone", {{MainField::tm, "-"}}, &kLocalHour},
     {"local minutes of letters", {{MainField::minm, "abc"}}, &kLocalMinutes},
-    {"Greenwich hour of letters, no local time", {{MainField::tm, ""}, {MainField::hour, "abc"}}, &kGreenwichHour},
+    {"Greenwich hour of letters, no local time", {{MainField::tm, ""}, {MainField::hour, "abc"}}, &kGreenwichHour,
+     true},
     {"zone of letters", {{MainField::dif, "abc"}}, &kZone},
     {"latitude north", {{MainField::geolat, "north"}}, &kLatitudeDegrees},
     {"no latitude", {{MainField::geolat, ""}}, &kLatitudeDegrees},
@@ -109,18 +111,38 @@ TEST(BirthFieldsCheck, AFieldWithoutANumberOrOutOfRangeRefusesThePassBeforeAnyth
         for (const Typed& t : c.typed) f.view.fields[t.field] = t.text;
         const auto fields = f.view.fields;
         const std::vector<std::string> stages = f.Run();
-        if (!c.refusal) {
+        const Refusal* refusal = c.plain_chart_only && mode > 0 ? nullptr : c.refusal;
+        if (!refusal) {
           EXPECT_FALSE(stages.empty());
           EXPECT_EQ(stages.front(), "ResetReportFiles");
           continue;
         }
         EXPECT_TRUE(stages.empty());  // no reset, no banner, no date check
-        EXPECT_EQ(f.view.main_lines, std::vector<std::string>{language ? c.refusal->english : c.refusal->russian});
+        EXPECT_EQ(f.view.main_lines, std::vector<std::string>{language ? refusal->english : refusal->russian});
         EXPECT_TRUE(f.view.messages.empty());
         EXPECT_EQ(f.view.out_clearings, 0);
         EXPECT_EQ(f.view.fields, fields);
         EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
       }
+    }
+  }
+}
+
+// What the check lets through is what the pass reads: a field by its
+// leading number, in every kind of pass.
+TEST(BirthFieldsCheck, ThePassReadsAFieldByItsLeadingNumberAsTheCheckDoes) {
+  for (int mode : {0, 1, 2}) {
+    SCOPED_TRACE(mode);
+    PassFixture f;
+    if (mode > 0) f.SetMode(mode);
+    if (mode == 2) f.state.EventKind = int16_t{1};
+    f.view.fields[MainField::Year] = "1965 г.";
+    f.view.fields[MainField::tm] = "10 ч";
+    f.view.fields[MainField::dif] = "-4(ETD+4)";
+    f.Run();
+    EXPECT_EQ(f.state.SavedBirthYear.Number(), 1965);
+    if (mode < 2) {
+      EXPECT_DOUBLE_EQ(f.state.HourOrHarmonic.Number(), 14.5);  // 10:30 at 4 h west
     }
   }
 }
