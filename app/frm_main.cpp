@@ -533,9 +533,4 @@ void frmMain::KeepPainting() {
   busy.KeepPainting();
 }
 
-void frmMain::EndProgram() {
-  std::fflush(nullptr);
-  std::_Exit(0);
-}
-
 }  // namespace zorvic

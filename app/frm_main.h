@@ -94,7 +94,6 @@ class frmMain : public forms::Form, public MainView {
   void ShowMessage(const std::string& text) override;
   void Beep() override;
   void KeepPainting() override;
-  [[noreturn]] void EndProgram() override;
 
  protected:
   void Form_Unload() override;

@@ -10,9 +10,11 @@
 #include <stdexcept>
 
 #include "app/isolated_settings.h"
+#include "app/sample_lists.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/scripted_dialogs.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {
@@ -61,7 +63,7 @@ TEST_F(ProgramRunTest, ComputeShowsTheChartOfTheTypedDataAndNothingWhileBusy) {
   ASSERT_EQ(chart.size(), 17u);
   EXPECT_EQ(chart[0].substr(0, 4), "Sun ");  // 1 January: the Sun in Capricorn
   EXPECT_EQ(chart[0].substr(chart[0].size() - 3), " Cp");
-  EXPECT_NEAR(run_->State().GeoLatitude.Number(), -33 + 55 / 60.0, 1e-12);
+  EXPECT_NEAR(run_->State().GeoLatitude.Number(), -(33 + 55 / 60.0), 1e-12);
   EXPECT_NEAR(run_->State().GeoLongitude.Number(), -74 - 0.5 / 60, 1e-12);
   ASSERT_FALSE(run_->Trace().entries().empty());
   EXPECT_EQ(run_->Trace().entries().back(), "ChartListing");
@@ -93,6 +95,41 @@ TEST_F(ProgramRunTest, APersonPickRunsAPassThatGivesTheNoonChartWithNoTimeTyped)
   EXPECT_EQ(run_->State().BodyLongitude[1].Number(), xx[0]);
   EXPECT_NEAR(run_->State().GeoLatitude.Number(), 50 + 56 / 60.0, 1e-12);
   EXPECT_NEAR(run_->State().GeoLongitude.Number(), 10 + 20 / 60.0, 1e-12);
+}
+
+// The check of the birth fields before a pass never stands in the way of a
+// sample: every person, and every place under a typed date, gives its chart
+// in either language; the places keep the coordinates their degrees and
+// minutes give, each minute with the sign it is stored with.
+TEST_F(ProgramRunTest, EverySamplePersonAndPlacePickGivesItsChart) {
+  forms::ScriptedDialogs dialogs;
+  auto click = [](QListWidget& list, int row) {
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+  };
+  for (const char* language : {"0", "1"}) {
+    SCOPED_TRACE(language);
+    dialogs.Answer(language);
+    form_.Form_Load();
+    for (int row = 1; row < form_.List1->count(); ++row) {
+      SCOPED_TRACE(form_.List1->item(row)->text().toStdString());
+      click(*form_.List1, row);
+      ASSERT_FALSE(run_->Trace().entries().empty());
+      EXPECT_EQ(run_->Trace().entries().back(), "ChartListing");
+    }
+    for (int row = 1; row < form_.List2->count(); ++row) {
+      SCOPED_TRACE(form_.List2->item(row)->text().toStdString());
+      click(*form_.List2, row);
+      QTest::mouseClick(form_.Compute, Qt::LeftButton);
+      ASSERT_FALSE(run_->Trace().entries().empty());
+      EXPECT_EQ(run_->Trace().entries().back(), "ChartListing");
+      const SamplePlace* place = SamplePlaceOfRow(*language == '1' ? TextLanguage::English : TextLanguage::Russian, row);
+      ASSERT_TRUE(place);
+      EXPECT_DOUBLE_EQ(run_->State().GeoLatitude.Number(), place->latitude + ReadLeadingNumber(place->latmin) / 60);
+      EXPECT_DOUBLE_EQ(run_->State().GeoLongitude.Number(), place->longitude + ReadLeadingNumber(place->lonmin) / 60);
+    }
+  }
+  for (const auto& shown : dialogs.shown()) EXPECT_TRUE(shown.input) << shown.prompt;
 }
 
 }  // namespace

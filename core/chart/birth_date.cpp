@@ -2,24 +2,10 @@
 
 #include <cstdint>
 
+#include "core/state/calendar_date.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
-namespace {
-
-bool IsGregorianLeapYear(int year) {
-  return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
-}
-
-int DaysInMonth(int month, int year) {
-  switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
-    case 2: return IsGregorianLeapYear(year) ? 29 : 28;
-    default: return 31;
-  }
-}
-
-}  // namespace
 
 void BirthDate::StepBackOneDay() {
   ChartState& s = state_;

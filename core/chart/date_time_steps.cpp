@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/chart/birth_date.h"
@@ -28,9 +29,10 @@ std::string LocalTimeText(const ChartState& state, const MainView& view) {
 
 // The Greenwich hour without minutes: the local time less the zone
 // difference when a local time is given, else the Greenwich hour field.
+// Each field is read by its leading number, as the pass checks them.
 double GreenwichHourOfFields(const std::string& local_time, const MainView& view) {
   if (IsBlankText(local_time)) return ReadLeadingNumber(view.FieldText(MainField::hour));
-  return ReadStrictNumber(local_time) - ReadStrictNumber(view.FieldText(MainField::dif));
+  return ReadLeadingNumber(local_time) - ReadLeadingNumber(view.FieldText(MainField::dif));
 }
 
 bool NoTimeTyped(const std::string& local_time, const MainView& view) {
@@ -44,13 +46,22 @@ double IntervalMidpoint(const ChartState& s) {
 
 }  // namespace
 
+double CoordinateOfFields(std::string_view degrees, std::string_view minutes) {
+  const std::optional<LeadingNumber> whole = TryReadLeadingNumber(degrees);
+  const double part = ReadLeadingNumber(minutes) / 60;
+  if (!whole) return part;
+  if (whole->negative) return whole->value - std::fabs(part);
+  if (whole->value == 0) return part;
+  return whole->value + std::fabs(part);
+}
+
 BirthMoment DateTimeSteps::GreenwichBirthMoment() const {
   const ChartState& s = state_;
   const double mode = Mode(s);
   const std::string local_time = LocalTimeText(s, view_);
   double hour = 0;
   if (mode == 2) {
-    hour = IntervalMidpoint(s) - ReadStrictNumber(view_.FieldText(MainField::dif));
+    hour = IntervalMidpoint(s) - ReadLeadingNumber(view_.FieldText(MainField::dif));
   } else if (NoTimeTyped(local_time, view_)) {
     hour = HourInPlaceOfNone(s).Number();
   } else {
@@ -85,19 +96,18 @@ bool DateTimeSteps::CheckBirthDate() {
 
 void DateTimeSteps::AddCoordinateMinutes() {
   ChartState& s = state_;
-  auto degrees = [this](MainField field) { return ReadLeadingNumber(view_.FieldText(field)); };
-  s.GeoLatitude = degrees(MainField::geolat) + degrees(MainField::latmin) / 60;
-  s.GeoLongitude = degrees(MainField::geolon) + degrees(MainField::lonmin) / 60;
+  s.GeoLatitude = CoordinateOfFields(view_.FieldText(MainField::geolat), view_.FieldText(MainField::latmin));
+  s.GeoLongitude = CoordinateOfFields(view_.FieldText(MainField::geolon), view_.FieldText(MainField::lonmin));
 }
 
-void DateTimeSteps::ComputeGreenwichTime() {
+bool DateTimeSteps::ComputeGreenwichTime() {
   ChartState& s = state_;
   const double mode = Mode(s);
   if (s.ExpressMode.Number() == 1) view_.SetFieldText(MainField::tm, LocalTimeText(s, view_));
   const std::string local_time = view_.FieldText(MainField::tm);
   if (IsBlankText(local_time) && mode == 1) {
     view_.ShowMessage(Russian(s) ? kNoTimeRussian : kNoTimeEnglish);
-    view_.EndProgram();
+    return false;
   }
   s.BirthHour = GreenwichHourOfFields(local_time, view_);
   if (s.BirthHour.Number() < 0) {
@@ -114,6 +124,7 @@ void DateTimeSteps::ComputeGreenwichTime() {
   // No time typed at all: CalcBodyPositions puts its default hour in.
   if (NoTimeTyped(local_time, view_)) s.HourOrHarmonic.Clear();
   if (mode == 2) s.HourOrHarmonic = IntervalMidpoint(s);
+  return true;
 }
 
 void DateTimeSteps::ComputeBirthCusps() {

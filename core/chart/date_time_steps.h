@@ -3,12 +3,20 @@
 // the place from its degree and minute fields, the Greenwich date and hour,
 // and the house cusps of the birth moment.
 
+#include <string_view>
+
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "core/chart/time_scale.h"
 
 namespace zorvic {
+
+// A latitude or longitude from its degree and minute fields, each read by
+// its leading number. The minutes take the sign of the degrees, a typed "-0"
+// included (-33 with 52 or with -52 is -33°52′); with degrees of 0 they keep
+// their own.
+double CoordinateOfFields(std::string_view degrees, std::string_view minutes);
 
 class DateTimeSteps {
  public:
@@ -30,9 +38,9 @@ class DateTimeSteps {
   // Ayanamsa and saves the date. True when the date passed.
   [[nodiscard]] bool CheckBirthDate();
 
-  // GeoLatitude and GeoLongitude = degrees field + minutes field / 60, taken
-  // afresh from geolat/latmin and geolon/lonmin in every pass, so a second
-  // pass gives the same place.
+  // GeoLatitude and GeoLongitude from geolat/latmin and geolon/lonmin
+  // (CoordinateOfFields), taken afresh in every pass, so a second pass gives
+  // the same place.
   void AddCoordinateMinutes();
 
   // BirthHour, BirthMinute and HourOrHarmonic from the time fields (the
@@ -41,9 +49,10 @@ class DateTimeSteps {
   // year only the first time in a run, ModeFlags 42), the interval midpoint
   // in rectification mode. With neither tm nor hour typed HourOrHarmonic
   // holds nothing, so CalcBodyPositions puts its default hour in. In
-  // interpretation mode a missing local time shows its message and ends the
-  // program. In express mode tm is first rewritten as its leading number.
-  void ComputeGreenwichTime();
+  // interpretation mode a missing local time shows its message and gives
+  // false, having changed nothing: the pass ends there. In express mode tm
+  // is first rewritten as its leading number.
+  [[nodiscard]] bool ComputeGreenwichTime();
 
   // In interpretation and rectification mode: Placidus cusps of the birth
   // date and HourOrHarmonic at the place into HouseCusp 1..12 (the house

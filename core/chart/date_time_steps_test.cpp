@@ -14,7 +14,6 @@ namespace {
 
 using testing::ChartFixture;
 using testing::FakeEphemerisLibrary;
-using testing::ProgramEnded;
 
 class DateTimeStepsTest : public ::testing::Test, public ChartFixture {
  protected:
@@ -70,7 +69,7 @@ TEST_F(DateTimeStepsTest, GreenwichDateAndHourOfTheTypedTime) {
   for (const TimeRow& r : kTimeRows) {
     ChartFixture f;
     Apply(f, r);
-    DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime();
+    EXPECT_TRUE(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime());
     SCOPED_TRACE(r.what);
     EXPECT_DOUBLE_EQ(f.state.BirthHour.Number(), r.birth_hour);
     if (r.hour_or_harmonic) EXPECT_DOUBLE_EQ(f.state.HourOrHarmonic.Number(), *r.hour_or_harmonic);
@@ -86,10 +85,10 @@ TEST_F(DateTimeStepsTest, ExpressModeRewritesTheLocalTime) {
   state.ExpressMode = static_cast<int16_t>(1);
   Type(MainField::tm, "");
   Type(MainField::dif, "3");
-  Steps().ComputeGreenwichTime();
+  EXPECT_TRUE(Steps().ComputeGreenwichTime());
   EXPECT_EQ(view.fields[MainField::tm], "0");
   Type(MainField::tm, "10.5abc");
-  Steps().ComputeGreenwichTime();
+  EXPECT_TRUE(Steps().ComputeGreenwichTime());
   EXPECT_EQ(view.fields[MainField::tm], "10.5");
   EXPECT_DOUBLE_EQ(state.HourOrHarmonic.Number(), 7.5);
 }
@@ -99,7 +98,7 @@ TEST_F(DateTimeStepsTest, TheDayStepsBackOncePerRun) {
   Type(MainField::tm, "1");
   Type(MainField::dif, "3");
   ASSERT_TRUE(Steps().CheckBirthDate());
-  Steps().ComputeGreenwichTime();
+  EXPECT_TRUE(Steps().ComputeGreenwichTime());
   EXPECT_EQ(state.BirthMonth, 2);
   EXPECT_EQ(state.BirthDay, 29);
   EXPECT_EQ(state.ModeFlags[42].Number(), 1);
@@ -109,7 +108,7 @@ TEST_F(DateTimeStepsTest, TheDayStepsBackOncePerRun) {
 
   SetBirthDate(2000, 3, 1);  // the next pass reads the fields again
   ASSERT_TRUE(Steps().CheckBirthDate());
-  Steps().ComputeGreenwichTime();
+  EXPECT_TRUE(Steps().ComputeGreenwichTime());
   EXPECT_EQ(state.BirthMonth, 3);
   EXPECT_EQ(state.BirthDay, 0);
   EXPECT_DOUBLE_EQ(ChartDay(state.BirthYear, state.BirthMonth, state.BirthDay, 22),
@@ -127,7 +126,7 @@ TEST_F(DateTimeStepsTest, TheMomentAheadOfTheStepsIsTheOneTheyCompute) {
     EXPECT_DOUBLE_EQ(f.state.HourOrHarmonic.Number(), 17.0);
     EXPECT_EQ(f.view.fields[MainField::tm], r.tm);
 
-    steps.ComputeGreenwichTime();
+    EXPECT_TRUE(steps.ComputeGreenwichTime());
     BodyPositions(f.state, f.view, f.library).CalcBodyPositions();
     SCOPED_TRACE(r.what);
     EXPECT_DOUBLE_EQ(ChartDay(moment.year, moment.month, moment.day, moment.hour),
@@ -146,13 +145,13 @@ TEST_F(DateTimeStepsTest, RectificationMomentIsTheIntervalMidpointInGreenwichTim
   EXPECT_DOUBLE_EQ(moment.hour, 6.0);
 }
 
-TEST_F(DateTimeStepsTest, MissingLocalTimeInInterpretationEndsTheProgram) {
+TEST_F(DateTimeStepsTest, MissingLocalTimeInInterpretationEndsThePass) {
   for (int language : {0, 1}) {
     ChartFixture f;
     f.state.ModeFlags[130] = static_cast<int16_t>(1);
     f.state.Language = static_cast<int16_t>(language);
     f.view.fields[MainField::hour] = "10";
-    EXPECT_THROW(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime(), ProgramEnded);
+    EXPECT_FALSE(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime());
     ASSERT_EQ(f.view.messages.size(), 1u);
     EXPECT_EQ(f.view.messages[0], language == 0
                                       ? "Вы не ввели время рождения. Выйдите из программы и снова зайдите."
@@ -264,6 +263,32 @@ TEST_F(DateTimeStepsTest, CoordinateMinutesAreAddedOncePerPass) {
   Type(MainField::latmin, "45");
   Steps().AddCoordinateMinutes();
   EXPECT_DOUBLE_EQ(state.GeoLatitude.Number(), 55.75);
+}
+
+// The minutes take the sign of their degrees, a typed "-0" included; with
+// degrees of 0 the minutes' own sign tells north from south.
+TEST_F(DateTimeStepsTest, MinutesTakeTheSignOfTheirDegrees) {
+  struct Case {
+    const char* degrees;
+    const char* minutes;
+    double place;
+  } cases[] = {
+      {"-33", "52", -(33 + 52 / 60.0)},   {"-33", "-52", -(33 + 52 / 60.0)}, {"33", "52", 33 + 52 / 60.0},
+      {"33", "-52", 33 + 52 / 60.0},      {"-0", "52", -52 / 60.0},          {"-0", "-52", -52 / 60.0},
+      {"0", "-52", -52 / 60.0},           {"0", "52", 52 / 60.0},            {"", "30", 0.5},
+      {"-72", "-55.7", -(72 + 55.7 / 60)}, {"-3", "-4", -(3 + 4 / 60.0)},    {"-33", "", -33},
+      {"-33.5", "30", -34},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.degrees) + " " + c.minutes);
+    Type(MainField::geolat, c.degrees);
+    Type(MainField::latmin, c.minutes);
+    Type(MainField::geolon, c.degrees);
+    Type(MainField::lonmin, c.minutes);
+    Steps().AddCoordinateMinutes();
+    EXPECT_DOUBLE_EQ(state.GeoLatitude.Number(), c.place);
+    EXPECT_DOUBLE_EQ(state.GeoLongitude.Number(), c.place);
+  }
 }
 
 TEST_F(DateTimeStepsTest, CuspsOnlyOutsidePlainChartsAtGreenwichTime) {

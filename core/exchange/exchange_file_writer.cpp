@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cell/cell.h"
+#include "core/state/calendar_date.h"
 #include "core/state/run_flags.h"
 #include "core/exchange/exchange_file_names.h"
 #include "platform/numtext/numtext.h"
@@ -69,6 +70,14 @@ Lines PairTable(const ChartState& s) {
     for (int j = i + 1; j <= kLastBody; ++j) lines.push_back(NumberRecord(s.PairTable[i][j]));
   }
   return lines;
+}
+
+// The birth date records 34..36 as the date is written out (day 0 as the
+// last day of the month before); the other records as they are.
+Cell AsWritten(const ChartState& s, int record, const Cell& value) {
+  if (record < 34 || record > 36) return value;
+  const CalendarDate date = DateAsWritten(s.BirthYear, s.BirthMonth, s.BirthDay);
+  return Cell(static_cast<int16_t>(record == 34 ? date.day : record == 35 ? date.month : date.year));
 }
 
 // The value of each record of "ex22.txt", 18..40.
@@ -140,7 +149,7 @@ bool ExchangeFileWriter::WriteExchangeFiles() {
   for (int record = kFirstSessionRecord; record <= kLastSessionRecord; ++record) {
     const Cell value = SessionValue(s, record);
     if (KeptInModeFlags(record)) s.ModeFlags[record] = value;
-    session.push_back(NumberRecord(value));
+    session.push_back(NumberRecord(AsWritten(s, record, value)));
   }
   write(kSessionValueFile, session);
 

@@ -127,6 +127,34 @@ TEST_F(ExchangeFileWriterTest, StateNoDriverFilledGivesQuotedEmptyMarksAndEmptyR
   EXPECT_EQ(FileLines(kSessionValueFile), session);
 }
 
+// A birth on the 1st with a negative Greenwich hour leaves day 0 in the saved
+// date; the records give it as the last day of the month before, while the
+// values the run computes on keep day 0.
+TEST_F(ExchangeFileWriterTest, DayZeroIsWrittenAsTheLastDayOfTheMonthBefore) {
+  struct Case {
+    int year, month, day;
+    const char *day_record, *month_record, *year_record;
+  } cases[] = {
+      {2000, 3, 0, "29", "2", "2000"}, {1999, 3, 0, "28", "2", "1999"}, {1966, 1, 0, "31", "12", "1965"},
+      {1965, 12, 0, "30", "11", "1965"}, {1965, 12, 5, "5", "12", "1965"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));
+    state.BirthYear = static_cast<int16_t>(c.year);
+    state.BirthMonth = static_cast<int16_t>(c.month);
+    state.BirthDay = static_cast<int16_t>(c.day);
+    ASSERT_TRUE(writer.WriteExchangeFiles());
+    const auto records = FileLines(kSessionValueFile);
+    ASSERT_EQ(records.size(), 23u);
+    EXPECT_EQ(records[34 - 18], c.day_record);
+    EXPECT_EQ(records[35 - 18], c.month_record);
+    EXPECT_EQ(records[36 - 18], c.year_record);
+    EXPECT_EQ(state.ModeFlags[34].Number(), c.day);
+    EXPECT_EQ(state.ModeFlags[35].Number(), c.month);
+    EXPECT_EQ(state.ModeFlags[36].Number(), c.year);
+  }
+}
+
 TEST_F(ExchangeFileWriterTest, AFileThatCannotBeWrittenIsSaidAndTheOthersAreWritten) {
   fs::create_directory(folder / "pl.txt");
   EXPECT_FALSE(writer.WriteExchangeFiles());

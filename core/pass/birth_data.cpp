@@ -13,8 +13,8 @@ BirthData CurrentBirthData(const ChartState& state, const MainView& view, int ye
   data.day = day;
   const double minutes = ReadLeadingNumber(view.FieldText(MainField::minm)) / 60.0;
   if (LocalTimeTyped(view)) {
-    data.local_time = ReadStrictNumber(view.FieldText(MainField::tm)) + minutes;
-    data.zone = ReadStrictNumber(view.FieldText(MainField::dif));
+    data.local_time = ReadLeadingNumber(view.FieldText(MainField::tm)) + minutes;
+    data.zone = ReadLeadingNumber(view.FieldText(MainField::dif));
   } else {
     data.greenwich_time = ReadLeadingNumber(view.FieldText(MainField::hour)) + minutes;
   }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/pass/birth_fields_check.h"
 #include "core/pass/chart_listing.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
@@ -48,7 +49,7 @@ void CalculationPass::Record(const char* stage) {
 
 void CalculationPass::Compute_Click() {
   if (trace_) trace_->Clear();
-  if (RefuseRectificationPass(state_, view_)) return;
+  if (RefuseRectificationPass(state_, view_) || RefuseBirthFields(state_, view_)) return;
   SettleRunValues();
   ReadInputs();
   hooks_.ResetReportFiles();
@@ -77,7 +78,7 @@ void CalculationPass::ReadInputs() {
   ChartState& s = state_;
   s.BirthDay = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Day)));
   if (EventKindSet(s)) {
-    s.BirthYear = RoundToInt16(ReadStrictNumber(view_.FieldText(MainField::Year)));
+    s.BirthYear = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Year)));
     s.BirthMonth = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Month)));
     s.BirthMinute = Cell(ReadLeadingNumber(view_.FieldText(MainField::minm)));
     if (Mode(s) != 1) {
@@ -91,7 +92,7 @@ void CalculationPass::ReadInputs() {
 }
 
 // The date, time, bodies and houses of the chart; false when a date check
-// ended the pass.
+// or a missing birth time ended the pass.
 bool CalculationPass::ComputeChart() {
   ChartState& s = state_;
   // The birth moment is worked out from the fields ahead of the date step,
@@ -109,7 +110,7 @@ bool CalculationPass::ComputeChart() {
   Record("AddCoordinateMinutes");
   date_time_.AddCoordinateMinutes();
   Record("ComputeGreenwichTime");
-  date_time_.ComputeGreenwichTime();
+  if (!date_time_.ComputeGreenwichTime()) return false;
   Record("CalcBodyPositions");
   bodies_.CalcBodyPositions();
   BodyStep();

@@ -29,9 +29,11 @@ class CalculationPass {
   CalculationPass(ChartState& state, MainView& view, EphemerisLibrary& library, PassHooks& hooks,
                   PassTrace* trace = nullptr);
 
-  // Runs one pass. It ends early after a failed date check (a message), at
-  // the end of a plain chart, or ends the program when an interpretation has
-  // no birth time (MainView::EndProgram).
+  // Runs one pass. Birth fields that cannot give a true chart, and a
+  // rectification with nothing to scan, are refused before anything is
+  // changed (one line on the main window). It ends early after a failed
+  // date check or an interpretation without a birth time (a message each),
+  // and at the end of a plain chart.
   void Compute_Click();
 
  private:

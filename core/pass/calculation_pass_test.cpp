@@ -131,7 +131,10 @@ TEST(CalculationPass, AFailedDateCheckEndsThePassAfterTheReset) {
   EXPECT_EQ(f.view.beeps, 0);
 }
 
-TEST(CalculationPass, AnInterpretationWithoutBirthTimeEndsTheProgramAfterTheBanner) {
+// The message of a missing birth time ends the pass, not the program: the
+// fields and the events stay as they were, and the pass after the time is
+// typed interprets the chart.
+TEST(CalculationPass, AnInterpretationWithoutBirthTimeEndsThePassAfterTheBannerAndKeepsTheFields) {
   struct Case {
     int language;
     const char* message;
@@ -143,12 +146,24 @@ TEST(CalculationPass, AnInterpretationWithoutBirthTimeEndsTheProgramAfterTheBann
     f.state.Language = static_cast<int16_t>(c.language);
     f.SetMode(1);
     f.view.fields[MainField::tm] = "";
-    EXPECT_THROW(f.pass.Compute_Click(), ProgramEnded);
+    f.state.EventEntered[8] = true;
+    const auto fields = f.view.fields;
+    f.pass.Compute_Click();
     EXPECT_EQ(f.view.messages, std::vector<std::string>{c.message});
-    const std::vector<std::string>& stages = f.trace.entries();
+    const std::vector<std::string> stages = f.trace.entries();
     EXPECT_TRUE(Ran(stages, "WriteReportBanner"));
     EXPECT_EQ(stages.back(), "ComputeGreenwichTime");
     EXPECT_EQ(f.view.beeps, 0);
+    EXPECT_EQ(f.view.fields, fields);
+    EXPECT_TRUE(f.state.EventEntered[1]);
+    EXPECT_TRUE(f.state.EventEntered[8]);
+    EXPECT_TRUE(f.state.ModeFlags[kFullPassDone].IsNothing());
+
+    f.view.fields[MainField::tm] = "10";
+    f.Run();
+    EXPECT_EQ(f.view.messages.size(), 1u);
+    EXPECT_TRUE(Ran(f.trace.entries(), "WriteExchangeFiles"));
+    EXPECT_EQ(f.view.beeps, 12);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "platform/cell/cell.h"
+#include "core/state/calendar_date.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
@@ -52,8 +53,9 @@ std::string ReportFiles::PersonLine() const {
   const bool rectification = Mode(s) == 2;
   std::string line = s.PersonName;
   line += express && !rectification ? "   Год " : "  Год ";
-  line += ReportNumber(double(s.BirthYear)) + " Месяц " + ReportNumber(double(s.BirthMonth)) + " Число " +
-          ReportNumber(double(s.BirthDay));
+  const CalendarDate birth = DateAsWritten(s.BirthYear, s.BirthMonth, s.BirthDay);
+  line += ReportNumber(double(birth.year)) + " Месяц " + ReportNumber(double(birth.month)) + " Число " +
+          ReportNumber(double(birth.day));
   if (rectification) return line;
   if (!express && !LocalTimeTyped(view_)) {
     return line + "Time on GMT " + view_.FieldText(MainField::hour) + ReportItem(s.BirthMinute);

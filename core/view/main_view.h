@@ -45,8 +45,6 @@ class MainView {
   virtual void Beep() = 0;
   // Lets the windows paint what was printed while a long step runs.
   virtual void KeepPainting() = 0;
-  // Ends the program at once: no window's unload handling runs.
-  [[noreturn]] virtual void EndProgram() = 0;
 };
 
 }  // namespace zorvic

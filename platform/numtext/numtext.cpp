@@ -17,7 +17,32 @@ struct ScannedNumber {
   double value = 0;
   bool found = false;
   size_t end = 0;  // one past the last character taken
+  bool negative = false;
+  bool too_large = false;
 };
+
+// Whether a number of the compact form that a double cannot hold is too
+// large (rather than too small): its leading digit stands left of the point.
+bool TooLarge(std::string_view compact) {
+  if (!compact.empty() && compact[0] == '-') compact.remove_prefix(1);
+  const size_t e = compact.find('e');
+  const std::string_view mantissa = compact.substr(0, e);
+  long long exponent = 0;
+  if (e != std::string_view::npos) {
+    std::string_view digits = compact.substr(e + 1);
+    const bool minus = !digits.empty() && digits[0] == '-';
+    if (!digits.empty() && (digits[0] == '-' || digits[0] == '+')) digits.remove_prefix(1);
+    auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), exponent);
+    (void)ptr;
+    if (ec != std::errc()) return !minus;  // an exponent beyond any count of digits decides
+    if (minus) exponent = -exponent;
+  }
+  const size_t point = std::min(mantissa.find('.'), mantissa.size());
+  const size_t first = mantissa.find_first_not_of("0.");
+  if (first == std::string_view::npos) return false;  // zero
+  const long long place = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+  return place + exponent > 0;
+}
 
 // The leading-number syntax, collected into a compact text that from_chars
 // turns into the correctly rounded double.
@@ -66,8 +91,9 @@ ScannedNumber ScanLeadingNumber(std::string_view text) {
   double value = 0;
   auto [ptr, ec] = std::from_chars(compact.data(), compact.data() + compact.size(), value);
   (void)ptr;
+  const bool too_large = ec != std::errc() && TooLarge(compact);
   if (ec != std::errc() || value == 0) value = 0;  // out of range, or -0
-  return {value, true, end};
+  return {value, true, end, compact[0] == '-', too_large};
 }
 
 std::string SeparatorOfEnvironment() {
@@ -118,6 +144,12 @@ std::string PlainNumberOf(T value) {
 }  // namespace
 
 double ReadLeadingNumber(std::string_view text) { return ScanLeadingNumber(text).value; }
+
+std::optional<LeadingNumber> TryReadLeadingNumber(std::string_view text) {
+  const ScannedNumber n = ScanLeadingNumber(text);
+  if (!n.found || n.too_large) return std::nullopt;
+  return LeadingNumber{n.value, n.negative};
+}
 
 std::optional<double> TryReadStrictNumber(std::string_view text) {
   auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };

@@ -18,6 +18,15 @@ namespace zorvic {
 // double, reads as 0.
 double ReadLeadingNumber(std::string_view text);
 
+// The number at the start of a text as ReadLeadingNumber reads it, and
+// whether it carries a minus sign ("-0" included, which reads as 0). Nothing
+// when the text holds no number, or one too large for a double.
+struct LeadingNumber {
+  double value = 0;
+  bool negative = false;
+};
+std::optional<LeadingNumber> TryReadLeadingNumber(std::string_view text);
+
 // The whole text, trimmed of white space at both ends, must be a number of the
 // leading-number syntax; otherwise there is no value.
 std::optional<double> TryReadStrictNumber(std::string_view text);

@@ -56,6 +56,30 @@ TEST(NumberReading, LeadingAndStrictReadingsOfTypedTexts) {
   }
 }
 
+// A field that holds no number is told from one that holds 0; the sign of
+// "-0" is kept for the minutes that follow their degrees.
+TEST(NumberReading, WhetherATextHoldsANumberAndItsSign) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // nothing: no number
+    bool negative;
+  } cases[] = {
+      {"12abc", 12, false}, {"-4(ETD+4)", -4, true}, {"-0", 0, true}, {" - 0.0", 0, true},
+      {"0", 0, false},      {"+3", 3, false},        {"1e999", std::nullopt, false},
+      {"-1e999", std::nullopt, true}, {"1e-999", 0, false}, {"0.000001e-400", 0, false},
+      {"", std::nullopt, false},  {"abc", std::nullopt, false}, {"north", std::nullopt, false},
+      {"-", std::nullopt, false}, {".", std::nullopt, false},   {"inf", std::nullopt, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+    const std::optional<LeadingNumber> read = TryReadLeadingNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.value.has_value());
+    if (!read) continue;
+    EXPECT_EQ(read->value, *c.value);
+    EXPECT_EQ(read->negative, c.negative);
+  }
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   const std::pair<double, double> cases[] = {
       {12.5, 12}, {13.5, 14}, {2.5, 2}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {2.4999, 2}, {2.5001, 3},

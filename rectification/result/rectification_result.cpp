@@ -7,6 +7,7 @@
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
+#include "core/state/calendar_date.h"
 #include "core/state/run_flags.h"
 #include "core/state/longitude_circle.h"
 #include "platform/numtext/numtext.h"
@@ -74,8 +75,9 @@ void RectificationResult::ConcludeRectification() {
   view_.PrintMain(std::string(texts_->window_heading));
   BirthDate(s).RestoreBirthDate();
   Append(result_file_, texts_->file_heading);
-  Append(result_file_, s.PersonName + std::string(texts_->person_gap) + Number(s.BirthDay) +
-                           Number(s.BirthMonth) + Number(s.BirthYear));
+  const CalendarDate birth = DateAsWritten(s.BirthYear, s.BirthMonth, s.BirthDay);
+  Append(result_file_, s.PersonName + std::string(texts_->person_gap) + Number(birth.day) +
+                           Number(birth.month) + Number(birth.year));
 
   const std::vector<const ScanCandidate*> ranked = RankedCandidates(s.Candidates);
   const Moment best = BestMoment(ranked.empty() ? nullptr : ranked.front());

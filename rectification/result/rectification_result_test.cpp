@@ -184,6 +184,34 @@ TEST_F(RectificationResultTest, EnglishResultFileAndWindowListing) {
   EXPECT_EQ(view.main_lines, window);
 }
 
+// The saved day follows the step back of a birth on the 1st to day 0; the
+// person line gives that day as the last day of the month before.
+TEST_F(RectificationResultTest, ThePersonLineWritesDayZeroAsTheLastDayOfTheMonthBefore) {
+  struct Case {
+    int language;
+    int year, month;
+    const char* file;
+    const char* line;
+  } cases[] = {
+      {0, 2000, 3, "resultat.doc", "Иванов    29  2  2000 "},
+      {0, 1966, 1, "resultat.doc", "Иванов    31  12  1965 "},
+      {1, 1966, 1, "result.doc", "Иванов     31  12  1965 "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    ClearFolder();
+    state.Language = static_cast<int16_t>(c.language);
+    state.SavedBirthYear = static_cast<int16_t>(c.year);
+    state.SavedBirthMonth = static_cast<int16_t>(c.month);
+    state.SavedBirthDay = static_cast<int16_t>(0);
+    state.Candidates = FixtureScan();
+    Conclude();
+    const std::string bytes = Bytes(c.file);
+    const std::string second = bytes.substr(bytes.find("\r\n") + 2);
+    EXPECT_EQ(second.substr(0, second.find("\r\n")), ToCp1251(c.line));
+  }
+}
+
 TEST_F(RectificationResultTest, EverySignNameWithItsPadding) {
   const char* const russian[] = {"ОВНА       ", "ТЕЛЬЦА     ", "БЛИЗНЕЦОВ  ", "РАКА       ",
                                  "ЛЬВА       ", "ДЕВЫ       ", "ВЕСОВ      ", "СКОРПИОНА  ",

@@ -94,6 +94,40 @@ TEST_F(CommandFlowsTest, TypedDataGetsItsReportFromTheCalculationAfterTheSexIsCh
   EXPECT_EQ(Form().Text6->Text(), shown);
 }
 
+// "Интерпретация " before a birth time is typed says so and ends its pass:
+// the window stays with everything typed, and once the time is typed the
+// interpretation goes on.
+TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythingTyped) {
+  const std::pair<MainField, const char*> typed[] = {
+      {MainField::text44, "N"}, {MainField::Day, "5"},     {MainField::Month, "12"},  {MainField::Year, "1965"},
+      {MainField::dif, "3"},    {MainField::geolat, "55"}, {MainField::latmin, "45"}, {MainField::geolon, "37"},
+      {MainField::lonmin, "37"}};
+  for (const auto& [field, text] : typed) Type(field, text);
+  Form().Box(MainField::text44).setFocus();
+  Click(Form().Compute);
+  Click(Form().Cmd120);
+
+  auto messages = [this] {
+    std::vector<std::string> prompts;
+    for (const auto& shown : dialogs_.shown())
+      if (!shown.input) prompts.push_back(shown.prompt);
+    return prompts;
+  };
+  EXPECT_EQ(messages(), std::vector<std::string>{"Вы не ввели время рождения. Выйдите из программы и снова зайдите."});
+  EXPECT_TRUE(Form().isVisible());
+  for (const auto& [field, text] : typed) EXPECT_EQ(Form().FieldText(field), text);
+  EXPECT_EQ(Form().FieldText(MainField::tm), "");
+  EXPECT_EQ(Trace().back(), "ComputeGreenwichTime");
+
+  Type(MainField::tm, "10");
+  Form().Box(MainField::text44).setFocus();
+  Click(Form().Cmd120);
+  Click(Form().SexForm.cmdpol1);
+  Click(Form().Compute);
+  EXPECT_EQ(Trace().back(), "ShowReport");
+  EXPECT_EQ(messages().size(), 1u);
+}
+
 // A pick leaves the sex chosen and the time known (ModeFlags 54 = 1) and
 // runs a plain pass; the first interpretation pass then joins without the
 // drivers' chapters and shows nothing, and the next calculation shows the

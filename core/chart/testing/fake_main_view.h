@@ -1,6 +1,6 @@
 #pragma once
 // A main window for tests of the calculation: fields hold what was set, the
-// print surfaces and message boxes keep their lines, the program end throws.
+// print surfaces and message boxes keep their lines.
 
 #include <map>
 #include <string>
@@ -9,8 +9,6 @@
 #include "core/view/main_view.h"
 
 namespace zorvic::testing {
-
-struct ProgramEnded {};
 
 class FakeMainView : public MainView {
  public:
@@ -47,7 +45,6 @@ class FakeMainView : public MainView {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
   void KeepPainting() override {}
-  [[noreturn]] void EndProgram() override { throw ProgramEnded{}; }
 
  private:
   // A print that keeps its line open is continued by the next print.

@@ -1,0 +1,24 @@
+#pragma once
+// Whether the birth data typed into the main window can give a true chart.
+// A field that must hold a number and holds none, or a place, zone or year
+// beyond what the program computes, would give a wrong chart without a
+// word; the pass is refused before it computes or writes anything.
+
+#include "core/state/chart_state.h"
+#include "core/view/main_view.h"
+
+namespace zorvic {
+
+// The first years the program computes.
+constexpr int kFirstYear = -1000;
+
+// True when a field the pass reads holds no number (each field is read by
+// its leading number; empty minutes, zone, local time and Greenwich hour are
+// allowed; the Greenwich hour is read only by a plain chart without a local
+// time), when the latitude lies beyond ±90°, the longitude beyond ±180°,
+// the zone difference beyond ±14 h, or the year before kFirstYear; the first
+// such fault, in the order of the fields, is printed as one line on the main
+// window in the run's language. Nothing else is printed or changed.
+[[nodiscard]] bool RefuseBirthFields(const ChartState& state, MainView& view);
+
+}  // namespace zorvic
