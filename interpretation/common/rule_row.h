@@ -44,7 +44,7 @@ struct RuleNumber {
   friend constexpr auto operator<=>(const RuleNumber&, const RuleNumber&) = default;
 };
 
-// The rules's label as printed in its table.
+// The rule's label as printed in its table.
 std::string RuleLabel(RuleNumber rule);
 
 // Which runs a rule is written in. Each mask holds the values it admits.
