@@ -24,9 +24,9 @@ constexpr const char* kExpressTitle = "         ЭКСПРЕСС - ГОРОСК�
 
 void ReportFiles::WriteReportBanner() {
   ChartState& s = state_;
-  Append(kRectificationLogFile, s.PersonName);
+  AppendToFile(kRectificationLogFile, s.PersonName);
   if (s.PersonName.empty()) s.PersonName = view_.FieldText(MainField::text44);
-  const std::string chapter0 = ChapterFileName(0);
+  constexpr Chapter chapter0 = Chapter::Doc0;
   const bool english = English(s);
   if (english) {
     if (FlagValue(s, kCentreLineWritten) != 1) {

@@ -26,26 +26,11 @@ std::string ReportFiles::ReportJoin() {
   return text;
 }
 
-void ReportFiles::AppendStatistDoc() { Append(kStatisticsFile, state_.TextBuffer); }
-void ReportFiles::AppendDoc0() { AppendChapter(0); }
-void ReportFiles::AppendDoc1() { AppendChapter(1); }
-void ReportFiles::AppendDoc2() { AppendChapter(2); }
-void ReportFiles::AppendDoc3() { AppendChapter(3); }
-void ReportFiles::AppendDoc4() { AppendChapter(4); }
-void ReportFiles::AppendDoc5() { AppendChapter(5); }
-void ReportFiles::AppendDoc6() { AppendChapter(6); }
-void ReportFiles::AppendDoc7() { AppendChapter(7); }
-void ReportFiles::AppendDoc8() { AppendChapter(8); }
-void ReportFiles::AppendDoc9() { AppendChapter(9); }
-void ReportFiles::AppendDoc10() { AppendChapter(10); }
-void ReportFiles::AppendDoc11() { AppendChapter(11); }
-void ReportFiles::AppendDoc12() { AppendChapter(12); }
-void ReportFiles::AppendDoc14() { AppendChapter(14); }
-void ReportFiles::AppendDoc17() { AppendChapter(17); }
+void ReportFiles::Append(Chapter chapter, std::string_view line) {
+  AppendToFile(ChapterFileName(chapter), line);
+}
 
-void ReportFiles::AppendChapter(int chapter) { Append(ChapterFileName(chapter), state_.TextBuffer); }
-
-void ReportFiles::Append(std::string_view file, std::string_view line) {
+void ReportFiles::AppendToFile(std::string_view file, std::string_view line) {
   Check(AppendReportLine(folder_, file, line));
 }
 

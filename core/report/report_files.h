@@ -8,13 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "core/report/chapter_writer.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
 
-class ReportFiles {
+class ReportFiles : public ChapterWriter {
  public:
   // The files are bare names in `folder`; empty means the working folder.
   ReportFiles(ChartState& state, MainView& view, std::filesystem::path folder = {});
@@ -30,27 +31,12 @@ class ReportFiles {
   // the joined report. Whether and where it is shown is the caller's.
   std::string ReportJoin();
 
-  // Each appends TextBuffer, unchanged, as one line to its file.
-  void AppendStatistDoc();
-  void AppendDoc0();
-  void AppendDoc1();
-  void AppendDoc2();
-  void AppendDoc3();
-  void AppendDoc4();
-  void AppendDoc5();
-  void AppendDoc6();
-  void AppendDoc7();
-  void AppendDoc8();
-  void AppendDoc9();
-  void AppendDoc10();
-  void AppendDoc11();
-  void AppendDoc12();
-  void AppendDoc14();
-  void AppendDoc17();
+  // Appends the line to the chapter's file ("0.doc" .. "18.doc",
+  // "statist.doc"). Every sentence of the interpretation comes this way.
+  void Append(Chapter chapter, std::string_view line) override;
 
  private:
-  void AppendChapter(int chapter);
-  void Append(std::string_view file, std::string_view line);
+  void AppendToFile(std::string_view file, std::string_view line);
   void Delete(std::string_view file);
   // The first failing file operation of a pass is shown; later ones of the
   // same pass would only repeat it (a full disc fails every line).

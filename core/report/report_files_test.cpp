@@ -106,38 +106,30 @@ TEST_F(ReportFilesTest, EmptyNameOpensTheLogWithAnEmptyLineAndTheBannerTakesTheN
   EXPECT_EQ(banner.substr(banner.size() - person.size()), person);
 }
 
-TEST_F(ReportFilesTest, EachWriterAppendsTheSentenceBufferToItsOwnFile) {
-  using Writer = void (ReportFiles::*)();
-  const std::pair<Writer, const char*> writers[] = {
-      {&ReportFiles::AppendStatistDoc, "statist.doc"},
-      {&ReportFiles::AppendDoc0, "0.doc"},
-      {&ReportFiles::AppendDoc1, "1.doc"},
-      {&ReportFiles::AppendDoc2, "2.doc"},
-      {&ReportFiles::AppendDoc3, "3.doc"},
-      {&ReportFiles::AppendDoc4, "4.doc"},
-      {&ReportFiles::AppendDoc5, "5.doc"},
-      {&ReportFiles::AppendDoc6, "6.doc"},
-      {&ReportFiles::AppendDoc7, "7.doc"},
-      {&ReportFiles::AppendDoc8, "8.doc"},
-      {&ReportFiles::AppendDoc9, "9.doc"},
-      {&ReportFiles::AppendDoc10, "10.doc"},
-      {&ReportFiles::AppendDoc11, "11.doc"},
-      {&ReportFiles::AppendDoc12, "12.doc"},
-      {&ReportFiles::AppendDoc14, "14.doc"},
-      {&ReportFiles::AppendDoc17, "17.doc"},
+TEST_F(ReportFilesTest, EachWriterAppendsTheSentenceToItsOwnFile) {
+  const std::pair<Chapter, const char*> writers[] = {
+      {Chapter::Statist, "statist.doc"}, {Chapter::Doc0, "0.doc"},   {Chapter::Doc1, "1.doc"},
+      {Chapter::Doc2, "2.doc"},          {Chapter::Doc3, "3.doc"},   {Chapter::Doc4, "4.doc"},
+      {Chapter::Doc5, "5.doc"},          {Chapter::Doc6, "6.doc"},   {Chapter::Doc7, "7.doc"},
+      {Chapter::Doc8, "8.doc"},          {Chapter::Doc9, "9.doc"},   {Chapter::Doc10, "10.doc"},
+      {Chapter::Doc11, "11.doc"},        {Chapter::Doc12, "12.doc"}, {Chapter::Doc14, "14.doc"},
+      {Chapter::Doc17, "17.doc"},
   };
+  ASSERT_EQ(std::size(writers), std::size(kChapterWriters));
   const std::string sentence = "   Марс в Овне: энергия, напор и смелость.";
-  state.TextBuffer = sentence;
-  for (const auto& [writer, file] : writers) {
+  for (size_t i = 0; i < std::size(writers); ++i) {
+    const auto& [chapter, file] = writers[i];
     SCOPED_TRACE(file);
-    (report.*writer)();
+    EXPECT_EQ(kChapterWriters[i], chapter);
+    report.Append(chapter, sentence);
     EXPECT_EQ(Bytes(file), Golden("chapter_line.doc"));
-    EXPECT_EQ(state.TextBuffer, sentence);
   }
   for (const char* untouched : {"13.doc", "15.doc", "16.doc", "18.doc"}) EXPECT_FALSE(OnDisk(untouched));
+  for (Chapter empty : {Chapter::Doc13, Chapter::Doc15, Chapter::Doc16, Chapter::Doc18})
+    EXPECT_FALSE(HasChapterWriter(empty));
 
   // A second sentence is appended after the first, a repeated one kept.
-  report.AppendDoc1();
+  report.Append(Chapter::Doc1, sentence);
   EXPECT_EQ(Bytes("1.doc"), Golden("chapter_line.doc") + Golden("chapter_line.doc"));
 }
 
@@ -180,10 +172,9 @@ TEST_F(ReportFilesTest, JoinOfNoChaptersGivesAnEmptyReportAndEmptyChapterFiles) 
 
 TEST_F(ReportFilesTest, AFileThatCannotBeWrittenIsShownOncePerPass) {
   fs::create_directory(folder / "3.doc");  // stands where the chapter file would
-  state.TextBuffer = "sentence";
-  report.AppendDoc3();
-  report.AppendDoc3();
-  report.AppendDoc4();
+  report.Append(Chapter::Doc3, "sentence");
+  report.Append(Chapter::Doc3, "sentence");
+  report.Append(Chapter::Doc4, "sentence");
   ASSERT_EQ(view.messages.size(), 1u);
   EXPECT_NE(view.messages[0].find("3.doc"), std::string::npos) << view.messages[0];
   EXPECT_EQ(Bytes("4.doc"), "sentence\r\n");

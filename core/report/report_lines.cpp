@@ -6,6 +6,10 @@ namespace zorvic {
 
 std::string ChapterFileName(int chapter) { return std::to_string(chapter) + ".doc"; }
 
+std::string ChapterFileName(Chapter chapter) {
+  return chapter == Chapter::Statist ? std::string(kStatisticsFile) : ChapterFileName(ChapterNumber(chapter));
+}
+
 FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file,
                             std::string_view text) {
   return AppendLine(folder / file, text);

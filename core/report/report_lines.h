@@ -8,11 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/state/chapter.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
 
-inline constexpr int kLastChapter = 18;
+inline constexpr int kLastChapter = ChapterNumber(kLastJoinedChapter);
 inline constexpr std::string_view kStatisticsFile = "statist.doc";
 inline constexpr std::string_view kJoinedReportFile = "0text.doc";
 inline constexpr std::string_view kRectificationLogFile = "variant.doc";
@@ -21,6 +22,8 @@ inline constexpr std::string_view kEnglishResultFile = "result.doc";
 
 // "0.doc" .. "18.doc".
 std::string ChapterFileName(int chapter);
+// The same, and "statist.doc" for the statistics file.
+std::string ChapterFileName(Chapter chapter);
 
 // Appends the text as one line to the report file of that bare name in the
 // folder (the working folder when empty), creating the file when missing.

@@ -1,0 +1,25 @@
+#pragma once
+// A chapter writer that keeps the lines instead of writing files, for tests
+// of rule routines.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/report/chapter_writer.h"
+
+namespace zorvic {
+
+struct RecordedChapters : ChapterWriter {
+  struct Line {
+    Chapter chapter;
+    std::string text;
+    friend bool operator==(const Line&, const Line&) = default;
+  };
+
+  void Append(Chapter chapter, std::string_view line) override { lines.push_back({chapter, std::string(line)}); }
+
+  std::vector<Line> lines;  // in the order written
+};
+
+}  // namespace zorvic

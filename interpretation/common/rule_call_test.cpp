@@ -1,0 +1,155 @@
+#include "interpretation/common/rule_call.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "interpretation/common/recorded_chapters.h"
+
+namespace zorvic {
+
+void PrintTo(RuleNumber rule, std::ostream* out) { *out << RuleLabel(rule); }
+void PrintTo(const RecordedChapters::Line& line, std::ostream* out) {
+  *out << ChapterNumber(line.chapter) << ": " << line.text;
+}
+
+namespace {
+
+using namespace rule_notation;
+using Line = RecordedChapters::Line;
+
+bool MarsStrong(const ChartState& s) { return s.AfeticStatus[5].Number() > 75; }
+bool MarsNotStrong(const ChartState& s) { return !MarsStrong(s); }
+
+constexpr RuleRow kSample[] = {
+    {1, RuFull, NoTest, Doc1, "один"},
+    {2, Ru, MarsStrong, Doc6, "два"},
+    {3, After(2), NoTest, Doc4, "три"},
+    {4, Ru, MarsNotStrong, Doc1, "четыре"},
+    {5, After(4), NoTest, Statist, "пять"},
+    {6, Ru, NoTest, Doc1, "шесть"},
+    {6, Female, NoTest, Doc1, " для неё"},
+    {6, NotFemale, NoTest, Doc1, " для него"},
+    {7, En, MarsStrong, Doc7, "seven"},
+};
+static_assert(RulesInOrder(kSample));
+
+struct RunOf {
+  int language;
+  int express;  // -1: never set
+  int sex;
+  double mars;
+};
+
+class RuleCallTest : public ::testing::Test {
+ protected:
+  void Set(const RunOf& run) {
+    state.Language = Cell(int16_t(run.language));
+    state.ExpressMode = run.express < 0 ? Cell() : Cell(int16_t(run.express));
+    state.Sex = Cell(int16_t(run.sex));
+    state.AfeticStatus[5] = Cell(run.mars);
+  }
+
+  ChartState state;
+  RecordedChapters chapters;
+};
+
+TEST_F(RuleCallTest, GatesAdmitTheRunByLanguageReportAndSex) {
+  const RunOf ru_full_male{0, -1, 1, 0}, ru_express_female{0, 1, 2, 0}, en_full{1, 0, 0, 0}, en_express{1, 1, 2, 0};
+  struct Case {
+    const char* name;
+    Gate gate;
+    bool ru_full_male, ru_express_female, en_full, en_express;
+  } cases[] = {
+      {"Always", Always, true, true, true, true},
+      {"Ru", Ru, true, true, false, false},
+      {"En", En, false, false, true, true},
+      {"Full", Full, true, false, true, false},
+      {"RuFull", RuFull, true, false, false, false},
+      {"Male", Male, true, false, false, false},
+      {"Female", Female, false, true, false, true},
+      {"NotFemale", NotFemale, true, false, true, false},
+      {"Ru & Female", Ru & Female, false, true, false, false},
+      {"En & Full & Male", En & Full & Male, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Set(ru_full_male);
+    EXPECT_EQ(Admits(c.gate, state), c.ru_full_male);
+    Set(ru_express_female);
+    EXPECT_EQ(Admits(c.gate, state), c.ru_express_female);
+    Set(en_full);
+    EXPECT_EQ(Admits(c.gate, state), c.en_full);
+    Set(en_express);
+    EXPECT_EQ(Admits(c.gate, state), c.en_express);
+  }
+  // A language outside 0 and 1 is neither Russian nor English.
+  state.Language = Cell(int16_t{2});
+  EXPECT_FALSE(Admits(Ru, state));
+  EXPECT_FALSE(Admits(En, state));
+  EXPECT_TRUE(Admits(Always, state));
+}
+
+TEST_F(RuleCallTest, RussianFullReportForAWomanWithMarsStrong) {
+  Set({0, 0, 2, 80});
+  EXPECT_EQ(RunRules(kSample, state, chapters), (std::vector<RuleNumber>{1, 2, 3, 6}));
+  EXPECT_EQ(chapters.lines, (std::vector<Line>{
+                                {Chapter::Doc1, "один"},
+                                {Chapter::Doc6, "два"},
+                                {Chapter::Doc4, "три"},
+                                {Chapter::Doc1, "шесть"},
+                                {Chapter::Doc1, " для неё"},
+                            }));
+  EXPECT_EQ(state.TextBuffer, " для неё");
+}
+
+TEST_F(RuleCallTest, RussianExpressForAManWithMarsWeak) {
+  // Rule 1 is for the full report; 3 follows 2, whose test fails; 5 follows 4.
+  Set({0, 1, 1, 75});
+  EXPECT_EQ(RunRules(kSample, state, chapters), (std::vector<RuleNumber>{4, 5, 6}));
+  EXPECT_EQ(chapters.lines, (std::vector<Line>{
+                                {Chapter::Doc1, "четыре"},
+                                {Chapter::Statist, "пять"},
+                                {Chapter::Doc1, "шесть"},
+                                {Chapter::Doc1, " для него"},
+                            }));
+}
+
+TEST_F(RuleCallTest, FurtherLinesOfARuleThatDidNotFireAreNotWritten) {
+  // English: rule 6 is refused, so neither of its sex lines is written,
+  // although NotFemale admits a person without a sex.
+  Set({1, 0, 0, 80});
+  EXPECT_EQ(RunRules(kSample, state, chapters), (std::vector<RuleNumber>{7}));
+  EXPECT_EQ(chapters.lines, (std::vector<Line>{{Chapter::Doc7, "seven"}}));
+}
+
+TEST_F(RuleCallTest, PartsOfATableRunInOneCallFollowEachOther) {
+  Set({0, 0, 1, 80});
+  RuleCall call(state, chapters);
+  call.Run(kSample, 2, 2);
+  EXPECT_TRUE(chapters.lines.back() == (Line{Chapter::Doc6, "два"}));
+  call.Run(kSample, 3, 5);
+  EXPECT_EQ(call.FiredRules(), (std::vector<RuleNumber>{2, 3}));
+  EXPECT_TRUE(call.Fired(3));
+  EXPECT_FALSE(call.Fired(1));
+
+  // A new call knows nothing of the rules an earlier one fired.
+  RuleCall next(state, chapters);
+  next.Run(kSample, 3, 3);
+  EXPECT_TRUE(next.FiredRules().empty());
+  EXPECT_EQ(chapters.lines.size(), 2u);
+}
+
+TEST(RuleNumberTest, LabelsOrderByBlockNumberAndTwin) {
+  static_assert(RuleNumber(1) < RuleNumber("1e") && RuleNumber("1e") < RuleNumber(2));
+  static_assert(RuleNumber("A12") < RuleNumber("A13") && RuleNumber("A13") < RuleNumber("B1"));
+  static_assert(RuleNumber("12") == RuleNumber(12));
+  EXPECT_EQ(RuleLabel("A12"), "A12");
+  EXPECT_EQ(RuleLabel("3e"), "3e");
+  EXPECT_EQ(RuleLabel(40), "40");
+}
+
+}  // namespace
+}  // namespace zorvic
