@@ -116,12 +116,12 @@ void DateTimeSteps::ComputeGreenwichTime() {
   if (mode == 2) s.HourOrHarmonic = IntervalMidpoint(s);
 }
 
-void DateTimeSteps::ComputeBirthCusps() {
+bool DateTimeSteps::ComputeBirthCusps() {
   ChartState& s = state_;
-  if (Mode(s) <= 0) return;
+  if (Mode(s) <= 0) return true;
   const BirthMoment moment{s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()};
   s.JulianDayUt = time_.HouseJulianDay(time_.ChartJulianDay(moment));
-  StorePlacidusCusps(s, library_, s.JulianDayUt.Number());
+  return StorePlacidusCusps(s, library_, s.JulianDayUt.Number());
 }
 
 }  // namespace zorvic
