@@ -135,21 +135,16 @@ QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Foll
   return area;
 }
 
-// Makes the surface large enough for every line it holds; returns the
-// width of its widest line no wider than `whole_limit` (0 when none is).
-int FitToLines(forms::PrintSurface& surface, int whole_limit = 0) {
+// Makes the surface large enough for every line it holds; its scrolled
+// place keeps its size.
+void FitToLines(forms::PrintSurface& surface) {
   const QFontMetrics metrics = surface.fontMetrics();
   const std::vector<std::string> lines = surface.Lines();
   const int frame = 2 * surface.frameWidth() + 4;
   int width = 0;
-  int whole = 0;
-  for (const std::string& line : lines) {
-    const int advance = metrics.horizontalAdvance(QString::fromStdString(line)) + frame;
-    width = std::max(width, advance);
-    if (advance <= whole_limit) whole = std::max(whole, advance);
-  }
+  for (const std::string& line : lines)
+    width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)) + frame);
   surface.setMinimumSize(width, static_cast<int>(lines.size()) * metrics.lineSpacing() + frame);
-  return whole;
 }
 
 // A text box for a number of a few digits.
@@ -288,29 +283,38 @@ void frmMain::BuildLayout() {
   data->addLayout(commandsAndPicture);
   data->addWidget(outArea_, 1);
 
-  // The sample lists with their note, and the steps of an interpretation.
+  // The sample lists with their note; beside them the steps of a
+  // rectification (later the report) and of an interpretation.
   List1 = new forms::ListBox(inside, "List1");
   List2 = new forms::ListBox(inside, "List2");
   Text1 = new forms::MultiLineTextBox(inside, "Text1");
+  Text6 = new forms::MultiLineTextBox(inside, "Text6");
   auto* samples = new QVBoxLayout;
   samples->addWidget(label("Label12"));
-  samples->addWidget(List1, 3);
-  samples->addWidget(List2, 3);
-  samples->addWidget(Text1, 2);
+  samples->addWidget(List1, 1);
+  samples->addWidget(List2, 1);
+  auto* notes = new QVBoxLayout;
+  notes->addWidget(Text6, 3);
+  notes->addWidget(Text1, 2);
+  auto* listsAndNotes = new QHBoxLayout;
+  listsAndNotes->addLayout(samples, 5);
+  listsAndNotes->addLayout(notes, 4);
 
-  // The steps of a rectification, later the report; the lines of a pass.
-  Text6 = new forms::MultiLineTextBox(inside, "Text6");
+  // The lines of a pass below both, as wide as they are: a row of a
+  // rectification's result shows whole, and a longer line scrolls in its own
+  // place, so that nothing printed moves the columns.
   auto* results = new QVBoxLayout;
-  results->addWidget(Text6, 3);
+  results->addLayout(listsAndNotes, 3);
   results->addWidget(label("Label15"));
   surfaceArea_ =
       ScrolledSurface(inside, static_cast<forms::PrintSurface*>(surface), Follow::LastLine);
+  // A result list (its heading, columns and twelve rows) in sight whole.
+  surfaceArea_->setMinimumHeight(16 * surface->fontMetrics().lineSpacing() + 2 * surfaceArea_->frameWidth());
   results->addWidget(surfaceArea_, 2);
 
   auto* columns = new QHBoxLayout(inside);
   columns->addLayout(data, 0);
-  columns->addLayout(samples, 5);
-  columns->addLayout(results, 4);
+  columns->addLayout(results, 1);
 
   // Tab goes through the fields in the order they are typed, then the
   // commands and the lists.
@@ -504,13 +508,7 @@ void frmMain::FitPrintSurfacesSoon() {
   QTimer::singleShot(0, this, [this] {
     fitPending_ = false;
     FitToLines(*out);
-    // The result list of a rectification shows its rows whole, the time
-    // columns included; only a line wider than half the window (the
-    // ascendants of a scan) is left to the scroll bar. The sample lists
-    // give up the room.
-    const int whole = FitToLines(Surface(), width() / 2);
-    const int bar = surfaceArea_->verticalScrollBar()->sizeHint().width();
-    surfaceArea_->setMinimumWidth(whole + bar + 2 * surfaceArea_->frameWidth());
+    FitToLines(Surface());
   });
 }
 

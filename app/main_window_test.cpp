@@ -8,6 +8,7 @@
 #include <QCloseEvent>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -356,6 +357,13 @@ bool ShowsWhole(const QWidget& w) {
 
 bool Contains(const QWidget& outer, const QWidget& inner) { return outer.isAncestorOf(&inner); }
 
+// A control's place in the window; of a print surface, larger than its
+// scrolled place once it holds long lines, the part seen.
+QRect PlaceIn(const QWidget& inside, const QWidget& w) {
+  const QRect seen = dynamic_cast<const forms::PrintSurface*>(&w) ? w.visibleRegion().boundingRect() : w.rect();
+  return QRect(w.mapTo(&inside, seen.topLeft()), seen.size());
+}
+
 void ExpectEveryControlWholeAndApart(frmMain& form) {
   QWidget* inside = form.centralWidget();
   std::vector<QWidget*> controls;
@@ -368,8 +376,7 @@ void ExpectEveryControlWholeAndApart(frmMain& form) {
   for (QWidget* w : controls) {
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_TRUE(w->isVisible());
-    const QRect place(w->mapTo(inside, QPoint(0, 0)), w->size());
-    EXPECT_TRUE(inside->rect().contains(place));
+    EXPECT_TRUE(inside->rect().contains(PlaceIn(*inside, *w)));
     EXPECT_TRUE(ShowsWhole(*w));
   }
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -377,12 +384,41 @@ void ExpectEveryControlWholeAndApart(frmMain& form) {
       QWidget& a = *controls[i];
       QWidget& b = *controls[j];
       if (Contains(a, b) || Contains(b, a)) continue;
-      const QRect ra(a.mapTo(inside, QPoint(0, 0)), a.size());
-      const QRect rb(b.mapTo(inside, QPoint(0, 0)), b.size());
-      EXPECT_FALSE(ra.intersects(rb))
+      EXPECT_FALSE(PlaceIn(*inside, a).intersects(PlaceIn(*inside, b)))
           << a.objectName().toStdString() << " and " << b.objectName().toStdString();
     }
   }
+}
+
+// Where every control but the two print surfaces, which grow inside their
+// scrolled places, stands in the window.
+std::map<std::string, QRect> ControlPlaces(frmMain& form) {
+  QWidget* inside = form.centralWidget();
+  std::map<std::string, QRect> places;
+  for (QWidget* w : inside->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_") || w == form.out || w == &form.Surface()) continue;
+    places[name.toStdString()] = QRect(w->mapTo(inside, QPoint(0, 0)), w->size());
+  }
+  return places;
+}
+
+// Lines far wider than the window on both print surfaces: a scan's wait line
+// with the ascendants it appends, and long messages, in the run's language.
+void PrintLongLines(frmMain& form, bool english) {
+  std::string wait = english ? " Wait, please.Analysis:" : " Ждите. Анализируется";
+  for (int i = 0; i < 120; ++i) wait += " 85.4102100814838 ";
+  const std::string message =
+      english ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."
+              : "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+  form.PrintMain(english ? "To rectify the birth time, please enter at least one event with its date."
+                         : "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.");
+  form.PrintMain(message);
+  form.PrintMain(message + " " + message);
+  form.PrintMain(wait);
+  form.PrintOut(message + " " + message);
+  form.PrintOut("kvr_calc reports: " + wait);
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
 TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLarger) {
@@ -392,6 +428,14 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLa
     frmMain& form = *run.form;
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ExpectEveryControlWholeAndApart(form);
+    // Whatever is printed, the window keeps its columns: a long line scrolls
+    // inside its own surface.
+    const std::map<std::string, QRect> before = ControlPlaces(form);
+    const QSize size = form.size();
+    PrintLongLines(form, std::string(answer) == "1");
+    EXPECT_EQ(form.size(), size);
+    for (const auto& [name, place] : ControlPlaces(form)) EXPECT_EQ(place, before.at(name)) << name;
     ExpectEveryControlWholeAndApart(form);
     form.resize(form.width() + 400, form.height() + 300);  // the window can be resized
     QApplication::processEvents();

@@ -2,7 +2,8 @@
 // Russian and in English with the chart of a sample person, the sex window
 // and the About box, each on its own and all on the screen together; then
 // the main window in Russian after a whole rectification of a sample
-// person, with the stand-ins of the interpreter programs.
+// person, with the stand-ins of the interpreter programs; and the main window
+// with lines wider than itself on its print surfaces.
 // Usage: window_pictures <folder>
 
 #include <QApplication>
@@ -119,6 +120,14 @@ int main(int argc, char** argv) {
       if (!shown.input) std::fprintf(stderr, "message: %s\n", shown.prompt.c_str());
     about->close();
     form.SexForm.close();
+    // Lines far wider than the window on both surfaces scroll in their places.
+    const std::string message =
+        language == "en"
+            ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."
+            : "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+    form.PrintMain(message + " " + message);
+    form.PrintOut(message + " " + message);
+    Save(form, folder + "/main_" + language + "_long_lines.png");
   }
   TakeRectified(library, folder);
   return 0;
