@@ -24,6 +24,7 @@
 #include "platform/beep/beep.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/screen_place.h"
 #include "platform/settings/settings.h"
 
 namespace zorvic {
@@ -49,17 +50,14 @@ constexpr PlaceKey kPlaceKeys[] = {{"MainLeft", &forms::TwipsRect::left},
 // Far beyond any screen, and small enough to convert to pixels safely.
 constexpr double kLargestPlace = 1e6;
 
-// Whether a window at this place can be reached: a good part of its top
-// edge, where the title bar is, lies on a screen.
-bool OnSomeScreen(const forms::TwipsRect& place) {
-  const QRect top(forms::TwipsToPixelsX(place.left), forms::TwipsToPixelsY(place.top),
-                  forms::TwipsToPixelsX(place.width), 24);
-  const int needed = std::min(top.width(), 100);
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect seen = screen->geometry().intersected(top);
-    if (seen.width() >= needed && seen.height() >= 12) return true;
-  }
-  return false;
+// The pixels of a place in twips, and back.
+QRect InPixels(const forms::TwipsRect& p) {
+  return {forms::TwipsToPixelsX(p.left), forms::TwipsToPixelsY(p.top), forms::TwipsToPixelsX(p.width),
+          forms::TwipsToPixelsY(p.height)};
+}
+forms::TwipsRect InTwips(const QRect& r) {
+  return {forms::PixelsToTwipsX(r.left()), forms::PixelsToTwipsY(r.top()), forms::PixelsToTwipsX(r.width()),
+          forms::PixelsToTwipsY(r.height())};
 }
 
 forms::LineEnd LineEndOf(PrintEnd end) {
@@ -350,14 +348,22 @@ void frmMain::Form_Load() {
 
 void frmMain::PlaceFromSettings() {
   forms::TwipsRect place = kDefaultPlace;
+  bool stored = false;
   for (const PlaceKey& k : kPlaceKeys) {
-    const std::string text =
-        GetSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(kDefaultPlace.*k.value));
-    const std::optional<double> number = TryReadStrictNumber(text);
-    if (number && std::fabs(*number) <= kLargestPlace)
+    const std::optional<double> number =
+        TryReadStrictNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
+    if (number && std::fabs(*number) <= kLargestPlace) {
       place.*k.value = static_cast<int>(std::lround(*number));
+      stored = true;
+    }
   }
-  if (place.width <= 0 || place.height <= 0 || !OnSomeScreen(place)) place = kDefaultPlace;
+  const QScreen* screen = forms::ScreenOfTopEdge(InPixels(place));
+  if (place.width <= 0 || place.height <= 0 || !screen) {
+    place = kDefaultPlace;
+  } else if (stored) {
+    // A place stored on a larger screen, or in other settings, fits this one.
+    place = InTwips(forms::FittedInto(InPixels(place), screen->availableGeometry()));
+  }
   SetPlace(place);
 }
 

@@ -6,6 +6,8 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <map>
@@ -181,7 +183,7 @@ TEST_F(MainWindowStartTest, FirstStartPlacesTheWindowAtTheDefaults) {
 }
 
 TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
-  const forms::TwipsRect moved{2000, 1500, 19500, 11000};
+  const forms::TwipsRect moved{2000, 1500, 9000, 9000};  // on the test screen (800 x 800)
   {
     StartedRun run;
     run.form->Show();
@@ -198,11 +200,11 @@ TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
 }
 
 TEST_F(MainWindowStartTest, ClosingWhileMinimisedStoresNothing) {
-  const forms::TwipsRect stored{3000, 2000, 20000, 12000};
+  const forms::TwipsRect stored{3000, 2000, 8000, 7000};
   StorePlace("MainLeft", "3000");
   StorePlace("MainTop", "2000");
-  StorePlace("MainWidth", "20000");
-  StorePlace("MainHeight", "12000");
+  StorePlace("MainWidth", "8000");
+  StorePlace("MainHeight", "7000");
   {
     StartedRun run;
     run.form->Show();
@@ -212,7 +214,7 @@ TEST_F(MainWindowStartTest, ClosingWhileMinimisedStoresNothing) {
     EXPECT_TRUE(run.form->close());
   }
   EXPECT_EQ(StoredPlace("MainLeft"), "3000");
-  EXPECT_EQ(StoredPlace("MainWidth"), "20000");
+  EXPECT_EQ(StoredPlace("MainWidth"), "8000");
   StartedRun next;
   EXPECT_EQ(next.form->Place(), AsShown(stored));
 }
@@ -226,13 +228,13 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
     const char* height;
     forms::TwipsRect expected;
   } cases[] = {
-      {"2000", "1500", "19500", "11000", {2000, 1500, 19500, 11000}},
-      {"abc", "1500", "19500", "11000", {defaults.left, 1500, 19500, 11000}},
-      {"2000", "", "19500x", "11000", {2000, defaults.top, defaults.width, 11000}},
-      {"2000", "1500", "19500", "many", {2000, 1500, 19500, defaults.height}},
-      {"200000", "1500", "19500", "11000", defaults},  // right of every screen
-      {"2000", "-9000", "19500", "11000", defaults},   // the title bar above the screen
-      {"2000", "1500", "-5", "11000", defaults},
+      {"2000", "1500", "9000", "9000", {2000, 1500, 9000, 9000}},
+      {"abc", "1500", "9000", "9000", {defaults.left, 1500, 9000, 9000}},
+      {"2000", "", "9000", "9000x", {2000, defaults.top, 9000, defaults.height}},
+      {"2000", "1500", "9000", "many", {2000, 1500, 9000, defaults.height}},
+      {"200000", "1500", "9000", "9000", defaults},  // right of every screen
+      {"2000", "-9000", "9000", "9000", defaults},   // the title bar above the screen
+      {"2000", "1500", "-5", "9000", defaults},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.width + " " + c.height);
@@ -240,6 +242,34 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
     StorePlace("MainTop", c.top);
     StorePlace("MainWidth", c.width);
     StorePlace("MainHeight", c.height);
+    StartedRun run;
+    EXPECT_EQ(run.form->Place(), AsShown(c.expected));
+  }
+}
+
+// A stored place larger than the screen, or reaching past its edge, is
+// moved and shrunk as little as needed to lie on the screen.
+TEST_F(MainWindowStartTest, AStoredPlaceLargerThanTheScreenIsClampedToIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int w = forms::PixelsToTwipsX(screen.width());
+  const int h = forms::PixelsToTwipsY(screen.height());
+  const int x = forms::PixelsToTwipsX(screen.left());
+  const int y = forms::PixelsToTwipsY(screen.top());
+  const struct {
+    forms::TwipsRect stored, expected;
+  } cases[] = {
+      {{x + 1500, y + 1200, 3 * w, 2 * h}, {x, y, w, h}},
+      {{x + 1500, y + 1200, w / 2, 3 * h}, {x + 1500, y, w / 2, h}},
+      {{x + w - 3000, y + 900, w / 2, h / 2}, {x + w / 2, y + 900, w / 2, h / 2}},
+      {{x + 900, y + h - 1500, w / 3, h / 2}, {x + 900, y + h / 2, w / 3, h / 2}},
+  };
+  for (const auto& c : cases) {
+    const forms::TwipsRect& p = c.stored;
+    SCOPED_TRACE(::testing::Message() << p.left << " " << p.top << " " << p.width << " " << p.height);
+    StorePlace("MainLeft", std::to_string(p.left));
+    StorePlace("MainTop", std::to_string(p.top));
+    StorePlace("MainWidth", std::to_string(p.width));
+    StorePlace("MainHeight", std::to_string(p.height));
     StartedRun run;
     EXPECT_EQ(run.form->Place(), AsShown(c.expected));
   }

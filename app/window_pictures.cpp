@@ -56,7 +56,8 @@ struct EventDate {
 };
 
 // A sample person, the interval 8:00 to 12:00, four events of four kinds,
-// "Выход" and the calculation; the picture is of the main window after it.
+// "Выход" and the calculation; the pictures are of the screen with the first
+// event's date window open and of the main window after the calculation.
 void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
   zorvic::forms::ScriptedDialogs dialogs;
   dialogs.Answer("0");
@@ -78,6 +79,7 @@ void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
                              EventDate{22, 0, 9, 1968}}) {
     Click(&form.EventKindForm.KindButton(e.kind));
     zorvic::Form2& date = form.EventDateForm;
+    if (e.kind == 1) SaveScreen(folder + "/screen_ru_event_date.png");
     TypeInto(*date.Text7, e.day ? std::to_string(e.day).c_str() : "");
     TypeInto(*date.Text6, std::to_string(e.month).c_str());
     TypeInto(*date.Text5, std::to_string(e.year).c_str());
