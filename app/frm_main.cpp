@@ -25,6 +25,7 @@
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen_place.h"
+#include "platform/process/process.h"
 #include "platform/settings/settings.h"
 
 namespace zorvic {
@@ -398,6 +399,17 @@ void frmMain::Form_Unload() {
   const forms::TwipsRect place = Place();
   for (const PlaceKey& k : kPlaceKeys)
     SaveSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(place.*k.value));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (forms::BusyGuard::Active() && AnyProgramRunning()) {
+    PrintMain(state_.Language.Number() == 1
+                  ? "Please wait: the program is waiting for the interpreter programs to finish; the window can "
+                    "be closed after that."
+                  : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно "
+                    "будет закрыть после них.");
+  }
+  Form::closeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
