@@ -24,6 +24,8 @@
 #include "platform/beep/beep.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/screen_place.h"
+#include "platform/process/process.h"
 #include "platform/settings/settings.h"
 
 namespace zorvic {
@@ -49,17 +51,14 @@ constexpr PlaceKey kPlaceKeys[] = {{"MainLeft", &forms::TwipsRect::left},
 // Far beyond any screen, and small enough to convert to pixels safely.
 constexpr double kLargestPlace = 1e6;
 
-// Whether a window at this place can be reached: a good part of its top
-// edge, where the title bar is, lies on a screen.
-bool OnSomeScreen(const forms::TwipsRect& place) {
-  const QRect top(forms::TwipsToPixelsX(place.left), forms::TwipsToPixelsY(place.top),
-                  forms::TwipsToPixelsX(place.width), 24);
-  const int needed = std::min(top.width(), 100);
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect seen = screen->geometry().intersected(top);
-    if (seen.width() >= needed && seen.height() >= 12) return true;
-  }
-  return false;
+// The pixels of a place in twips, and back.
+QRect InPixels(const forms::TwipsRect& p) {
+  return {forms::TwipsToPixelsX(p.left), forms::TwipsToPixelsY(p.top), forms::TwipsToPixelsX(p.width),
+          forms::TwipsToPixelsY(p.height)};
+}
+forms::TwipsRect InTwips(const QRect& r) {
+  return {forms::PixelsToTwipsX(r.left()), forms::PixelsToTwipsY(r.top()), forms::PixelsToTwipsX(r.width()),
+          forms::PixelsToTwipsY(r.height())};
 }
 
 forms::LineEnd LineEndOf(PrintEnd end) {
@@ -135,21 +134,16 @@ QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Foll
   return area;
 }
 
-// Makes the surface large enough for every line it holds; returns the
-// width of its widest line no wider than `whole_limit` (0 when none is).
-int FitToLines(forms::PrintSurface& surface, int whole_limit = 0) {
+// Makes the surface large enough for every line it holds; its scrolled
+// place keeps its size.
+void FitToLines(forms::PrintSurface& surface) {
   const QFontMetrics metrics = surface.fontMetrics();
   const std::vector<std::string> lines = surface.Lines();
   const int frame = 2 * surface.frameWidth() + 4;
   int width = 0;
-  int whole = 0;
-  for (const std::string& line : lines) {
-    const int advance = metrics.horizontalAdvance(QString::fromStdString(line)) + frame;
-    width = std::max(width, advance);
-    if (advance <= whole_limit) whole = std::max(whole, advance);
-  }
+  for (const std::string& line : lines)
+    width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)) + frame);
   surface.setMinimumSize(width, static_cast<int>(lines.size()) * metrics.lineSpacing() + frame);
-  return whole;
 }
 
 // A text box for a number of a few digits.
@@ -288,29 +282,38 @@ void frmMain::BuildLayout() {
   data->addLayout(commandsAndPicture);
   data->addWidget(outArea_, 1);
 
-  // The sample lists with their note, and the steps of an interpretation.
+  // The sample lists with their note; beside them the steps of a
+  // rectification (later the report) and of an interpretation.
   List1 = new forms::ListBox(inside, "List1");
   List2 = new forms::ListBox(inside, "List2");
   Text1 = new forms::MultiLineTextBox(inside, "Text1");
+  Text6 = new forms::MultiLineTextBox(inside, "Text6");
   auto* samples = new QVBoxLayout;
   samples->addWidget(label("Label12"));
-  samples->addWidget(List1, 3);
-  samples->addWidget(List2, 3);
-  samples->addWidget(Text1, 2);
+  samples->addWidget(List1, 1);
+  samples->addWidget(List2, 1);
+  auto* notes = new QVBoxLayout;
+  notes->addWidget(Text6, 3);
+  notes->addWidget(Text1, 2);
+  auto* listsAndNotes = new QHBoxLayout;
+  listsAndNotes->addLayout(samples, 5);
+  listsAndNotes->addLayout(notes, 4);
 
-  // The steps of a rectification, later the report; the lines of a pass.
-  Text6 = new forms::MultiLineTextBox(inside, "Text6");
+  // The lines of a pass below both, as wide as they are: a row of a
+  // rectification's result shows whole, and a longer line scrolls in its own
+  // place, so that nothing printed moves the columns.
   auto* results = new QVBoxLayout;
-  results->addWidget(Text6, 3);
+  results->addLayout(listsAndNotes, 3);
   results->addWidget(label("Label15"));
   surfaceArea_ =
       ScrolledSurface(inside, static_cast<forms::PrintSurface*>(surface), Follow::LastLine);
+  // A result list (its heading, columns and twelve rows) in sight whole.
+  surfaceArea_->setMinimumHeight(16 * surface->fontMetrics().lineSpacing() + 2 * surfaceArea_->frameWidth());
   results->addWidget(surfaceArea_, 2);
 
   auto* columns = new QHBoxLayout(inside);
   columns->addLayout(data, 0);
-  columns->addLayout(samples, 5);
-  columns->addLayout(results, 4);
+  columns->addLayout(results, 1);
 
   // Tab goes through the fields in the order they are typed, then the
   // commands and the lists.
@@ -346,14 +349,22 @@ void frmMain::Form_Load() {
 
 void frmMain::PlaceFromSettings() {
   forms::TwipsRect place = kDefaultPlace;
+  bool stored = false;
   for (const PlaceKey& k : kPlaceKeys) {
-    const std::string text =
-        GetSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(kDefaultPlace.*k.value));
-    const std::optional<double> number = TryReadStrictNumber(text);
-    if (number && std::fabs(*number) <= kLargestPlace)
+    const std::optional<double> number =
+        TryReadStrictNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
+    if (number && std::fabs(*number) <= kLargestPlace) {
       place.*k.value = static_cast<int>(std::lround(*number));
+      stored = true;
+    }
   }
-  if (place.width <= 0 || place.height <= 0 || !OnSomeScreen(place)) place = kDefaultPlace;
+  const QScreen* screen = forms::ScreenOfTopEdge(InPixels(place));
+  if (place.width <= 0 || place.height <= 0 || !screen) {
+    place = kDefaultPlace;
+  } else if (stored) {
+    // A place stored on a larger screen, or in other settings, fits this one.
+    place = InTwips(forms::FittedInto(InPixels(place), screen->availableGeometry()));
+  }
   SetPlace(place);
 }
 
@@ -388,6 +399,17 @@ void frmMain::Form_Unload() {
   const forms::TwipsRect place = Place();
   for (const PlaceKey& k : kPlaceKeys)
     SaveSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(place.*k.value));
+}
+
+void frmMain::closeEvent(QCloseEvent* event) {
+  if (forms::BusyGuard::Active() && AnyProgramRunning()) {
+    PrintMain(state_.Language.Number() == 1
+                  ? "Please wait: the program is waiting for the interpreter programs to finish; the window can "
+                    "be closed after that."
+                  : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно "
+                    "будет закрыть после них.");
+  }
+  Form::closeEvent(event);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -504,13 +526,7 @@ void frmMain::FitPrintSurfacesSoon() {
   QTimer::singleShot(0, this, [this] {
     fitPending_ = false;
     FitToLines(*out);
-    // The result list of a rectification shows its rows whole, the time
-    // columns included; only a line wider than half the window (the
-    // ascendants of a scan) is left to the scroll bar. The sample lists
-    // give up the room.
-    const int whole = FitToLines(Surface(), width() / 2);
-    const int bar = surfaceArea_->verticalScrollBar()->sizeHint().width();
-    surfaceArea_->setMinimumWidth(whole + bar + 2 * surfaceArea_->frameWidth());
+    FitToLines(Surface());
   });
 }
 

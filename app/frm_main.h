@@ -97,6 +97,8 @@ class frmMain : public forms::Form, public MainView {
 
  protected:
   void Form_Unload() override;
+  // A close refused while the interpreter programs are waited for says so.
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -6,8 +6,11 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -180,7 +183,7 @@ TEST_F(MainWindowStartTest, FirstStartPlacesTheWindowAtTheDefaults) {
 }
 
 TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
-  const forms::TwipsRect moved{2000, 1500, 19500, 11000};
+  const forms::TwipsRect moved{2000, 1500, 9000, 9000};  // on the test screen (800 x 800)
   {
     StartedRun run;
     run.form->Show();
@@ -197,11 +200,11 @@ TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
 }
 
 TEST_F(MainWindowStartTest, ClosingWhileMinimisedStoresNothing) {
-  const forms::TwipsRect stored{3000, 2000, 20000, 12000};
+  const forms::TwipsRect stored{3000, 2000, 8000, 7000};
   StorePlace("MainLeft", "3000");
   StorePlace("MainTop", "2000");
-  StorePlace("MainWidth", "20000");
-  StorePlace("MainHeight", "12000");
+  StorePlace("MainWidth", "8000");
+  StorePlace("MainHeight", "7000");
   {
     StartedRun run;
     run.form->Show();
@@ -211,7 +214,7 @@ TEST_F(MainWindowStartTest, ClosingWhileMinimisedStoresNothing) {
     EXPECT_TRUE(run.form->close());
   }
   EXPECT_EQ(StoredPlace("MainLeft"), "3000");
-  EXPECT_EQ(StoredPlace("MainWidth"), "20000");
+  EXPECT_EQ(StoredPlace("MainWidth"), "8000");
   StartedRun next;
   EXPECT_EQ(next.form->Place(), AsShown(stored));
 }
@@ -225,13 +228,13 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
     const char* height;
     forms::TwipsRect expected;
   } cases[] = {
-      {"2000", "1500", "19500", "11000", {2000, 1500, 19500, 11000}},
-      {"abc", "1500", "19500", "11000", {defaults.left, 1500, 19500, 11000}},
-      {"2000", "", "19500x", "11000", {2000, defaults.top, defaults.width, 11000}},
-      {"2000", "1500", "19500", "many", {2000, 1500, 19500, defaults.height}},
-      {"200000", "1500", "19500", "11000", defaults},  // right of every screen
-      {"2000", "-9000", "19500", "11000", defaults},   // the title bar above the screen
-      {"2000", "1500", "-5", "11000", defaults},
+      {"2000", "1500", "9000", "9000", {2000, 1500, 9000, 9000}},
+      {"abc", "1500", "9000", "9000", {defaults.left, 1500, 9000, 9000}},
+      {"2000", "", "9000", "9000x", {2000, defaults.top, 9000, defaults.height}},
+      {"2000", "1500", "9000", "many", {2000, 1500, 9000, defaults.height}},
+      {"200000", "1500", "9000", "9000", defaults},  // right of every screen
+      {"2000", "-9000", "9000", "9000", defaults},   // the title bar above the screen
+      {"2000", "1500", "-5", "9000", defaults},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.width + " " + c.height);
@@ -239,6 +242,34 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
     StorePlace("MainTop", c.top);
     StorePlace("MainWidth", c.width);
     StorePlace("MainHeight", c.height);
+    StartedRun run;
+    EXPECT_EQ(run.form->Place(), AsShown(c.expected));
+  }
+}
+
+// A stored place larger than the screen, or reaching past its edge, is
+// moved and shrunk as little as needed to lie on the screen.
+TEST_F(MainWindowStartTest, AStoredPlaceLargerThanTheScreenIsClampedToIt) {
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const int w = forms::PixelsToTwipsX(screen.width());
+  const int h = forms::PixelsToTwipsY(screen.height());
+  const int x = forms::PixelsToTwipsX(screen.left());
+  const int y = forms::PixelsToTwipsY(screen.top());
+  const struct {
+    forms::TwipsRect stored, expected;
+  } cases[] = {
+      {{x + 1500, y + 1200, 3 * w, 2 * h}, {x, y, w, h}},
+      {{x + 1500, y + 1200, w / 2, 3 * h}, {x + 1500, y, w / 2, h}},
+      {{x + w - 3000, y + 900, w / 2, h / 2}, {x + w / 2, y + 900, w / 2, h / 2}},
+      {{x + 900, y + h - 1500, w / 3, h / 2}, {x + 900, y + h / 2, w / 3, h / 2}},
+  };
+  for (const auto& c : cases) {
+    const forms::TwipsRect& p = c.stored;
+    SCOPED_TRACE(::testing::Message() << p.left << " " << p.top << " " << p.width << " " << p.height);
+    StorePlace("MainLeft", std::to_string(p.left));
+    StorePlace("MainTop", std::to_string(p.top));
+    StorePlace("MainWidth", std::to_string(p.width));
+    StorePlace("MainHeight", std::to_string(p.height));
     StartedRun run;
     EXPECT_EQ(run.form->Place(), AsShown(c.expected));
   }
@@ -356,6 +387,13 @@ bool ShowsWhole(const QWidget& w) {
 
 bool Contains(const QWidget& outer, const QWidget& inner) { return outer.isAncestorOf(&inner); }
 
+// A control's place in the window; of a print surface, larger than its
+// scrolled place once it holds long lines, the part seen.
+QRect PlaceIn(const QWidget& inside, const QWidget& w) {
+  const QRect seen = dynamic_cast<const forms::PrintSurface*>(&w) ? w.visibleRegion().boundingRect() : w.rect();
+  return QRect(w.mapTo(&inside, seen.topLeft()), seen.size());
+}
+
 void ExpectEveryControlWholeAndApart(frmMain& form) {
   QWidget* inside = form.centralWidget();
   std::vector<QWidget*> controls;
@@ -368,8 +406,7 @@ void ExpectEveryControlWholeAndApart(frmMain& form) {
   for (QWidget* w : controls) {
     SCOPED_TRACE(w->objectName().toStdString());
     EXPECT_TRUE(w->isVisible());
-    const QRect place(w->mapTo(inside, QPoint(0, 0)), w->size());
-    EXPECT_TRUE(inside->rect().contains(place));
+    EXPECT_TRUE(inside->rect().contains(PlaceIn(*inside, *w)));
     EXPECT_TRUE(ShowsWhole(*w));
   }
   for (size_t i = 0; i < controls.size(); ++i) {
@@ -377,12 +414,41 @@ void ExpectEveryControlWholeAndApart(frmMain& form) {
       QWidget& a = *controls[i];
       QWidget& b = *controls[j];
       if (Contains(a, b) || Contains(b, a)) continue;
-      const QRect ra(a.mapTo(inside, QPoint(0, 0)), a.size());
-      const QRect rb(b.mapTo(inside, QPoint(0, 0)), b.size());
-      EXPECT_FALSE(ra.intersects(rb))
+      EXPECT_FALSE(PlaceIn(*inside, a).intersects(PlaceIn(*inside, b)))
           << a.objectName().toStdString() << " and " << b.objectName().toStdString();
     }
   }
+}
+
+// Where every control but the two print surfaces, which grow inside their
+// scrolled places, stands in the window.
+std::map<std::string, QRect> ControlPlaces(frmMain& form) {
+  QWidget* inside = form.centralWidget();
+  std::map<std::string, QRect> places;
+  for (QWidget* w : inside->findChildren<QWidget*>()) {
+    const QString name = w->objectName();
+    if (name.isEmpty() || name.startsWith("qt_") || w == form.out || w == &form.Surface()) continue;
+    places[name.toStdString()] = QRect(w->mapTo(inside, QPoint(0, 0)), w->size());
+  }
+  return places;
+}
+
+// Lines far wider than the window on both print surfaces: a scan's wait line
+// with the ascendants it appends, and long messages, in the run's language.
+void PrintLongLines(frmMain& form, bool english) {
+  std::string wait = english ? " Wait, please.Analysis:" : " Ждите. Анализируется";
+  for (int i = 0; i < 120; ++i) wait += " 85.4102100814838 ";
+  const std::string message =
+      english ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."
+              : "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+  form.PrintMain(english ? "To rectify the birth time, please enter at least one event with its date."
+                         : "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.");
+  form.PrintMain(message);
+  form.PrintMain(message + " " + message);
+  form.PrintMain(wait);
+  form.PrintOut(message + " " + message);
+  form.PrintOut("kvr_calc reports: " + wait);
+  for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
 TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLarger) {
@@ -392,6 +458,14 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLa
     frmMain& form = *run.form;
     form.Show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    ExpectEveryControlWholeAndApart(form);
+    // Whatever is printed, the window keeps its columns: a long line scrolls
+    // inside its own surface.
+    const std::map<std::string, QRect> before = ControlPlaces(form);
+    const QSize size = form.size();
+    PrintLongLines(form, std::string(answer) == "1");
+    EXPECT_EQ(form.size(), size);
+    for (const auto& [name, place] : ControlPlaces(form)) EXPECT_EQ(place, before.at(name)) << name;
     ExpectEveryControlWholeAndApart(form);
     form.resize(form.width() + 400, form.height() + 300);  // the window can be resized
     QApplication::processEvents();

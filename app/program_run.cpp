@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/process/process.h"
+
 namespace zorvic {
 
 ProgramRun::ProgramRun(EphemerisLibrary& library, BatchSettings batch)
@@ -12,6 +14,8 @@ ProgramRun::ProgramRun(EphemerisLibrary& library, BatchSettings batch)
   state_.CalendarFlag = int16_t{'g'};
   main_form_.EventDateForm.UseLibrary(library);
 }
+
+ProgramRun::~ProgramRun() { EndRunningDescendants(); }
 
 void ProgramRun::Main() {
   main_form_.Form_Load();

@@ -18,6 +18,9 @@ class ProgramRun {
  public:
   // The interpreter programs are started and waited for as `batch` says.
   explicit ProgramRun(EphemerisLibrary& library, BatchSettings batch = UserBatchSettings());
+  // Ends the interpreter programs that outlasted every wait, by their
+  // process ids, so that none writes into the folder after the run.
+  ~ProgramRun();
   ProgramRun(const ProgramRun&) = delete;
   ProgramRun& operator=(const ProgramRun&) = delete;
 

@@ -2,7 +2,8 @@
 // Russian and in English with the chart of a sample person, the sex window
 // and the About box, each on its own and all on the screen together; then
 // the main window in Russian after a whole rectification of a sample
-// person, with the stand-ins of the interpreter programs.
+// person, with the stand-ins of the interpreter programs; and the main window
+// with lines wider than itself on its print surfaces.
 // Usage: window_pictures <folder>
 
 #include <QApplication>
@@ -55,7 +56,8 @@ struct EventDate {
 };
 
 // A sample person, the interval 8:00 to 12:00, four events of four kinds,
-// "Выход" and the calculation; the picture is of the main window after it.
+// "Выход" and the calculation; the pictures are of the screen with the first
+// event's date window open and of the main window after the calculation.
 void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
   zorvic::forms::ScriptedDialogs dialogs;
   dialogs.Answer("0");
@@ -77,6 +79,7 @@ void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
                              EventDate{22, 0, 9, 1968}}) {
     Click(&form.EventKindForm.KindButton(e.kind));
     zorvic::Form2& date = form.EventDateForm;
+    if (e.kind == 1) SaveScreen(folder + "/screen_ru_event_date.png");
     TypeInto(*date.Text7, e.day ? std::to_string(e.day).c_str() : "");
     TypeInto(*date.Text6, std::to_string(e.month).c_str());
     TypeInto(*date.Text5, std::to_string(e.year).c_str());
@@ -119,6 +122,14 @@ int main(int argc, char** argv) {
       if (!shown.input) std::fprintf(stderr, "message: %s\n", shown.prompt.c_str());
     about->close();
     form.SexForm.close();
+    // Lines far wider than the window on both surfaces scroll in their places.
+    const std::string message =
+        language == "en"
+            ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."
+            : "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+    form.PrintMain(message + " " + message);
+    form.PrintOut(message + " " + message);
+    Save(form, folder + "/main_" + language + "_long_lines.png");
   }
   TakeRectified(library, folder);
   return 0;

@@ -127,12 +127,12 @@ bool DateTimeSteps::ComputeGreenwichTime() {
   return true;
 }
 
-void DateTimeSteps::ComputeBirthCusps() {
+bool DateTimeSteps::ComputeBirthCusps() {
   ChartState& s = state_;
-  if (Mode(s) <= 0) return;
+  if (Mode(s) <= 0) return true;
   const BirthMoment moment{s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()};
   s.JulianDayUt = time_.HouseJulianDay(time_.ChartJulianDay(moment));
-  StorePlacidusCusps(s, library_, s.JulianDayUt.Number());
+  return StorePlacidusCusps(s, library_, s.JulianDayUt.Number());
 }
 
 }  // namespace zorvic

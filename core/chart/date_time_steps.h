@@ -56,8 +56,9 @@ class DateTimeSteps {
 
   // In interpretation and rectification mode: Placidus cusps of the birth
   // date and HourOrHarmonic at the place into HouseCusp 1..12 (the house
-  // Julian day of TimeScale, kept in JulianDayUt).
-  void ComputeBirthCusps();
+  // Julian day of TimeScale, kept in JulianDayUt). False where Placidus has
+  // no solution and the cusps are Porphyry's.
+  bool ComputeBirthCusps();
 
  private:
   ChartState& state_;

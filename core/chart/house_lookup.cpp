@@ -4,13 +4,15 @@
 
 namespace zorvic {
 
-void StorePlacidusCusps(ChartState& state, EphemerisLibrary& library, double house_jd) {
+bool StorePlacidusCusps(ChartState& state, EphemerisLibrary& library, double house_jd) {
   constexpr int kPlacidus = 80;
   double cusp[13] = {};
   double angles[10] = {};
-  library.houses(house_jd, state.GeoLatitude.Number(), state.GeoLongitude.Number(), kPlacidus, cusp, angles);
+  const int result =
+      library.houses(house_jd, state.GeoLatitude.Number(), state.GeoLongitude.Number(), kPlacidus, cusp, angles);
   for (int k = 0; k <= 12; ++k) state.HouseCuspRaw[k] = cusp[k];
   for (int k = 1; k <= 12; ++k) state.HouseCusp[k] = cusp[k];
+  return result >= 0;
 }
 
 bool HouseHolds(const BoundedArray<double, 0, 14>& cusps, int house, double longitude) {

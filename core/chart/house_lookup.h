@@ -8,8 +8,9 @@ namespace zorvic {
 
 // The Placidus cusps (house system 80) of a house Julian day at the place in
 // GeoLatitude and GeoLongitude: the library's cusps 0..12 into HouseCuspRaw,
-// 1..12 into HouseCusp.
-void StorePlacidusCusps(ChartState& state, EphemerisLibrary& library, double house_jd);
+// 1..12 into HouseCusp. False where Placidus has no solution (beyond the
+// polar circles): the cusps are then the library's Porphyry cusps.
+bool StorePlacidusCusps(ChartState& state, EphemerisLibrary& library, double house_jd);
 
 // House 1..12 runs from cusp k to cusp k + 1 (house 12 to cusp 1) and holds
 // the longitude: a cusp belongs to the house it starts, and a house across

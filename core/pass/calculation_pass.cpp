@@ -117,7 +117,10 @@ bool CalculationPass::ComputeChart() {
   PrintSpacing();
   if (Mode(s) > 0) {
     Record("ComputeBirthCusps");
-    date_time_.ComputeBirthCusps();
+    if (!date_time_.ComputeBirthCusps()) {
+      view_.PrintMain(Russian(s) ? "Дома Плацидуса на этой широте не строятся: показаны дома Порфирия."
+                                 : "No Placidus houses at this latitude: Porphyry houses are shown.");
+    }
   }
   if (Mode(s) > 1) {
     Record("WaitLine");

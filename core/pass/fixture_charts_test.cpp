@@ -1,6 +1,8 @@
 // Charts computed by a pass over the real ephemeris library agree with what
 // the library itself gives for their Greenwich birth moments.
 
+#include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -117,6 +119,42 @@ TEST(FixtureCharts, TheInterpretationThatFollowsHasTheHousesOfTheBirthPlace) {
       EXPECT_NEAR(f.state.HouseCusp[house], cusp[house], 1e-9);
     }
   }
+}
+
+// Beyond the polar circles Placidus has no solution: the interpretation's
+// houses are Porphyry's, running forward from the ascendant, and the main
+// window says so in one line, in the language of the run; elsewhere it says
+// nothing of the houses.
+TEST(FixtureCharts, BeyondThePolarCirclesTheWindowSaysThePorphyryHousesAreShown) {
+  const std::string russian = "Дома Плацидуса на этой широте не строятся: показаны дома Порфирия.";
+  const std::string english = "No Placidus houses at this latitude: Porphyry houses are shown.";
+  const struct {
+    const char* lat;
+    const char* lat_min;
+    bool polar;
+  } kPlaces[] = {{"89", "45", true}, {"-89", "-45", true}, {"-67", "-30", true}, {"64", "34", false}};
+  for (const auto& place : kPlaces)
+    for (int language : {0, 1}) {
+      SCOPED_TRACE(std::string(place.lat) + " " + place.lat_min + " language " + std::to_string(language));
+      RealLibraryPass f(kCharts[0]);
+      f.TypePlace(place.lat, place.lat_min, "30", "19");
+      f.state.Language = static_cast<int16_t>(language);
+      f.Run();
+      f.SetMode(1);
+      f.Run();
+      const std::vector<std::string>& lines = f.view.main_lines;
+      const std::string& notice = language == 1 ? english : russian;
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), notice), place.polar ? 1 : 0);
+      EXPECT_EQ(std::count(lines.begin(), lines.end(), language == 1 ? russian : english), 0);
+      double turn = 0;
+      for (int house = 1; house <= 12; ++house) {
+        const double arc = std::fmod(f.state.HouseCusp[house % 12 + 1] - f.state.HouseCusp[house] + 360, 360);
+        EXPECT_GT(arc, 0) << house;
+        EXPECT_LT(arc, 180) << house;
+        turn += arc;
+      }
+      EXPECT_NEAR(turn, 360, 1e-9);
+    }
 }
 
 TEST(FixtureCharts, AChartWithNoTimeTypedIsANoonChart) {

@@ -4,6 +4,7 @@
 #include "rectification/windows/interval_form.h"
 #include "rectification/events/rectification_fields.h"
 #include "rectification/windows/rectification_window_texts.h"
+#include "platform/forms/screen_place.h"
 
 namespace zorvic {
 namespace {
@@ -85,6 +86,8 @@ void FrmButtons::SwitchToEnglish() { ApplyTexts(*this, EventKindWindowTexts(), T
 
 void FrmButtons::ChooseEventKind(int kind) {
   state_.EventKind = static_cast<int16_t>(kind);
+  // Opened beside the buttons, so that the next kind stays in reach.
+  if (!event_date_.isVisible()) forms::PlaceBeside(event_date_, *this);
   ShowEventDateForm(event_date_);
 }
 

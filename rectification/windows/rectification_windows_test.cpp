@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <map>
 #include <string>
@@ -371,6 +373,26 @@ TEST(RectificationWindows, EveryKindButtonSetsItsKind) {
     Click(f.kinds.KindButton(kind));
     EXPECT_EQ(f.state.EventKind.Number(), kind);
     EXPECT_TRUE(f.event_date.isVisible());
+    f.event_date.Hide();
+  }
+}
+
+// The event-date window opens beside the kind buttons, on the screen, so
+// neither hides the other, wherever the event-kind window stands.
+TEST(RectificationWindows, TheEventDateWindowOpensBesideTheKindButtons) {
+  FlowFixture f;
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QPoint kPlaces[] = {{80, 120}, {0, screen.bottom() - 300}, {10, screen.center().y() - 150}};
+  for (const QPoint& place : kPlaces) {
+    SCOPED_TRACE(::testing::Message() << place.x() << " " << place.y());
+    f.kinds.Show();
+    f.kinds.move(place);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f.kinds));
+    Click(f.kinds.KindButton(8));
+    ASSERT_TRUE(f.event_date.isVisible());
+    const QRect date = f.event_date.frameGeometry();
+    EXPECT_FALSE(date.intersects(f.kinds.frameGeometry()));
+    EXPECT_TRUE(screen.contains(date));
     f.event_date.Hide();
   }
 }

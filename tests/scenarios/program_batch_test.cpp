@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/sample_lists.h"
@@ -93,6 +94,45 @@ TEST_F(ProgramBatchTest, CommandsAndClosingAreRefusedWhileTheProgramsRun) {
   EXPECT_EQ(Count(Trace(), "ResetReportFiles"), 1);  // one pass, the one that ran the batch
   const std::string report = FileText("0text.doc");
   for (const std::string& line : kStandInLines) EXPECT_EQ(Count(report, line + "\r\n"), 1) << line;
+}
+
+// The close is refused, and the main window says why.
+TEST_F(ProgramBatchTest, ClosingWhileTheProgramsRunSaysTheyAreWaitedFor) {
+  PrepareInterpretation();
+  setenv("ZORVIC_DOUBLE_DELAYS", "opvik=1500", 1);
+  bool closed = true;
+  bool running_then = false;
+  QTimer::singleShot(500, [&] {
+    running_then = AnyProgramRunning();
+    closed = Form().close();
+  });
+
+  Click(Form().Compute);
+
+  ASSERT_TRUE(running_then);
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(Form().isVisible());
+  EXPECT_TRUE(MainWindowSays(
+      "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно будет "
+      "закрыть после них."));
+}
+
+// An English run starts no program of its own; the same wait, as the batch
+// makes it, is told in English.
+TEST_F(ProgramBatchTest, InEnglishClosingWhileProgramsRunSaysSoInEnglish) {
+  State().Language = Cell(int16_t{1});
+  setenv("ZORVIC_DOUBLE_DELAYS", "opvik=1500", 1);
+  ASSERT_TRUE(StartProgram(std::string(ZORVIC_DOUBLES_DIR) + "/opvik"));
+  bool closed = true;
+  QTimer::singleShot(300, [&] { closed = Form().close(); });
+  {
+    forms::BusyGuard busy;
+    busy.WaitUntil([] { return !AnyProgramRunning(); }, 10s);
+  }
+  EXPECT_FALSE(closed);
+  EXPECT_TRUE(MainWindowSays(
+      "Please wait: the program is waiting for the interpreter programs to finish; the window can be "
+      "closed after that."));
 }
 
 TEST_F(ProgramBatchTest, APickWhileTheProgramsRunIsRefusedAndChangesNothing) {
@@ -209,6 +249,23 @@ TEST_F(ProgramsOutlastingTheWaitTest, TheNextCommandWaitsOnceMoreThenEndsThemBef
     const std::string report = FileText("0text.doc");
     for (const std::string& line : kStandInLines) EXPECT_EQ(Count(report, line + "\r\n"), 1) << line;
   }
+}
+
+// The run ends, its window closed, while a program that outlasted the wait
+// still runs: it is ended first, and writes nothing after the end.
+TEST_F(ProgramsOutlastingTheWaitTest, EndingTheRunEndsTheLeftoverProgramsFirst) {
+  PrepareInterpretation();
+  setenv("ZORVIC_DOUBLE_DELAYS", "opvik=2500", 1);
+  Click(Form().Compute);
+  ASSERT_TRUE(AnyProgramRunning());
+
+  EXPECT_TRUE(Form().close());
+  run_.reset();
+
+  EXPECT_TRUE(RunningDescendants().empty());
+  EXPECT_FALSE(AnyProgramRunning());
+  std::this_thread::sleep_for(2s);
+  EXPECT_EQ(Count(FileText("8.doc"), "opvik read the chart"), 0);
 }
 
 // A pick fills the fields and the chart that the leftover programs may still

@@ -97,7 +97,12 @@ void Placidus(double armc, double sin_armc, double cos_armc, double cos_eps, dou
   for (int q = 0; q < 4; ++q) cusp[kPlacidusCusps[q].house] = LongitudeDeg(s[q], co[q], cos_eps);
 }
 
+// Beyond the polar circles the ascendant can lie more than 180 degrees ahead
+// of the midheaven, the ecliptic then crossing the meridian's upper half
+// below the horizon; the other point of the meridian becomes cusp 10, so
+// that the houses keep running forward from the ascendant round the circle.
 void Porphyry(double cusp[13]) {
+  if (Within360(cusp[1] - cusp[10]) > 180.0) cusp[10] = Within360(cusp[10] + 180.0);
   const double upper = Within360(cusp[1] - cusp[10]);  // midheaven to ascendant
   const double lower = 180.0 - upper;                  // ascendant to the lower meridian
   cusp[11] = Within360(cusp[10] + upper / 3.0);

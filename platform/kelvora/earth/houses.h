@@ -11,7 +11,10 @@ enum class HouseSystem { kPlacidus, kPorphyry };
 // ascendant, 10 the midheaven, 4..9 lie opposite 10..3.
 //  - Placidus: cusps 11, 12, 2, 3 trisect in time the diurnal and nocturnal
 //    semi-arcs of their own declination (solved by Newton's method).
-//  - Porphyry: they trisect the ecliptic arcs between the angles.
+//  - Porphyry: they trisect the ecliptic arcs between the angles; where the
+//    ascendant lies more than 180 degrees ahead of the meridian's point
+//    (possible only beyond the polar circles), the meridian's opposite
+//    point is cusp 10, so the twelve cusps always run forward.
 // Returns false where the system asked for has no cusps: Placidus at or
 // beyond the polar circles (|lat| >= 90 - obliquity), where Porphyry cusps
 // are given instead, and any system for a latitude that is not a number.

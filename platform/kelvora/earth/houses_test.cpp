@@ -119,6 +119,33 @@ TEST(Houses, PorphyryBeyondThePolarCirclesAndOnRequest) {
   ExpectPorphyry(cusp);
 }
 
+// Beyond the polar circles, up to either pole, at every hour of a day: the
+// library says Placidus failed and gives Porphyry cusps whose twelve arcs,
+// cusp to next cusp going forward round the circle, are each below 180
+// degrees and together make one turn, opposite cusps 180 degrees apart.
+TEST(Houses, PolarCuspsRunForwardRoundTheCircle) {
+  const double kLatitudes[] = {66.6, 67.0, 70.0, 75.0, 80.0, 85.0, 89.0, 89.75, 89.99, 90.0};
+  for (double north : kLatitudes)
+    for (double lat : {north, -north})
+      for (int step = 0; step < 96; ++step) {
+        const double jd = 2451545.0 + step / 96.0 + 0.0041;
+        double cusp[13], ascmc[10];
+        SCOPED_TRACE(testing::Message() << "lat " << lat << " jd " << jd);
+        EXPECT_LT(kvr_houses(jd, lat, 20.0, kPlacidus, cusp, ascmc), 0);
+        ExpectPorphyry(cusp);
+        double turn = 0.0;
+        for (int h = 1; h <= 12; ++h) {
+          const double arc = std::fmod(cusp[h % 12 + 1] - cusp[h] + 360.0, 360.0);
+          EXPECT_GT(arc, 0.0) << "house " << h;
+          EXPECT_LT(arc, 180.0) << "house " << h;
+          turn += arc;
+        }
+        EXPECT_NEAR(turn, 360.0, 1e-9);
+        EXPECT_DOUBLE_EQ(ascmc[0], cusp[1]);
+        EXPECT_DOUBLE_EQ(ascmc[1], cusp[10]);
+      }
+}
+
 TEST(Houses, NotANumberIsAnErrorNotACrash) {
   double cusp[13], ascmc[10];
   EXPECT_LT(kvr_houses(2451545.0, std::nan(""), 0.0, kPlacidus, cusp, ascmc), 0);
