@@ -4,7 +4,7 @@
 // opvik's, and telkin's, opvik's and kentrel's end with the join of chapters
 // 0..14, as the real programs do. Without a chart it writes nothing.
 //
-// ZORVIC_DOUBLE_DELAYS holds programs back before they write, as
+// ZORVIC_DOUBLE_DELAYS holds programs back at their start, as
 // "name=milliseconds" items separated by commas ("opvik=800,moon=50").
 
 #include <chrono>
@@ -35,7 +35,6 @@ long DelayOf(std::string_view program) {
 
 bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& report) {
   const bool started = !ZORVIC_DOUBLE_STARTS_OPVIK || zorvic::StartOpvik();
-  std::this_thread::sleep_for(std::chrono::milliseconds(DelayOf(ZORVIC_DOUBLE_NAME)));
   report.TextBuffer = std::string(ZORVIC_DOUBLE_NAME) + " read the chart";
   report.AppendReportLine(ZORVIC_DOUBLE_CHAPTER);
   return started;
@@ -44,6 +43,9 @@ bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& re
 }  // namespace
 
 int main() {
+  // Held back from the start, so a program runs for its delay with or
+  // without a chart.
+  std::this_thread::sleep_for(std::chrono::milliseconds(DelayOf(ZORVIC_DOUBLE_NAME)));
   return zorvic::RunInterpreter({ZORVIC_DOUBLE_NAME, WriteOwnLine,
                                  ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
 }
