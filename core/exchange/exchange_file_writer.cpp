@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/cell/cell.h"
+#include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "core/exchange/exchange_file_names.h"
 #include "platform/numtext/numtext.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kLastBody = 16;  // the per-body files; "pl.txt" adds Druj
+constexpr int kLastBody = kProserpina;  // the per-body files; "pl.txt" adds Druj
 
 // A numeric record: an empty line for a value never assigned; a text (a
 // cell may hold a number as text) as the number arithmetic reads from it.
@@ -113,7 +114,7 @@ bool ExchangeFileWriter::WriteExchangeFiles() {
   ChartState& s = state_;
   const std::pair<std::string_view, Lines (*)(const ChartState&)> files[] = {
       {kHouseCuspFile, HouseCusps},
-      {kBodyLongitudeFile, BodyNumbers<&ChartValues::BodyLongitude, 17>},
+      {kBodyLongitudeFile, BodyNumbers<&ChartValues::BodyLongitude, kDruj>},
       {kKarmicStatusFile, BodyNumbers<&ScoresState::KarmicStatus>},
       {kHouseStartFile, HouseStarts},
       {kAfeticStatusFile, BodyNumbers<&ScoresState::AfeticStatus>},
