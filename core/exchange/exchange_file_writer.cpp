@@ -29,7 +29,7 @@ std::string NumberRecord(const Cell& value) {
 template <auto Array, int LastBody = kLastBody>
 Lines BodyNumbers(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= LastBody; ++body) lines.push_back(NumberRecord((s.*Array)[body]));
+  for (int body = kSun; body <= LastBody; ++body) lines.push_back(NumberRecord((s.*Array)[body]));
   return lines;
 }
 
@@ -49,14 +49,14 @@ Lines HouseStarts(const ChartState& s) {
 // Always a quoted text: "DOB", "POR", or the empty text for no mark.
 Lines KindnessMarks(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= kLastBody; ++body) lines.push_back('"' + s.KindnessMark[body] + '"');
+  for (int body = kSun; body <= kLastBody; ++body) lines.push_back('"' + s.KindnessMark[body] + '"');
   return lines;
 }
 
 // The quoted mark of a marked body, an empty line for any other.
 Lines PointMarks(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= kLastBody; ++body) {
+  for (int body = kSun; body <= kLastBody; ++body) {
     const Cell& mark = s.PagMarker[body];
     lines.push_back(mark.IsText() && !mark.Text().empty() ? ExchangeRecord(mark) : std::string());
   }
