@@ -53,7 +53,7 @@ void AfeticBase::LoadAfeticBase() {
 
   for (int body = kSun; body <= kBodies; ++body) {
     const int sign = SignOfLongitude(s.BodyLongitude[body].Number());
-    s.AfeticStatus[body] = table[body - 1][sign - 1];
+    s.AfeticStatus[body] = table[body - kSun][sign - kAries];
   }
   for (int body = kSun; body <= kSpeedBodies; ++body)
     s.AfeticStatus[body] = s.AfeticStatus[body].Number() + s.SpeedPoints[body];

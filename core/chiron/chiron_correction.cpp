@@ -38,7 +38,7 @@ double Motion(double from, double to) {
 }  // namespace
 
 void ChironCorrection::ParseSignAbbrev() {
-  for (int sign = 1; sign <= 12; ++sign) {
+  for (int sign = kAries; sign <= kPisces; ++sign) {
     if (SignAbbrev == SignAbbreviation(sign)) {
       state_.LoopI = static_cast<int32_t>(sign);
       return;
