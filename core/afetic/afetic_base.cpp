@@ -13,7 +13,7 @@ namespace zorvic {
 namespace {
 
 constexpr int kBodies = kProserpina;  // Sun .. Proserpina
-constexpr int kSigns = kPisces;
+constexpr int kSigns = kPisces;  // Aries .. Pisces
 constexpr int kSpeedBodies = kNeptune;  // Sun .. Neptune
 constexpr const char* kFileName = "af.txt";
 

@@ -6,9 +6,9 @@
 
 namespace zorvic {
 
-// The chart's body numbers. The sidereal layer uses Sun .. Saturn alone;
-// 19 and 20 are the points of Fortune and Spirit of the rectification
-// scoring (18 and 19 are also derived points of the interpretation).
+// The chart's body numbers. 19 and 20 are the points of Fortune and Spirit
+// of the rectification scoring (18 and 19 are also derived points of the
+// interpretation).
 enum Body : int {
   kSun = 1,
   kRara,

@@ -15,7 +15,7 @@ namespace zorvic {
 namespace {
 
 constexpr int kLastDirectedBody = kPluto;
-constexpr int kThirdChild = 10;        // the kind whose records hold each other's values
+constexpr int kThirdChild = 10;  // the kind whose records hold each other's values
 constexpr double kCircle = 360;
 
 constexpr const char* kBeforeBirthRussian =

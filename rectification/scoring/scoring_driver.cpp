@@ -72,8 +72,12 @@ void CandidateScoring::ScoreCandidateTime() {
   s.OrbLimit = 1;
   const bool night = Night();
   s.Ruler7 = RulingBody(7, night);
-  const Turn turn{night ? BirthTime::Night : BirthTime::Day, DirectionPass(), SexBit(s.Sex),
-                  s.KindnessMark[kSaturn] == "POR", s.KindnessMark[kRara] == "DOB", CheckerOfKind(ValueOf(s.EventKind))};
+  const Turn turn{night ? BirthTime::Night : BirthTime::Day,
+                  DirectionPass(),
+                  SexBit(s.Sex),
+                  s.KindnessMark[kSaturn] == "POR",
+                  s.KindnessMark[kRara] == "DOB",
+                  CheckerOfKind(ValueOf(s.EventKind))};
   ReadChart();
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
