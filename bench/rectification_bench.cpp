@@ -12,6 +12,7 @@
 
 #include "core/chart/testing/chart_fixture.h"
 #include "core/ephemeris/kelvora_binding.h"
+#include "core/state/body_numbers.h"
 #include "rectification/scan/candidate_scan.h"
 #include "rectification/scan/rectification_scan.h"
 
@@ -66,7 +67,7 @@ void EnterBirthAndEvents(testing::ChartFixture& f, EphemerisLibrary& library, in
     library.calc(birth_jd + library.deltat(birth_jd), body, 258, xx, error);
     natal[body + 1] = xx[0];
   }
-  s.BodyLongitude[16] = 123.4;  // Proserpina, a ruler of some cusps
+  s.BodyLongitude[kProserpina] = 123.4;  // a ruler of some cusps
   for (const Event& e : kEvents) {
     for (int k = 1; k <= 10; ++k) {
       s.EventDirected[e.kind][k] = InCircle(natal[k] + e.age);

@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "platform/textfile/freeformat.h"
 #include "platform/numtext/numtext.h"
@@ -11,9 +12,9 @@
 namespace zorvic {
 namespace {
 
-constexpr int kBodies = 16;
-constexpr int kSigns = 12;
-constexpr int kSpeedBodies = 9;
+constexpr int kBodies = kProserpina;  // Sun .. Proserpina
+constexpr int kSigns = kPisces;  // Aries .. Pisces
+constexpr int kSpeedBodies = kNeptune;  // Sun .. Neptune
 constexpr const char* kFileName = "af.txt";
 
 struct Notice {
@@ -50,11 +51,11 @@ void AfeticBase::LoadAfeticBase() {
     view_.PrintOut(English(s) ? notice.english : notice.russian);
   }
 
-  for (int body = 1; body <= kBodies; ++body) {
+  for (int body = kSun; body <= kBodies; ++body) {
     const int sign = SignOfLongitude(s.BodyLongitude[body].Number());
-    s.AfeticStatus[body] = table[body - 1][sign - 1];
+    s.AfeticStatus[body] = table[body - kSun][sign - kAries];
   }
-  for (int body = 1; body <= kSpeedBodies; ++body)
+  for (int body = kSun; body <= kSpeedBodies; ++body)
     s.AfeticStatus[body] = s.AfeticStatus[body].Number() + s.SpeedPoints[body];
 }
 

@@ -2,11 +2,13 @@
 
 #include <array>
 
+#include "core/state/body_numbers.h"
+
 namespace zorvic {
 namespace {
 
 constexpr int kSpeedFlags = 260;
-constexpr int kSpeedBodies = 9;
+constexpr int kSpeedBodies = kNeptune;
 
 // One further test of a body's speed v: the points when it holds, and when
 // it does not. All bounds are strict.
@@ -53,8 +55,8 @@ bool Holds(const SpeedTest& test, double v) {
 }  // namespace
 
 int SpeedPointsOf(int body, double v) {
-  if (body < 1 || body > kSpeedBodies) return 0;
-  const SpeedRow& row = kSpeedTable[body - 1];
+  if (body < kSun || body > kSpeedBodies) return 0;
+  const SpeedRow& row = kSpeedTable[body - kSun];
   int points = v > row.fast_above ? row.fast : row.slow;
   for (const SpeedTest& test : row.further) {
     if (test.kind == SpeedTest::None) break;
@@ -67,10 +69,11 @@ double SpeedClasses::GetDailySpeed(uint8_t body, double julian_day) {
   ChartState& s = state_;
   double xx[6] = {};
   char error[256] = {};
-  s.CalcBody = body - 1;
+  const LibraryBody library_body = LibraryBodyOf(static_cast<Body>(body));
+  s.CalcBody = library_body;
   s.CalcFlags = kSpeedFlags;
   s.CalcReturnFlag = static_cast<int32_t>(
-      library_.calc(time_.PositionJulianDay(julian_day), body - 1, kSpeedFlags, xx, error));
+      library_.calc(time_.PositionJulianDay(julian_day), library_body, kSpeedFlags, xx, error));
   for (int i = 0; i < 6; ++i) s.CalcResult[i] = xx[i];
   return xx[3];
 }
@@ -79,7 +82,7 @@ void SpeedClasses::ComputeSpeedClasses() {
   ChartState& s = state_;
   const double birth_jd =
       time_.ChartJulianDay({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
-  for (int body = 1; body <= kSpeedBodies; ++body) {
+  for (int body = kSun; body <= kSpeedBodies; ++body) {
     const double v = GetDailySpeed(static_cast<uint8_t>(body), birth_jd);
     s.SpeedPoints[body] = static_cast<int16_t>(SpeedPointsOf(body, v));
     s.RetrogradeFlag[body] = static_cast<int16_t>(v < 0 ? -1 : 0);

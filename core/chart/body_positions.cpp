@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "core/chart/fictitious_points.h"
@@ -11,8 +12,6 @@
 namespace zorvic {
 namespace {
 
-constexpr int kLibraryBodies = 17;  // library bodies 0..16 fill elements 1..17
-constexpr int kPlanets = 10;        // Sun to Pluto
 constexpr int kPlainPassFlags = 274;
 constexpr int kPlanetFlags = 258;
 
@@ -23,15 +22,15 @@ Cell HourInPlaceOfNone(const ChartState& state) {
   return state.CandidateTime;
 }
 
-void BodyPositions::StoreLibraryName(int body) {
+void BodyPositions::StoreLibraryName(LibraryBody body) {
   ChartState& s = state_;
   s.CalcBody = body;
   const std::string name = LibraryBodyName(library_, body);
   s.PlanetNameBuffer = name;
-  s.BodyName[body + 1] = name.substr(0, kBodyNameLength);
+  s.BodyName[ElementOf(body)] = name.substr(0, kBodyNameLength);
 }
 
-void BodyPositions::StoreLibraryLongitude(int body, double position_jd) {
+void BodyPositions::StoreLibraryLongitude(LibraryBody body, double position_jd) {
   ChartState& s = state_;
   char error[256] = {};
   double xx[6] = {};
@@ -44,17 +43,17 @@ void BodyPositions::StoreLibraryLongitude(int body, double position_jd) {
     std::string text(error, sizeof error);
     view_.PrintOut("kvr_calc reports: " + TrimAtNul(text));
   }
-  s.BodyLongitude[body + 1] = xx[0];
+  s.BodyLongitude[ElementOf(body)] = xx[0];
 }
 
 void BodyPositions::ComputeLibraryBodies() {
   ChartState& s = state_;
-  for (int k = 0; k < kLibraryBodies; ++k) StoreLibraryName(k);
+  for (LibraryBody k = kLibrarySun; k <= kLibraryOsculatingPerigee; ++k) StoreLibraryName(k);
   const BirthMoment moment{s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()};
   const double position_jd = time_.PositionJulianDay(time_.ChartJulianDay(moment));
-  for (int k = 0; k < kLibraryBodies; ++k) {
+  for (LibraryBody k = kLibrarySun; k <= kLibraryOsculatingPerigee; ++k) {
     StoreLibraryLongitude(k, position_jd);
-    if (k == 12) s.BodyLongitudeCopy[20] = s.BodyLongitude[13];
+    if (k == kLibraryMeanApogee) s.BodyLongitudeCopy[20] = s.BodyLongitude[ElementOf(kLibraryMeanApogee)];
   }
 }
 
@@ -62,10 +61,10 @@ void BodyPositions::DeriveChartPoints(bool library_bodies_computed) {
   ChartState& s = state_;
   FictitiousPoints(s).ComputeFictitiousPoints();
   SetFixedBodyNames(s);
-  s.BodyLongitude[15] = s.BodyLongitudeCopy[20];
-  s.BodyLongitude[13] = OppositePoint(s.BodyLongitude[12].Number());
-  s.BodyLongitudeCopy[19] = s.BodyLongitude[13];
-  if (library_bodies_computed) s.BodyLongitude[17] = s.BodyLongitude[14];
+  s.BodyLongitude[kLilith] = s.BodyLongitudeCopy[20];
+  s.BodyLongitude[kKetu] = OppositePoint(s.BodyLongitude[kRahu].Number());
+  s.BodyLongitudeCopy[19] = s.BodyLongitude[kKetu];
+  if (library_bodies_computed) s.BodyLongitude[kDruj] = s.BodyLongitude[ElementOf(kLibraryOsculatingApogee)];
 }
 
 void BodyPositions::CalcBodyPositions() {
@@ -84,13 +83,13 @@ void BodyPositions::CalcPlanetsAt(const BirthMoment& moment) {
   s.JulianDayUt = time_.HouseJulianDay(chart_jd);
   s.JulianDayEt = time_.PositionJulianDay(chart_jd);
   s.CalcFlags = kPlanetFlags;
-  for (s.CalcBody = 0; s.CalcBody < kPlanets; ++s.CalcBody) {
+  for (s.CalcBody = kLibrarySun; s.CalcBody <= kLibraryPluto; ++s.CalcBody) {
+    const auto body = static_cast<LibraryBody>(s.CalcBody);
     char error[256] = {};
     double xx[6] = {};
-    s.CalcReturnFlag = static_cast<int32_t>(
-        library_.calc(s.JulianDayEt.Number(), s.CalcBody, kPlanetFlags, xx, error));
+    s.CalcReturnFlag = static_cast<int32_t>(library_.calc(s.JulianDayEt.Number(), body, kPlanetFlags, xx, error));
     for (int i = 0; i < 6; ++i) s.CalcResult[i] = xx[i];
-    s.EventPositions[s.CalcBody + 1] = xx[0];
+    s.EventPositions[ElementOf(body)] = xx[0];
   }
 }
 

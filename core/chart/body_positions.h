@@ -3,6 +3,7 @@
 // the points derived from them, and the ten planets of one moment.
 
 #include "core/ephemeris/ephemeris_library.h"
+#include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "core/chart/time_scale.h"
@@ -45,8 +46,8 @@ class BodyPositions {
   void CalcPlanetsAt(const BirthMoment& moment);
 
  private:
-  void StoreLibraryName(int body);
-  void StoreLibraryLongitude(int body, double position_jd);
+  void StoreLibraryName(LibraryBody body);
+  void StoreLibraryLongitude(LibraryBody body, double position_jd);
 
   ChartState& state_;
   MainView& view_;

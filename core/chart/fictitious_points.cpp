@@ -1,5 +1,6 @@
 #include "core/chart/fictitious_points.h"
 
+#include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 
 namespace zorvic {
@@ -50,8 +51,8 @@ void FictitiousPoints::ComputeFictitiousPoints() {
 }
 
 void FictitiousPoints::StoreFictitiousPoints() {
-  state_.BodyLongitude[14] = state_.SelenaLongitude;
-  state_.BodyLongitude[16] = state_.ProserpinaLongitude;
+  state_.BodyLongitude[kSelena] = state_.SelenaLongitude;
+  state_.BodyLongitude[kProserpina] = state_.ProserpinaLongitude;
 }
 
 }  // namespace zorvic

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <tuple>
 
+#include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 #include "platform/textfile/freeformat.h"
 #include "platform/numtext/numtext.h"
@@ -37,7 +38,7 @@ double Motion(double from, double to) {
 }  // namespace
 
 void ChironCorrection::ParseSignAbbrev() {
-  for (int sign = 1; sign <= 12; ++sign) {
+  for (int sign = kAries; sign <= kPisces; ++sign) {
     if (SignAbbrev == SignAbbreviation(sign)) {
       state_.LoopI = static_cast<int32_t>(sign);
       return;
@@ -85,7 +86,7 @@ void ChironCorrection::Correct(const Record& current, const std::optional<Record
     if (days != 0) longitude -= Motion(previous->longitude, current.longitude) / days;
   }
   // Other programs take a sign from the stored longitude unguarded.
-  s.BodyLongitude[11] = LongitudeInCircle(longitude);
+  s.BodyLongitude[kChiron] = LongitudeInCircle(longitude);
 }
 
 void ChironCorrection::CorrectChiron() {

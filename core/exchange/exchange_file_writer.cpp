@@ -6,6 +6,7 @@
 
 #include "platform/cell/cell.h"
 #include "core/state/calendar_date.h"
+#include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "core/exchange/exchange_file_names.h"
 #include "platform/numtext/numtext.h"
@@ -16,7 +17,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-constexpr int kLastBody = 16;  // the per-body files; "pl.txt" adds Druj
+constexpr int kLastBody = kProserpina;  // the per-body files; "pl.txt" adds Druj
 
 // A numeric record: an empty line for a value never assigned; a text (a
 // cell may hold a number as text) as the number arithmetic reads from it.
@@ -29,7 +30,7 @@ std::string NumberRecord(const Cell& value) {
 template <auto Array, int LastBody = kLastBody>
 Lines BodyNumbers(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= LastBody; ++body) lines.push_back(NumberRecord((s.*Array)[body]));
+  for (int body = kSun; body <= LastBody; ++body) lines.push_back(NumberRecord((s.*Array)[body]));
   return lines;
 }
 
@@ -49,14 +50,14 @@ Lines HouseStarts(const ChartState& s) {
 // Always a quoted text: "DOB", "POR", or the empty text for no mark.
 Lines KindnessMarks(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= kLastBody; ++body) lines.push_back('"' + s.KindnessMark[body] + '"');
+  for (int body = kSun; body <= kLastBody; ++body) lines.push_back('"' + s.KindnessMark[body] + '"');
   return lines;
 }
 
 // The quoted mark of a marked body, an empty line for any other.
 Lines PointMarks(const ChartState& s) {
   Lines lines;
-  for (int body = 1; body <= kLastBody; ++body) {
+  for (int body = kSun; body <= kLastBody; ++body) {
     const Cell& mark = s.PagMarker[body];
     lines.push_back(mark.IsText() && !mark.Text().empty() ? ExchangeRecord(mark) : std::string());
   }
@@ -122,7 +123,7 @@ bool ExchangeFileWriter::WriteExchangeFiles() {
   ChartState& s = state_;
   const std::pair<std::string_view, Lines (*)(const ChartState&)> files[] = {
       {kHouseCuspFile, HouseCusps},
-      {kBodyLongitudeFile, BodyNumbers<&ChartValues::BodyLongitude, 17>},
+      {kBodyLongitudeFile, BodyNumbers<&ChartValues::BodyLongitude, kDruj>},
       {kKarmicStatusFile, BodyNumbers<&ScoresState::KarmicStatus>},
       {kHouseStartFile, HouseStarts},
       {kAfeticStatusFile, BodyNumbers<&ScoresState::AfeticStatus>},

@@ -3,16 +3,19 @@
 #include <array>
 
 #include "core/state/ayanamsa.h"
+#include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 
 namespace zorvic {
 namespace {
 
-constexpr int kSiderealBodies = 13;
+constexpr int kLastSiderealBody = kKetu;
 constexpr double kCombustionDegrees = 9;
 constexpr const char* kPag = "PAG";
 
-bool Malefic(int body) { return body == 1 || body == 5 || body == 7 || body == 12 || body == 13; }
+bool Malefic(int body) {
+  return body == kSun || body == kMars || body == kSaturn || body == kRahu || body == kKetu;
+}
 
 // Which bodies may mark the body of a sign rule besides the malefic ones.
 enum class RaraCounts { Never, WhenPag, WhenPagAndDob };
@@ -25,12 +28,12 @@ struct SignRule {
 };
 
 // In the order of the passes; Mercury's rule runs within the first pass.
-constexpr SignRule kMercuryRule = {3, &ScoresState::MercurySiderealSign, RaraCounts::WhenPagAndDob};
+constexpr SignRule kMercuryRule = {kMercury, &ScoresState::MercurySiderealSign, RaraCounts::WhenPagAndDob};
 constexpr std::array<SignRule, 4> kLaterSignRules = {{
-    {4, &ScoresState::VenusSiderealSign, RaraCounts::Never},
-    {6, &ScoresState::JupiterSiderealSign, RaraCounts::Never},
-    {2, &ScoresState::RaraSiderealSign, RaraCounts::Never},
-    {1, &ScoresState::SunSiderealSign, RaraCounts::WhenPag},
+    {kVenus, &ScoresState::VenusSiderealSign, RaraCounts::Never},
+    {kJupiter, &ScoresState::JupiterSiderealSign, RaraCounts::Never},
+    {kRara, &ScoresState::RaraSiderealSign, RaraCounts::Never},
+    {kSun, &ScoresState::SunSiderealSign, RaraCounts::WhenPag},
 }};
 
 }  // namespace
@@ -62,7 +65,7 @@ void SiderealFrame::ComputeWholeSignHouses(bool with_starts) {
   if (with_starts) FollowHouseStarts(s, 12);
   for (int house = 2; house <= 12; ++house) {
     int sign = s.HouseSign[house - 1] + 1;
-    if (sign > 12) sign -= 12;
+    if (sign > kPisces) sign -= 12;
     s.HouseSign[house] = static_cast<int16_t>(sign);
   }
 }
@@ -72,7 +75,7 @@ void SiderealFrame::ComputeHouseSigns() { ComputeWholeSignHouses(false); }
 
 void SiderealFrame::ComputeSiderealLongitudes() {
   ChartState& s = state_;
-  for (int body = 1; body <= kSiderealBodies; ++body) {
+  for (int body = kSun; body <= kLastSiderealBody; ++body) {
     s.SiderealLongitude[body] = PlusOneTurnBelowZero(s.BodyLongitude[body].Number() - s.Ayanamsa);
   }
 }
@@ -88,22 +91,22 @@ void SiderealFrame::MarkPagBodies() {
   auto marked = [&s](int body) { return s.PagMarker[body] == kPag; };
   auto apply_sign_rule = [&](const SignRule& rule, int body) {
     if (body == rule.body || sign(body) != (s.*rule.stored_sign).Number()) return;
-    const bool rara_counts = body == 2 && ((rule.rara == RaraCounts::WhenPag && marked(2)) ||
-                                           (rule.rara == RaraCounts::WhenPagAndDob && marked(2) &&
-                                            s.KindnessMark[2] == "DOB"));
+    const bool rara_counts = body == kRara && ((rule.rara == RaraCounts::WhenPag && marked(kRara)) ||
+                                               (rule.rara == RaraCounts::WhenPagAndDob && marked(kRara) &&
+                                                s.KindnessMark[kRara] == "DOB"));
     if (Malefic(body) || rara_counts) s.PagMarker[rule.body] = kPag;
   };
 
-  for (int body = 1; body <= kSiderealBodies; ++body) {
-    if (body != 1 &&
-        ArcBetween(s.BodyLongitude[body].Number(), s.BodyLongitude[1].Number()) < kCombustionDegrees)
+  for (int body = kSun; body <= kLastSiderealBody; ++body) {
+    if (body != kSun &&
+        ArcBetween(s.BodyLongitude[body].Number(), s.BodyLongitude[kSun].Number()) < kCombustionDegrees)
       s.PagMarker[body] = kPag;
     apply_sign_rule(kMercuryRule, body);
   }
   s.HouseStart[13] = s.HouseStart[1];
   s.SiderealLongitude[0] = SiderealAscendant();
   for (const SignRule& rule : kLaterSignRules)
-    for (int body = 1; body <= kSiderealBodies; ++body) apply_sign_rule(rule, body);
+    for (int body = kSun; body <= kLastSiderealBody; ++body) apply_sign_rule(rule, body);
 }
 
 }  // namespace zorvic

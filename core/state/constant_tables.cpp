@@ -2,21 +2,36 @@
 
 #include <array>
 
+#include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
 
 namespace zorvic {
 namespace {
 
-// By sign, Aries .. Pisces: the body that rules, is exalted, is in detriment
-// or falls there.
+// By sign, Aries .. Virgo on the first line, Libra .. Pisces on the second:
+// the body that rules, is exalted, is in detriment or falls there.
 using SignRow = std::array<int16_t, 12>;
-constexpr SignRow kSignRuler = {5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9};
-constexpr SignRow kNightSignRuler = {10, 4, 16, 9, 1, 16, 11, 10, 9, 8, 8, 9};
-constexpr SignRow kClassicalSignRuler = {5, 4, 3, 2, 1, 3, 4, 5, 6, 7, 7, 6};
-constexpr SignRow kExaltationRuler = {1, 2, 16, 6, 10, 3, 7, 8, 11, 5, 9, 4};
-constexpr SignRow kSignDetriment = {4, 5, 6, 7, 8, 6, 5, 4, 3, 2, 1, 3};
-constexpr SignRow kSignFall = {7, 8, 11, 5, 9, 4, 1, 2, 16, 6, 10, 3};
-constexpr SignRow kSignBodyList = {11, 10, 9, 8, 7, 9, 10, 11, 16, 0, 0, 16};
+constexpr SignRow kSignRuler = {
+    kMars, kVenus, kMercury, kRara, kSun, kMercury,
+    kVenus, kPluto, kJupiter, kSaturn, kUranus, kNeptune};
+constexpr SignRow kNightSignRuler = {
+    kPluto, kVenus, kProserpina, kNeptune, kSun, kProserpina,
+    kChiron, kPluto, kNeptune, kUranus, kUranus, kNeptune};
+constexpr SignRow kClassicalSignRuler = {
+    kMars, kVenus, kMercury, kRara, kSun, kMercury,
+    kVenus, kMars, kJupiter, kSaturn, kSaturn, kJupiter};
+constexpr SignRow kExaltationRuler = {
+    kSun, kRara, kProserpina, kJupiter, kPluto, kMercury,
+    kSaturn, kUranus, kChiron, kMars, kNeptune, kVenus};
+constexpr SignRow kSignDetriment = {
+    kVenus, kMars, kJupiter, kSaturn, kUranus, kJupiter,
+    kMars, kVenus, kMercury, kRara, kSun, kMercury};
+constexpr SignRow kSignFall = {
+    kSaturn, kUranus, kChiron, kMars, kNeptune, kVenus,
+    kSun, kRara, kProserpina, kJupiter, kPluto, kMercury};
+constexpr SignRow kSignBodyList = {
+    kChiron, kPluto, kNeptune, kUranus, kSaturn, kNeptune,
+    kPluto, kChiron, kProserpina, 0, 0, kProserpina};
 
 // By body, Sun .. Proserpina: the signs it rules, is exalted, is in
 // detriment and falls in, and its polarity group.
@@ -24,22 +39,22 @@ struct BodyDignities {
   int16_t ruled, exaltation, detriment, fall, polarity;
 };
 constexpr std::array<BodyDignities, 16> kBodyDignities = {{
-    {5, 1, 11, 7, 1},   // Sun
-    {4, 2, 10, 8, 2},   // Rara
-    {6, 6, 9, 12, 3},   // Mercury
-    {2, 12, 8, 6, 2},   // Venus
-    {1, 10, 7, 4, 1},   // Mars
-    {9, 4, 3, 10, 1},   // Jupiter
-    {10, 7, 4, 1, 2},   // Saturn
-    {11, 8, 5, 2, 3},   // Uranus
-    {12, 11, 6, 5, 2},  // Neptune
-    {8, 5, 2, 11, 2},   // Pluto
-    {7, 9, 1, 3, 3},    // Chiron
-    {3, 3, 9, 9, 0},    // Rahu
-    {9, 9, 3, 3, 0},    // Ketu
-    {2, 2, 8, 8, 0},    // Selena
-    {8, 8, 2, 2, 0},    // Lilith
-    {3, 3, 9, 9, 2},    // Proserpina
+    {kLeo, kAries, kAquarius, kLibra, 1},  // Sun
+    {kCancer, kTaurus, kCapricorn, kScorpio, 2},  // Rara
+    {kVirgo, kVirgo, kSagittarius, kPisces, 3},  // Mercury
+    {kTaurus, kPisces, kScorpio, kVirgo, 2},  // Venus
+    {kAries, kCapricorn, kLibra, kCancer, 1},  // Mars
+    {kSagittarius, kCancer, kGemini, kCapricorn, 1},  // Jupiter
+    {kCapricorn, kLibra, kCancer, kAries, 2},  // Saturn
+    {kAquarius, kScorpio, kLeo, kTaurus, 3},  // Uranus
+    {kPisces, kAquarius, kVirgo, kLeo, 2},  // Neptune
+    {kScorpio, kLeo, kTaurus, kAquarius, 2},  // Pluto
+    {kLibra, kSagittarius, kAries, kGemini, 3},  // Chiron
+    {kGemini, kGemini, kSagittarius, kSagittarius, 0},  // Rahu
+    {kSagittarius, kSagittarius, kGemini, kGemini, 0},  // Ketu
+    {kTaurus, kTaurus, kScorpio, kScorpio, 0},  // Selena
+    {kScorpio, kScorpio, kTaurus, kTaurus, 0},  // Lilith
+    {kGemini, kGemini, kSagittarius, kSagittarius, 2},  // Proserpina
 }};
 
 // The program's own names of bodies 11..17. Two Russian names are spelt with
@@ -48,7 +63,7 @@ struct FixedName {
   const char* russian;
   const char* english;
 };
-constexpr int kFirstFixedBody = 11;
+constexpr Body kFirstFixedBody = kChiron;
 constexpr std::array<FixedName, 7> kFixedBodyNames = {{
     {"Хирон", "Chiron"},  // 11
     {"Раху", "True node"},  // 12
@@ -58,10 +73,11 @@ constexpr std::array<FixedName, 7> kFixedBodyNames = {{
     {"Прозерпина", "Prozerpina"},  // 16
     {"Друдж", "Druje"},  // 17
 }};
+static_assert(kFirstFixedBody + kFixedBodyNames.size() - 1 == kDruj);
 
 template <typename Table>
 void StoreBySign(Table& table, const SignRow& row) {
-  for (int sign = 1; sign <= 12; ++sign) table[sign] = row[sign - 1];
+  for (int sign = kAries; sign <= kPisces; ++sign) table[sign] = row[sign - 1];
 }
 
 }  // namespace
@@ -74,8 +90,8 @@ void FillConstantTables(ChartState& s) {
   StoreBySign(s.SignDetriment, kSignDetriment);
   StoreBySign(s.SignBodyList, kSignBodyList);
   StoreBySign(s.SignFall, kSignFall);
-  for (int body = 1; body <= 16; ++body) {
-    const BodyDignities& d = kBodyDignities[body - 1];
+  for (int body = kSun; body <= kProserpina; ++body) {
+    const BodyDignities& d = kBodyDignities[body - kSun];
     s.BodyRuledSign[body] = d.ruled;
     s.BodyExaltationSign[body] = d.exaltation;
     s.BodyDetrimentSign[body] = d.detriment;

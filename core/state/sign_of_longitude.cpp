@@ -14,10 +14,10 @@ constexpr std::array<const char*, 12> kSignAbbreviations = {
 }  // namespace
 
 int SignOfLongitude(double longitude) {
-  if (!std::isfinite(longitude)) return 1;
-  return static_cast<int>(LongitudeInCircle(longitude) / 30.0) + 1;
+  if (!std::isfinite(longitude)) return kAries;
+  return static_cast<int>(LongitudeInCircle(longitude) / 30.0) + kAries;
 }
 
-const char* SignAbbreviation(int sign) { return kSignAbbreviations.at(sign - 1); }
+const char* SignAbbreviation(int sign) { return kSignAbbreviations.at(sign - kAries); }
 
 }  // namespace zorvic

@@ -4,12 +4,11 @@
 #include <cstdint>
 
 #include "core/chart/house_lookup.h"
+#include "core/state/body_numbers.h"
 
 namespace zorvic {
 namespace {
 
-constexpr int kSun = 0;
-constexpr int kRara = 1;
 constexpr int kFlags = 258;
 constexpr int kPlacidus = 80;
 constexpr double kSynodicDay = 12.19075;  // degrees of elongation per lunar day
@@ -32,7 +31,7 @@ int HouseHolding(const BoundedArray<double, 0, 14>& cusps, double longitude) {
 double PrenatalEpoch::RaraAt(double position_jd) {
   double xx[6] = {};
   char error[256] = {};
-  library_.calc(position_jd, kRara, kFlags, xx, error);
+  library_.calc(position_jd, kLibraryRara, kFlags, xx, error);
   return xx[0];
 }
 
@@ -49,7 +48,7 @@ PrenatalEpoch::Window PrenatalEpoch::EpochWindow(double candidate_jd_ut, double 
     arc = (180 - d) / 12;
   }
   s.ModeFlags[87] = reference;
-  if (lunar_day >= 14) s.PagMarker[2] = "PAG";
+  if (lunar_day >= 14) s.PagMarker[kRara] = "PAG";
 
   const int rara_house = HouseHolding(s.HouseCusp, candidate_rara);
   const double day_offset = rara_house < 7 ? kEpochDays - arc : kEpochDays + arc;
@@ -73,11 +72,11 @@ void PrenatalEpoch::rect() {
   const double position_jd = time_.PositionJulianDay(candidate_jd);
   double xx[6] = {};
   char error[256] = {};
-  library_.calc(position_jd, kSun, kFlags, xx, error);
+  library_.calc(position_jd, kLibrarySun, kFlags, xx, error);
   const double sun = xx[0];
   const double rara = RaraAt(position_jd);
-  s.BodyLongitudeCopy[0] = sun;
-  s.BodyLongitudeCopy[1] = rara;
+  s.BodyLongitudeCopy[kLibrarySun] = sun;
+  s.BodyLongitudeCopy[kLibraryRara] = rara;
 
   const double elongation = PlusOneTurnBelowZero(rara - sun);
   const auto lunar_day = static_cast<int16_t>(std::trunc(elongation / kSynodicDay) + 1);

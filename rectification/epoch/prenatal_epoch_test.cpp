@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/chart/testing/chart_fixture.h"
+#include "core/state/body_numbers.h"
 
 namespace zorvic {
 namespace {
@@ -27,9 +28,9 @@ class EpochSky : public FakeEphemerisLibrary {
   int calc(double jd_et, int body, int flags, double xx[6], char serr[256]) override {
     FakeEphemerisLibrary::calc(jd_et, body, flags, xx, serr);
     const bool candidate = std::fabs(jd_et - candidate_position_jd) < 1e-9;
-    if (body == 0) xx[0] = sun;
-    if (body == 1 && candidate) xx[0] = rara;
-    if (body == 1 && !candidate) {
+    if (body == kLibrarySun) xx[0] = sun;
+    if (body == kLibraryRara && candidate) xx[0] = rara;
+    if (body == kLibraryRara && !candidate) {
       rara_jds.push_back(jd_et);
       xx[0] = rara_at(jd_et);
     }
@@ -90,9 +91,9 @@ TEST_F(EpochTest, WorkedExampleFindsTheEpochAndScoresItsMatch) {
   epoch.rect();
 
   EXPECT_EQ(s.ModeFlags[87].Number(), 10);
-  EXPECT_EQ(s.PagMarker[2].Text(), "PAG");
-  EXPECT_EQ(s.BodyLongitudeCopy[0].Number(), 100);
-  EXPECT_EQ(s.BodyLongitudeCopy[1].Number(), 280);
+  EXPECT_EQ(s.PagMarker[kRara].Text(), "PAG");
+  EXPECT_EQ(s.BodyLongitudeCopy[kLibrarySun].Number(), 100);
+  EXPECT_EQ(s.BodyLongitudeCopy[kLibraryRara].Number(), 280);
   ASSERT_EQ(sky.house_jds.size(), 686u);
   EXPECT_NEAR(sky.house_jds.front(), kCandidateJd - 280.5, 1e-6);
   EXPECT_EQ(LastScore(), 3 + 4);
@@ -151,7 +152,7 @@ TEST_F(EpochTest, LunarDayTurnsTheTargetFrom14AndTheStepRaraFrom16) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lunar_day);
     s.Candidates = {{0, kHour, 10}};
-    s.PagMarker[2].Clear();
+    s.PagMarker[kRara].Clear();
     Candidate(0, c.rara, 10);
     const double target = c.target_turned ? std::fmod(c.rara + 180, 360.0) : c.rara;
     // Only the turning the lunar day calls for brings this moment onto the
@@ -159,7 +160,7 @@ TEST_F(EpochTest, LunarDayTurnsTheTargetFrom14AndTheStepRaraFrom16) {
     EpochSkyShows(c.step_turned ? 190 : 10, target);
     epoch.rect();
     EXPECT_EQ(LastScore(), 4);
-    EXPECT_EQ(s.PagMarker[2].Text(), c.lunar_day >= 14 ? "PAG" : "");
+    EXPECT_EQ(s.PagMarker[kRara].Text(), c.lunar_day >= 14 ? "PAG" : "");
   }
 }
 
@@ -240,7 +241,7 @@ TEST_F(EpochTest, LibraryDaysFollowTheTimeScale) {
     const auto sun_calls = [&] {
       std::vector<double> jds;
       for (const auto& call : sky.CallsOf("calc"))
-        if (call.body == 0) jds.push_back(call.jd);
+        if (call.body == kLibrarySun) jds.push_back(call.jd);
       return jds;
     }();
     ASSERT_EQ(sun_calls.size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
+#include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "platform/numtext/numtext.h"
@@ -13,8 +14,8 @@
 namespace zorvic {
 namespace {
 
-constexpr int kLastDirectedBody = 10;  // Sun .. Pluto
-constexpr int kThirdChild = 10;        // the kind whose records hold each other's values
+constexpr int kLastDirectedBody = kPluto;
+constexpr int kThirdChild = 10;  // the kind whose records hold each other's values
 constexpr double kCircle = 360;
 
 constexpr const char* kBeforeBirthRussian =
@@ -66,7 +67,7 @@ std::string RefusalMessage(StoreOutcome outcome, bool english) {
 
 // A pass has saved the birth date and computed the natal bodies.
 bool EventRecords::ChartComputed() const {
-  return !state_.SavedBirthYear.IsNothing() && !state_.BodyLongitude[1].IsNothing();
+  return !state_.SavedBirthYear.IsNothing() && !state_.BodyLongitude[kSun].IsNothing();
 }
 
 // The year handler holds a year beyond 16-bit numbers at the nearest bound.

@@ -11,6 +11,7 @@
 #include "rectification/scoring/candidate_scoring.h"
 #include "rectification/events/event_records.h"
 #include "core/chart/testing/fake_main_view.h"
+#include "core/state/body_numbers.h"
 #include "platform/numtext/numtext.h"
 #include "rectification/result/rectification_result.h"
 #include "tests/scenarios/scenario_fixture.h"
@@ -86,7 +87,6 @@ class EventsFittingATime {
   }
 
  private:
-  static constexpr int kRara = 2;
   struct Seen {
     int kind, body;
     double point;

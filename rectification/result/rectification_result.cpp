@@ -8,6 +8,7 @@
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
 #include "core/state/calendar_date.h"
+#include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "core/state/longitude_circle.h"
 #include "platform/numtext/numtext.h"
@@ -19,9 +20,7 @@ namespace {
 
 constexpr std::size_t kListedRows = 12;
 constexpr double kSameAscendant = 0.5;  // degrees; a row this close to the one before is not listed
-constexpr int kRahuLibraryBody = 11;
 constexpr int kRahuFlags = 274;  // as the body step computes it
-constexpr int kPlanets = 10;
 
 // A decimal hour as the clock shows it: the minutes cut, not rounded.
 struct Clock {
@@ -178,12 +177,12 @@ void RectificationResult::ComputeChartAt(const Moment& best) {
   DateTimeSteps(s, view_, library_).ComputeBirthCusps();
   BodyPositions bodies(s, view_, library_);
   bodies.CalcBodyPositions();
-  for (int body = 1; body <= kPlanets; ++body) s.BodyLongitude[body] = s.EventPositions[body];
+  for (int body = kSun; body <= kPluto; ++body) s.BodyLongitude[body] = s.EventPositions[body];
 
   double xx[6] = {};
   char error[256] = {};
-  library_.calc(s.JulianDayEt.Number(), kRahuLibraryBody, kRahuFlags, xx, error);
-  s.BodyLongitude[kRahuLibraryBody + 1] = xx[0];
+  library_.calc(s.JulianDayEt.Number(), LibraryBodyOf(kRahu), kRahuFlags, xx, error);
+  s.BodyLongitude[kRahu] = xx[0];
   bodies.DeriveChartPoints(false);  // Ketu and its copy from the new Rahu
 
   SiderealFrame(s).ComputeHouseSigns();

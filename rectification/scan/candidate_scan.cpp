@@ -3,13 +3,14 @@
 #include <string>
 
 #include "core/chart/library_text.h"
+#include "core/state/body_numbers.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {
 
 constexpr double kCandidateStep = 0.033;  // hours, 1.98 minutes
-constexpr int kLastLibraryBody = 13;      // bodies 0..13 fill BodyLongitude 1..14
+constexpr LibraryBody kLastLibraryBody = kLibraryOsculatingApogee;  // fills BodyLongitude 1..14
 constexpr int kBodyFlags = 274;
 
 }  // namespace
@@ -25,8 +26,8 @@ CandidateScan::CivilDate CandidateScan::TypedBirthDate() const {
 // The names do not change from one candidate to the next: the library's
 // names once, with the fixed names 11..17 over them.
 void CandidateScan::StoreLibraryNames() {
-  for (int k = 0; k <= kLastLibraryBody; ++k)
-    state_.BodyName[k + 1] = LibraryBodyName(library_, k).substr(0, kBodyNameLength);
+  for (LibraryBody k = kLibrarySun; k <= kLastLibraryBody; ++k)
+    state_.BodyName[ElementOf(k)] = LibraryBodyName(library_, k).substr(0, kBodyNameLength);
   SetFixedBodyNames(state_);
 }
 
@@ -47,14 +48,14 @@ void CandidateScan::ChartCandidate(const CivilDate& civil, double zone) {
   StorePlacidusCusps(s, library_, time_.HouseJulianDay(chart_jd));
 
   const double position_jd = time_.PositionJulianDay(chart_jd);
-  for (int k = 0; k <= kLastLibraryBody; ++k) {
+  for (LibraryBody k = kLibrarySun; k <= kLastLibraryBody; ++k) {
     double xx[6] = {};
     char error[256] = {};
     library_.calc(position_jd, k, kBodyFlags, xx, error);
-    s.BodyLongitude[k + 1] = xx[0];
+    s.BodyLongitude[ElementOf(k)] = xx[0];
   }
 
-  s.WorkAngle = s.BodyLongitude[1];
+  s.WorkAngle = s.BodyLongitude[kSun];
   houses_.FindHouseOfPoint();
   bodies_.CalcBodyPositions();
 }

@@ -16,6 +16,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
 #include "rectification/scoring/rule_table.h"
 #include "platform/textfile/textfile.h"

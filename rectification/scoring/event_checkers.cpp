@@ -5,12 +5,6 @@
 
 namespace zorvic {
 
-namespace {
-
-constexpr int kMercury = 3, kSaturn = 7, kUranus = 8;
-
-}  // namespace
-
 // A point formed from sums and differences of longitudes can lie more than a
 // full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): take off as many
 // circles as it needs.

@@ -4,12 +4,6 @@
 
 namespace zorvic {
 
-namespace {
-
-constexpr int kRara = 2, kJupiter = 6, kSaturn = 7, kNeptune = 9;
-
-}  // namespace
-
 bool CandidateScoring::TagIs(std::initializer_list<std::string_view> tags) const {
   for (std::string_view tag : tags)
     if (state_.RuleTag == tag) return true;
@@ -56,7 +50,7 @@ void CandidateScoring::ScoreChildRule() {
     if (TagIs({"Ждетей", "ЖдN", "ЖрдN"})) score += 3;
     if (TagIs({"IREBN"}) && b == kRara) score += 2;
     // The ruler of the candidate's Sun sign.
-    s.WorkIndex2 = s.SignRuler[SignOfLongitude(ValueOf(s.BodyLongitude[1]))];
+    s.WorkIndex2 = s.SignRuler[SignOfLongitude(ValueOf(s.BodyLongitude[kSun]))];
     if (b == s.WorkIndex2) score += 1;
     if (TagIs({"IREBN"})) score += 1;
     Award(1);

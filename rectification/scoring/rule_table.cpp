@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "core/state/body_numbers.h"
+
 namespace zorvic {
 namespace {
 
@@ -178,10 +180,11 @@ constexpr int kFortuneSpiritDayRow = 3;
 static_assert(kRules[kFortuneSpiritNightRow].rule == 3 && kRules[kFortuneSpiritNightRow].gate.time == BirthTime::Night);
 static_assert(kRules[kFortuneSpiritDayRow].rule == 3 && kRules[kFortuneSpiritDayRow].gate.time == BirthTime::Day);
 
-// Int(degree) modulo 14 names the body: 0 Mars, 1 Sun, 2 Venus, 3 Mercury,
-// 4 Rara, 5 Saturn, 6 Jupiter, 7 Pluto, 8 Sun, 9 Neptune, 10 Uranus, 11 Rara,
-// 12 Proserpina, 13 Chiron.
-constexpr int kDegreeRulers[14] = {5, 1, 4, 3, 2, 7, 6, 10, 1, 9, 8, 2, 16, 11};
+// The body that Int(degree) modulo 14 names.
+constexpr int kDegreeRulers[14] = {
+    kMars,  kSun, kVenus,   kMercury, kRara, kSaturn,     kJupiter,  // 0 .. 6
+    kPluto, kSun, kNeptune, kUranus,  kRara, kProserpina, kChiron,   // 7 .. 13
+};
 
 }  // namespace
 

@@ -10,7 +10,6 @@ namespace {
 
 constexpr int16_t kDirectionPass = 92;
 constexpr int16_t kPositionPass = 0;
-constexpr int kRara = 2;
 
 // The checker that compares the events of a kind; none outside 1..30.
 std::optional<Checker> CheckerOfKind(double kind) {
@@ -73,8 +72,12 @@ void CandidateScoring::ScoreCandidateTime() {
   s.OrbLimit = 1;
   const bool night = Night();
   s.Ruler7 = RulingBody(7, night);
-  const Turn turn{night ? BirthTime::Night : BirthTime::Day, DirectionPass(), SexBit(s.Sex),
-                  s.KindnessMark[7] == "POR", s.KindnessMark[2] == "DOB", CheckerOfKind(ValueOf(s.EventKind))};
+  const Turn turn{night ? BirthTime::Night : BirthTime::Day,
+                  DirectionPass(),
+                  SexBit(s.Sex),
+                  s.KindnessMark[kSaturn] == "POR",
+                  s.KindnessMark[kRara] == "DOB",
+                  CheckerOfKind(ValueOf(s.EventKind))};
   ReadChart();
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
@@ -85,7 +88,7 @@ void CandidateScoring::ScoreCandidateTime() {
         (HoldsInCall(row.gate, turn) && (row.point.stored_as != 0 || AnyCheckCompares(row, turn.group))))
       rows_.push_back(&row);
   }
-  for (s.BodyLoop = 1; s.BodyLoop <= 9; ++s.BodyLoop) {
+  for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
     if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
     for (const RuleRow* row : rows_) RunRow(*row, turn);
     RunFixedTests();
@@ -122,7 +125,7 @@ inline bool CandidateScoring::HoldsForBody(const Condition& c, int body) { retur
 
 void CandidateScoring::ReadChart() {
   for (int k = 1; k <= 12; ++k) chart_.cusp[k] = state_.HouseCusp[k];
-  for (int k = 1; k <= 20; ++k) chart_.body[k] = ValueOf(state_.BodyLongitude[k]);
+  for (int k = kSun; k <= kSpirit; ++k) chart_.body[k] = ValueOf(state_.BodyLongitude[k]);
 }
 
 double CandidateScoring::PointOf(const Point& point) const {
@@ -145,7 +148,7 @@ double CandidateScoring::PointOf(const Point& point) const {
           case Ruler::G: body = s.WorkIndex2; break;
           case Ruler::None: break;
         }
-        term = body >= 1 && body <= 20 ? chart_.body[body] : 0;
+        term = body >= kSun && body <= kSpirit ? chart_.body[body] : 0;
         break;
       }
     }
@@ -197,7 +200,6 @@ void CandidateScoring::RunFixedTests() {
   const int b = s.BodyLoop;
   const double own = ValueOf(s.EventPositions[b]);
   const int kind = static_cast<int>(ValueOf(s.EventKind));
-  constexpr int kSaturn = 7, kNeptune = 9;
 
   // Saturn square the ascendant, for an illness of a known day.
   if (!DirectionPass() && KindHoldingDay(15, 17) != 0) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rectification/scoring/candidate_scoring.h"
+#include "core/state/body_numbers.h"
 #include "platform/textfile/cp1251.h"
 #include "platform/numtext/numtext.h"
 #include "platform/textfile/test_folder.h"
@@ -29,9 +30,9 @@ struct CandidateFixture {
     for (int k = 1; k <= 12; ++k) s.HouseCusp[k] = kFixtureCusps[k - 1];
     s.HourOrHarmonic = 6.5;
     s.HouseOfPoint = static_cast<int16_t>(kDayHouse);
-    s.BodyLongitude[1] = 100.0;  // the Sun in Cancer: the Rara rules its sign
+    s.BodyLongitude[kSun] = 100.0;  // in Cancer: the Rara rules its sign
     s.OrbLimit = 1;
-    s.Ruler7 = 5;
+    s.Ruler7 = kMars;
   }
 
   // An event of the kind, with or without a known day.
