@@ -1,6 +1,7 @@
 #include "core/pass/calculation_pass.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/pass/chart_listing.h"
@@ -15,6 +16,10 @@ namespace zorvic {
 namespace {
 
 constexpr int kBeeps = 12;
+
+// The fields a rectification pass rewrites before its result.
+constexpr MainField kKeptFields[] = {MainField::Day, MainField::Month, MainField::Year, MainField::tm,
+                                     MainField::minm, MainField::hour, MainField::minute, MainField::dif};
 
 // Started in this order, each without waiting for the one before.
 constexpr std::array<const char*, 8> kInterpreterPrograms = {
@@ -49,6 +54,7 @@ void CalculationPass::Record(const char* stage) {
 void CalculationPass::Compute_Click() {
   if (trace_) trace_->Clear();
   if (RefuseRectificationPass(state_, view_)) return;
+  if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
   ReadInputs();
   hooks_.ResetReportFiles();
@@ -126,6 +132,10 @@ bool CalculationPass::ComputeChart() {
       view_.PrintMain(" Wait, please.Analysis:");
     }
     hooks_.ScanCandidateTimes();
+    if (EndUnscoredScan(s, view_)) {
+      RestorePassStart();
+      return false;
+    }
   }
   Record("ComputeFictitiousPoints");
   fictitious_.ComputeFictitiousPoints();
@@ -136,6 +146,23 @@ bool CalculationPass::ComputeChart() {
   birth_date_.RestoreBirthDate();
   if (SexChosen(s)) hooks_.ComputeHouseSignsAndStarts();
   return true;
+}
+
+// The fields are put back before the state, whose values their change
+// handlers would otherwise set anew.
+void CalculationPass::KeepPassStart() {
+  pass_start_.state = std::make_unique<ChartState>(state_);
+  pass_start_.last_plain_bodies = last_plain_bodies_;
+  pass_start_.fields.clear();
+  for (MainField field : kKeptFields) pass_start_.fields.emplace_back(field, view_.FieldText(field));
+}
+
+void CalculationPass::RestorePassStart() {
+  for (const auto& [field, text] : pass_start_.fields)
+    if (view_.FieldText(field) != text) view_.SetFieldText(field, text);
+  state_ = *pass_start_.state;
+  last_plain_bodies_ = pass_start_.last_plain_bodies;
+  pass_start_.state.reset();
 }
 
 // A plain pass takes the bodies from the library. A pass with an event kind

@@ -8,7 +8,11 @@
 // One instance serves the whole run: besides the chart state it remembers
 // the birth data its last plain body step used.
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/pass/birth_data.h"
 #include "core/chart/birth_date.h"
@@ -30,8 +34,10 @@ class CalculationPass {
                   PassTrace* trace = nullptr);
 
   // Runs one pass. It ends early after a failed date check (a message), at
-  // the end of a plain chart, or ends the program when an interpretation has
-  // no birth time (MainView::EndProgram).
+  // the end of a plain chart, after a rectification scan in which no time
+  // scored (the state and the time fields as the pass found them), or ends
+  // the program when an interpretation has no birth time
+  // (MainView::EndProgram).
   void Compute_Click();
 
  private:
@@ -47,6 +53,9 @@ class CalculationPass {
   void StartInterpreterPrograms();
   void JoinReport(bool drivers_ran);
   void Record(const char* stage);
+  // What a rectification pass that scores nothing puts back.
+  void KeepPassStart();
+  void RestorePassStart();
 
   ChartState& state_;
   MainView& view_;
@@ -62,6 +71,11 @@ class CalculationPass {
   int typed_month_ = 0;
   int typed_day_ = 0;
   std::optional<BirthData> last_plain_bodies_;
+  struct PassStart {
+    std::unique_ptr<ChartState> state;
+    std::vector<std::pair<MainField, std::string>> fields;
+    std::optional<BirthData> last_plain_bodies;
+  } pass_start_;
 };
 
 }  // namespace zorvic

@@ -284,6 +284,14 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
        "30", "3", "1.1.1966", " 3  час 30 мин.    0  час. 30  мин."},
       {"across a month end", "-5", 28, 2, 1965, Candidate(5, 28, 27.0, 10, 2), 1965, 3, 1, 3.0, "3", "0", "22",
        "28.2.1965", " 22  час 0 мин.    3  час. 0  мин."},
+      {"16.409 h is 16:25 to the nearest minute", "3", 5, 12, 1965, Candidate(5, 5, 16.409, 10), 1965, 12, 5,
+       16.409, "16", "25", "19", "5.12.1965", " 19  час 25 мин.    16  час. 25  мин."},
+      {"59.7 minutes carry into the hour", "3", 5, 12, 1965, Candidate(5, 5, 7.995, 10), 1965, 12, 5, 7.995, "8",
+       "0", "11", "5.12.1965", " 11  час 0 мин.    8  час. 0  мин."},
+      {"a local 24:00 after rounding is 0:00 on the next day", "3", 31, 12, 1965, Candidate(5, 31, 20.999, 10),
+       1965, 12, 31, 20.999, "21", "0", "0", "1.1.1966", " 0  час 0 мин.    21  час. 0  мин."},
+      {"a Greenwich 24:00 after rounding is 0:00 on the next day", "0", 31, 12, 1965, Candidate(5, 31, 23.999, 10),
+       1965, 12, 31, 23.999, "0", "0", "0", "1.1.1966", " 0  час 0 мин.    0  час. 0  мин."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -389,6 +397,52 @@ TEST_F(RectificationResultTest, TheRectifiedTimeOpensTheReport) {
     EXPECT_EQ(Bytes("1.doc"), "\r\n");
     EXPECT_TRUE(fs::exists(folder / "0text.doc"));
     EXPECT_EQ(Bytes("0text.doc"), "");
+  }
+}
+
+// The fields, the listing and the report's line show the best time to the
+// nearest minute; the chart keeps the candidate's own moment.
+TEST_F(RectificationResultTest, TheBestTimeIsShownToTheNearestMinute) {
+  AppendLine(folder / "0.doc", "banner");
+  state.Candidates = {Candidate(5, 5, 16.409, 95.0)};
+  view.PrintMain(" Ждите. Анализируется", PrintEnd::KeepOpen);
+  Conclude();
+  EXPECT_EQ(FromCp1251(Bytes("0.doc")), "banner\r\n   Отректифицированное время  19 час  25  мин.\r\n");
+  const std::string file = FromCp1251(Bytes("resultat.doc"));
+  EXPECT_NE(file.find("\r\n 16  часов  25  минут  по Гринвичy \r\n"), std::string::npos) << file;
+  EXPECT_EQ(view.main_lines.back(),
+            "     5  гр. РАКА                      5                19   час  25  мин.        16  час.  25  мин.");
+  EXPECT_EQ(state.RectifiedBestHour.Number(), 16);
+  EXPECT_EQ(state.ModeFlags[97].Number(), 25);
+  EXPECT_EQ(state.ModeFlags[33].Number(), 25);
+  EXPECT_EQ(state.HourOrHarmonic.Number(), 16.409);
+  EXPECT_EQ(state.ModeFlags[32].Number(), 16.409);
+}
+
+// The local date of the best time against the date typed in the fields, not
+// against the Greenwich date the pass stepped back to.
+TEST_F(RectificationResultTest, TheLocalDateIsComparedWithTheTypedDate) {
+  struct Case {
+    const char* name;
+    ScanCandidate best;
+    const char* date_fields;
+  };
+  const Case cases[] = {
+      {"23:30 local on the day before the typed one", Candidate(5, 4, 20.5, 10), "4.12.1965"},
+      {"1:00 local on the typed day", Candidate(5, 4, 22.0, 10), "5.12.1965"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFolder();
+    view.fields[MainField::Day] = "5";
+    view.fields[MainField::Month] = "12";
+    view.fields[MainField::Year] = "1965";
+    view.fields[MainField::tm] = "1";
+    state.SavedBirthDay = static_cast<int16_t>(4);  // 1 h less 3 h: the pass stepped the day back
+    state.Candidates = {c.best};
+    Conclude();
+    EXPECT_EQ(view.fields[MainField::Day] + "." + view.fields[MainField::Month] + "." + view.fields[MainField::Year],
+              c.date_fields);
   }
 }
 

@@ -12,9 +12,15 @@ namespace zorvic {
 constexpr double kLongestInterval = 48;
 
 // In rectification mode (ModeFlags(130) = 2): true when no event has been
-// entered, or when the interval the pass would scan is longer than
-// kLongestInterval; the reason is printed as one line on the main window.
-// Nothing else is printed or changed. Any other pass is never refused.
+// entered, or when the interval the pass would scan has a bound that is no
+// finite number, ends before it starts or is longer than kLongestInterval;
+// the reason is printed as one line on the main window. Nothing else is
+// printed or changed. Any other pass is never refused.
 [[nodiscard]] bool RefuseRectificationPass(const ChartState& state, MainView& view);
+
+// After the scan of a rectification pass: true when no candidate scored
+// above 0 points, which is said in one line of its own on the main window;
+// the pass then ends without a result.
+[[nodiscard]] bool EndUnscoredScan(const ChartState& state, MainView& view);
 
 }  // namespace zorvic
