@@ -198,9 +198,13 @@ void CalculationPass::PrintChartListing() {
 // Everything after the chart of a pass with an interpretation or an event kind.
 void CalculationPass::FinishFullPass() {
   ChartState& s = state_;
+  // After a rectification the base, its speeds and the line are those of
+  // the rectified chart, which the result has just computed.
+  if (Mode(s) != 1) {
+    hooks_.ConcludeRectification();
+    hooks_.ComputeSpeedClasses();
+  }
   hooks_.LoadAfeticBase();
-  // After a rectification the line shows the ascendant of the rectified chart.
-  if (Mode(s) != 1) hooks_.ConcludeRectification();
   PrintAscendantLine();
   hooks_.ComputeSiderealFrame();
   hooks_.MarkPagBodies();

@@ -7,6 +7,8 @@
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
+#include "core/chart/fictitious_points.h"
+#include "core/chiron/chiron_correction.h"
 #include "core/state/run_flags.h"
 #include "core/state/longitude_circle.h"
 #include "platform/numtext/numtext.h"
@@ -18,9 +20,7 @@ namespace {
 
 constexpr std::size_t kListedRows = 12;
 constexpr double kSameAscendant = 0.5;  // degrees; a row this close to the one before is not listed
-constexpr int kRahuLibraryBody = 11;
-constexpr int kRahuFlags = 274;  // as the body step computes it
-constexpr int kPlanets = 10;
+constexpr int kFirstChironYear = 1749;  // the Chiron table corrects births after it
 
 // A decimal hour as the clock shows it: the minutes cut, not rounded.
 struct Clock {
@@ -164,25 +164,23 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
   }
 }
 
-// The whole chart of the best moment, so that the interpretation, the
-// exchange files and the ascendant line all see the rectified chart and
-// none of the scan's last candidate.
+// The whole chart of the best moment, computed as a pass at that moment
+// computes it, so that the afetic base, the interpretation, the exchange
+// files and the ascendant line all see the rectified chart and none of the
+// scan's last candidate.
 void RectificationResult::ComputeChartAt(const Moment& best) {
   ChartState& s = state_;
   s.BirthYear = static_cast<int16_t>(best.year);
   s.BirthMonth = static_cast<int16_t>(best.month);
   s.BirthDay = static_cast<int16_t>(best.day);
   s.HourOrHarmonic = best.hour;
-  DateTimeSteps(s, view_, library_).ComputeBirthCusps();
   BodyPositions bodies(s, view_, library_);
   bodies.CalcBodyPositions();
-  for (int body = 1; body <= kPlanets; ++body) s.BodyLongitude[body] = s.EventPositions[body];
-
-  double xx[6] = {};
-  char error[256] = {};
-  library_.calc(s.JulianDayEt.Number(), kRahuLibraryBody, kRahuFlags, xx, error);
-  s.BodyLongitude[kRahuLibraryBody + 1] = xx[0];
-  bodies.DeriveChartPoints(false);  // Ketu and its copy from the new Rahu
+  bodies.ComputeLibraryBodies();
+  bodies.DeriveChartPoints(true);
+  FictitiousPoints(s).StoreFictitiousPoints();
+  DateTimeSteps(s, view_, library_).ComputeBirthCusps();
+  if (s.BirthYear > kFirstChironYear) ChironCorrection(s, view_, library_).CorrectChiron();
 
   SiderealFrame(s).ComputeHouseSigns();
   WholeSignHouseStarts(s);

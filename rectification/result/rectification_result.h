@@ -44,10 +44,12 @@ class RectificationResult {
   // - the best candidate's Greenwich moment (its stored date and hour, an
   //   hour of 24 or more carried into the next day) becomes the chart's
   //   moment: BirthYear, BirthMonth, BirthDay, HourOrHarmonic, the Julian
-  //   days; at it the cusps, Sun to Pluto, Rahu, Ketu (with its copy
-  //   BodyLongitudeCopy(19)) and the sidereal house signs are computed, and
-  //   HouseStart 1..13 rebuilt from HouseSign(1). No candidate scored: 0 h
-  //   Greenwich on the birth date;
+  //   days; at it the whole chart is computed as a pass at that moment
+  //   computes it: the planets of EventPositions, the library bodies with
+  //   the points derived from them (Lilith, Ketu with its copy, Druj),
+  //   Selena and Proserpina, the cusps, Chiron from its table, and the
+  //   sidereal house signs, with HouseStart 1..13 rebuilt from HouseSign(1).
+  //   No candidate scored: 0 h Greenwich on the birth date;
   // - the fields hour and minute get the best Greenwich hour and minutes,
   //   tm and minm the local ones (tm within 0..24), and the date fields the
   //   local date when it is not the typed one (an interval past midnight);

@@ -314,7 +314,7 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
     const double chart_jd = FakeEphemerisLibrary::DayNumber(c.year, c.month, c.day) + c.hour / 24;
     ASSERT_EQ(library.CallsOf("houses").size(), 1u);
     EXPECT_DOUBLE_EQ(library.CallsOf("houses")[0].jd, chart_jd);
-    ASSERT_EQ(library.CallsOf("calc").size(), 11u);
+    ASSERT_EQ(library.CallsOf("calc").size(), 27u);  // the ten planets, then the library bodies 0..16
     for (const auto& call : library.CallsOf("calc")) EXPECT_DOUBLE_EQ(call.jd, chart_jd + library.delta_t);
 
     EXPECT_EQ(view.fields[MainField::hour], c.hour_field);
@@ -328,7 +328,8 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
   }
 }
 
-// The chart the interpretation gets is the best candidate's whole chart.
+// The chart the interpretation gets is the best candidate's whole chart, as
+// a pass at that moment computes it.
 TEST_F(RectificationResultTest, TheChartIsRecomputedWholeAtTheBestMoment) {
   for (int body = 0; body <= 16; ++body) library.longitude[body] = 100 + body;
   library.longitude[11] = 250.25;  // Rahu
@@ -349,11 +350,15 @@ TEST_F(RectificationResultTest, TheChartIsRecomputedWholeAtTheBestMoment) {
   EXPECT_EQ(state.BodyLongitude[12].Number(), 250.25);
   EXPECT_EQ(state.BodyLongitude[13].Number(), 70.25);
   EXPECT_EQ(state.BodyLongitudeCopy[19].Number(), 70.25);
-  EXPECT_EQ(state.BodyLongitude[11].Number(), 1011);  // Chiron: as the pass corrected it
-  EXPECT_EQ(state.BodyLongitude[14].Number(), 1014);
-  EXPECT_EQ(state.BodyLongitude[15].Number(), 333.0);
-  EXPECT_EQ(state.BodyLongitude[16].Number(), 1016);
-  EXPECT_EQ(state.BodyLongitude[17].Number(), 1017);
+  // Lilith and Druj from the library at the best moment; Chiron, Selena
+  // and Proserpina worked out for its date: none of the scan's values stays.
+  EXPECT_EQ(state.BodyLongitude[15].Number(), 112);
+  EXPECT_EQ(state.BodyLongitudeCopy[20].Number(), 112);
+  EXPECT_EQ(state.BodyLongitude[17].Number(), 113);
+  for (int body : {11, 14, 16}) {
+    EXPECT_GE(state.BodyLongitude[body].Number(), 0) << body;
+    EXPECT_LT(state.BodyLongitude[body].Number(), 360) << body;
+  }
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(state.HouseCusp[k], library.cusp[k]) << k;
   EXPECT_EQ(state.HouseSign[1], 3);
   EXPECT_EQ(state.HouseSign[12], 2);
