@@ -91,6 +91,13 @@ void CalculationPass::ReadInputs() {
       view_.SetFieldText(MainField::minute, s.BirthMinute.Text());
     }
   }
+  // A rectification keeps to the day it was first scanned from.
+  if (Mode(s) == 2) {
+    const CivilDate date = ScanBirthDate(s, view_);
+    s.BirthYear = date.year;
+    s.BirthMonth = date.month;
+    s.BirthDay = date.day;
+  }
   typed_year_ = s.BirthYear;
   typed_month_ = s.BirthMonth;
   typed_day_ = s.BirthDay;

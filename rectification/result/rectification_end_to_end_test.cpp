@@ -247,8 +247,10 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   const std::vector<const ScanCandidate*> listed = ListedCandidates(ranked);
   ASSERT_EQ(rows.size(), listed.size());
   const ScanCandidate& best = *ranked.front();
-  const int best_hour = static_cast<int>(best.GreenwichHour);
-  const int best_minutes = static_cast<int>((best.GreenwichHour - best_hour) * 60);
+  // The time to the nearest minute.
+  const long best_time = std::lround(best.GreenwichHour * 60);
+  const int best_hour = static_cast<int>(best_time / 60);
+  const int best_minutes = static_cast<int>(best_time % 60);
   EXPECT_EQ(file[2], ReportNumber(double(best_hour)) + " часов " + ReportNumber(double(best_minutes)) +
                          " минут  по Гринвичy ");
   EXPECT_EQ(rows[0].greenwich_hour, best_hour);

@@ -74,7 +74,8 @@ class RectificationResult {
   Moment BestMoment(const ScanCandidate* best) const;
   Moment ShiftedDays(const Moment& moment, int days) const;
   void PrintAndAppend(const std::vector<const ScanCandidate*>& listed);
-  void SetTimeFields(const Moment& best);
+  // The shown time: its Greenwich date, hours and minutes to the minute.
+  void SetTimeFields(const Moment& shown, int hours, int minutes);
   void ComputeChartAt(const Moment& best);
   void AppendChapterLines();
   void Append(std::string_view file, std::string_view line);

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/state/run_flags.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {
@@ -59,6 +60,18 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
     return true;
   }
   return false;
+}
+
+CivilDate ScanBirthDate(const ChartState& state, const MainView& view) {
+  const RectificationScanDay& kept = state.ScanDay;
+  if (kept.held && view.FieldText(MainField::Day) == kept.day_text &&
+      view.FieldText(MainField::Month) == kept.month_text && view.FieldText(MainField::Year) == kept.year_text &&
+      state.IntervalStart.Number() == kept.start && state.IntervalEnd.Number() == kept.end &&
+      state.PersonName == kept.person)
+    return {kept.year, kept.month, kept.day};
+  return {RoundToInt16(ReadStrictNumber(view.FieldText(MainField::Year))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Month))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Day)))};
 }
 
 bool EndUnscoredScan(const ChartState& state, MainView& view) {
