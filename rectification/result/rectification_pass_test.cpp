@@ -61,6 +61,24 @@ std::filesystem::path NewFolder() {
   return pattern;
 }
 
+// A pass over the fixture with the given hooks, in a folder of its own;
+// Rectify() turns the next pass into a rectification with an event kind.
+template <class Hooks>
+struct HookedPass : PassFixture {
+  template <class... More>
+  explicit HookedPass(More&&... more)
+      : folder(NewFolder()), hooks(state, view, library, trace, folder, std::forward<More>(more)...) {}
+  ~HookedPass() { std::filesystem::remove_all(folder); }
+  void Rectify() {
+    SetMode(2);
+    state.EventKind = static_cast<int16_t>(1);
+  }
+
+  std::filesystem::path folder;
+  Hooks hooks;
+  CalculationPass pass{state, view, library, hooks, &trace};
+};
+
 // The chart values a later pass or the exchange files would take up.
 struct ChartSnapshot {
   std::vector<double> bodies, cusps;
@@ -104,14 +122,9 @@ TEST(RectificationPass, TheAscendantLineShowsTheRectifiedChart) {
 // A rectified chart gets its afetic base and its speed classes at the best
 // moment, after the result has recomputed it.
 TEST(RectificationPass, TheAfeticBaseIsLoadedForTheRectifiedChart) {
-  const std::filesystem::path folder = NewFolder();
-  PassFixture f;
-  ResultHooks hooks(f.state, f.view, f.library, f.trace, folder);
-  CalculationPass pass(f.state, f.view, f.library, hooks, &f.trace);
-  f.SetMode(2);
-  f.state.EventKind = static_cast<int16_t>(1);
-  pass.Compute_Click();
-  std::filesystem::remove_all(folder);
+  HookedPass<ResultHooks> f;
+  f.Rectify();
+  f.pass.Compute_Click();
 
   const std::vector<std::string>& stages = f.trace.entries();
   const auto result = std::find(stages.begin(), stages.end(), "ConcludeRectification");
@@ -155,19 +168,15 @@ class ScanHooks : public ResultHooks {
 // rectification still scans the night of the day first typed, until the
 // date is typed anew.
 TEST(RectificationPass, APassAfterABestTimePastMidnightScansTheSameNight) {
-  const std::filesystem::path folder = NewFolder();
-  PassFixture f;
-  ScanHooks hooks(f.state, f.view, f.library, f.trace, folder);
-  CalculationPass pass(f.state, f.view, f.library, hooks, &f.trace);
-  f.SetMode(2);
-  f.state.EventKind = static_cast<int16_t>(1);
+  HookedPass<ScanHooks> f;
+  f.Rectify();
   f.view.interval = {{IntervalField::Text1, "22"}, {IntervalField::Text2, "26"},
                      {IntervalField::Text3, "0"}, {IntervalField::Text4, "0"}};
   f.state.IntervalStart = 22.0;
   f.state.IntervalEnd = 26.0;
 
   auto scan = [&] {
-    pass.Compute_Click();
+    f.pass.Compute_Click();
     std::vector<std::vector<double>> list;
     for (const ScanCandidate& c : f.state.Candidates)
       list.push_back({c.Score, c.GreenwichHour, double(c.GreenwichYear), double(c.GreenwichMonth), double(c.GreenwichDay)});
@@ -187,7 +196,6 @@ TEST(RectificationPass, APassAfterABestTimePastMidnightScansTheSameNight) {
   ASSERT_EQ(typed.size(), 122u);
   EXPECT_EQ(typed.front()[4], 10);
   EXPECT_EQ(f.view.fields[MainField::Day], "11");
-  std::filesystem::remove_all(folder);
 }
 
 // A scan in which no time scored ends the pass with one line: no result, no
@@ -211,21 +219,15 @@ TEST(RectificationPass, AScanThatScoredNothingEndsThePassAndKeepsTheChart) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
-    const std::filesystem::path folder = NewFolder();
-    PassFixture f;
-    ResultHooks hooks(f.state, f.view, f.library, f.trace, folder, c.scan);
-    CalculationPass pass(f.state, f.view, f.library, hooks, &f.trace);
+    HookedPass<ResultHooks> f(c.scan);
     f.state.Language = static_cast<int16_t>(c.language);
     f.view.fields[MainField::hour] = "";  // the Greenwich time fields, empty as on the window
     f.view.fields[MainField::minute] = "";
-    pass.Compute_Click();  // the plain chart of the typed time
+    f.pass.Compute_Click();  // the plain chart of the typed time
     const ChartSnapshot chart = SnapshotOf(f.state);
     const auto fields = f.view.fields;
-    f.SetMode(2);
-    f.state.EventKind = static_cast<int16_t>(1);
-    pass.Compute_Click();
-    const bool folder_empty = std::filesystem::is_empty(folder);
-    std::filesystem::remove_all(folder);
+    f.Rectify();
+    f.pass.Compute_Click();
 
     const std::vector<std::string>& stages = f.trace.entries();
     EXPECT_NE(std::find(stages.begin(), stages.end(), "ScanCandidateTimes"), stages.end());
@@ -233,7 +235,7 @@ TEST(RectificationPass, AScanThatScoredNothingEndsThePassAndKeepsTheChart) {
       EXPECT_EQ(std::find(stages.begin(), stages.end(), stage), stages.end()) << stage;
     ASSERT_FALSE(f.view.main_lines.empty());
     EXPECT_EQ(f.view.main_lines.back(), c.line);
-    EXPECT_TRUE(folder_empty);
+    EXPECT_TRUE(std::filesystem::is_empty(f.folder));
     EXPECT_EQ(f.view.fields, fields);
     EXPECT_EQ(SnapshotOf(f.state), chart);
     EXPECT_TRUE(f.state.RectifiedBestHour.IsNothing());
