@@ -143,6 +143,7 @@ bool CalculationPass::ComputeChart() {
       RestorePassStart();
       return false;
     }
+    pass_start_.state.reset();
   }
   Record("ComputeFictitiousPoints");
   fictitious_.ComputeFictitiousPoints();

@@ -50,9 +50,13 @@ class RectificationResult {
   //   Selena and Proserpina, the cusps, Chiron from its table, and the
   //   sidereal house signs, with HouseStart 1..13 rebuilt from HouseSign(1).
   //   No candidate scored: 0 h Greenwich on the birth date;
+  // - the best time is shown to the nearest minute (60 minutes carry into
+  //   the hour, 24 h into the next day) in the fields, the rows and the
+  //   report's line; the chart keeps the candidate's exact moment;
   // - the fields hour and minute get the best Greenwich hour and minutes,
   //   tm and minm the local ones (tm within 0..24), and the date fields the
-  //   local date when it is not the typed one (an interval past midnight);
+  //   local date when it is not the date scanned from (ScanBirthDate; an
+  //   interval past midnight), which ScanDay then keeps for the next scan;
   // - RectifiedBestHour, ModeFlags 32, 33 and 97 are set; ModeFlags(29) is
   //   left alone;
   // - "0.doc" gets the rectified-time line, "1.doc" an empty line, and
