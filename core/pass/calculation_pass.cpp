@@ -1,6 +1,7 @@
 #include "core/pass/calculation_pass.h"
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "core/pass/birth_fields_check.h"
@@ -16,6 +17,10 @@ namespace zorvic {
 namespace {
 
 constexpr int kBeeps = 12;
+
+// The fields a rectification pass rewrites before its result.
+constexpr MainField kKeptFields[] = {MainField::Day, MainField::Month, MainField::Year, MainField::tm,
+                                     MainField::minm, MainField::hour, MainField::minute, MainField::dif};
 
 // Started in this order, each without waiting for the one before.
 constexpr std::array<const char*, 8> kInterpreterPrograms = {
@@ -50,6 +55,7 @@ void CalculationPass::Record(const char* stage) {
 void CalculationPass::Compute_Click() {
   if (trace_) trace_->Clear();
   if (RefuseRectificationPass(state_, view_) || RefuseBirthFields(state_, view_)) return;
+  if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
   ReadInputs();
   hooks_.ResetReportFiles();
@@ -85,6 +91,13 @@ void CalculationPass::ReadInputs() {
       view_.SetFieldText(MainField::hour, s.BirthHour.Text());
       view_.SetFieldText(MainField::minute, s.BirthMinute.Text());
     }
+  }
+  // A rectification keeps to the day it was first scanned from.
+  if (Mode(s) == 2) {
+    const CivilDate date = ScanBirthDate(s, view_);
+    s.BirthYear = date.year;
+    s.BirthMonth = date.month;
+    s.BirthDay = date.day;
   }
   typed_year_ = s.BirthYear;
   typed_month_ = s.BirthMonth;
@@ -130,6 +143,11 @@ bool CalculationPass::ComputeChart() {
       view_.PrintMain(" Wait, please.Analysis:");
     }
     hooks_.ScanCandidateTimes();
+    if (EndUnscoredScan(s, view_)) {
+      RestorePassStart();
+      return false;
+    }
+    pass_start_.state.reset();
   }
   Record("ComputeFictitiousPoints");
   fictitious_.ComputeFictitiousPoints();
@@ -140,6 +158,23 @@ bool CalculationPass::ComputeChart() {
   birth_date_.RestoreBirthDate();
   if (SexChosen(s)) hooks_.ComputeHouseSignsAndStarts();
   return true;
+}
+
+// The fields are put back before the state, whose values their change
+// handlers would otherwise set anew.
+void CalculationPass::KeepPassStart() {
+  pass_start_.state = std::make_unique<ChartState>(state_);
+  pass_start_.last_plain_bodies = last_plain_bodies_;
+  pass_start_.fields.clear();
+  for (MainField field : kKeptFields) pass_start_.fields.emplace_back(field, view_.FieldText(field));
+}
+
+void CalculationPass::RestorePassStart() {
+  for (const auto& [field, text] : pass_start_.fields)
+    if (view_.FieldText(field) != text) view_.SetFieldText(field, text);
+  state_ = *pass_start_.state;
+  last_plain_bodies_ = pass_start_.last_plain_bodies;
+  pass_start_.state.reset();
 }
 
 // A plain pass takes the bodies from the library. A pass with an event kind
@@ -175,9 +210,13 @@ void CalculationPass::PrintChartListing() {
 // Everything after the chart of a pass with an interpretation or an event kind.
 void CalculationPass::FinishFullPass() {
   ChartState& s = state_;
+  // After a rectification the base, its speeds and the line are those of
+  // the rectified chart, which the result has just computed.
+  if (Mode(s) != 1) {
+    hooks_.ConcludeRectification();
+    hooks_.ComputeSpeedClasses();
+  }
   hooks_.LoadAfeticBase();
-  // After a rectification the line shows the ascendant of the rectified chart.
-  if (Mode(s) != 1) hooks_.ConcludeRectification();
   PrintAscendantLine();
   hooks_.ComputeSiderealFrame();
   hooks_.MarkPagBodies();

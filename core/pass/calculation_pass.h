@@ -8,7 +8,11 @@
 // One instance serves the whole run: besides the chart state it remembers
 // the birth data its last plain body step used.
 
+#include <memory>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "core/pass/birth_data.h"
 #include "core/chart/birth_date.h"
@@ -33,7 +37,8 @@ class CalculationPass {
   // rectification with nothing to scan, are refused before anything is
   // changed (one line on the main window). It ends early after a failed
   // date check or an interpretation without a birth time (a message each),
-  // and at the end of a plain chart.
+  // at the end of a plain chart, and after a rectification scan in which no
+  // time scored (the state and the time fields as the pass found them).
   void Compute_Click();
 
  private:
@@ -49,6 +54,9 @@ class CalculationPass {
   void StartInterpreterPrograms();
   void JoinReport(bool drivers_ran);
   void Record(const char* stage);
+  // What a rectification pass that scores nothing puts back.
+  void KeepPassStart();
+  void RestorePassStart();
 
   ChartState& state_;
   MainView& view_;
@@ -64,6 +72,11 @@ class CalculationPass {
   int typed_month_ = 0;
   int typed_day_ = 0;
   std::optional<BirthData> last_plain_bodies_;
+  struct PassStart {
+    std::unique_ptr<ChartState> state;
+    std::vector<std::pair<MainField, std::string>> fields;
+    std::optional<BirthData> last_plain_bodies;
+  } pass_start_;
 };
 
 }  // namespace zorvic

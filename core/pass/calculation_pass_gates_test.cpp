@@ -96,7 +96,7 @@ const PassKind kPassKinds[] = {
      },
      Concat({{"ResetReportFiles", "WriteReportBanner"}, kDateAndTime, kDerivedPoints,
              {"MainWindowSpacing", "ComputeBirthCusps", "WaitLine", "ScanCandidateTimes"},
-             kAfterBodies, {"ComputeHouseSignsAndStarts", "LoadAfeticBase", "ConcludeRectification"},
+             kAfterBodies, {"ComputeHouseSignsAndStarts", "ConcludeRectification", "ComputeSpeedClasses", "LoadAfeticBase"},
              kSiderealFrame, kDriversCommon, kRussianDrivers, {"InterpretVedicChart"},
              kFilesAndBeeps, kPrograms, {"ReportJoin", "ShowReport"}})},
     {"rectification before any event kind",

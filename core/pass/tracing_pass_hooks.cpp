@@ -15,7 +15,11 @@ void TracingPassHooks::CorrectChiron() { trace_.Record("CorrectChiron"); }
 void TracingPassHooks::ComputeHouseSignsAndStarts() { trace_.Record("ComputeHouseSignsAndStarts"); }
 void TracingPassHooks::ComputeSiderealFrame() { trace_.Record("ComputeSiderealFrame"); }
 void TracingPassHooks::MarkPagBodies() { trace_.Record("MarkPagBodies"); }
-void TracingPassHooks::ScanCandidateTimes() { trace_.Record("ScanCandidateTimes"); }
+// One candidate that scored, so that the pass goes on to its result.
+void TracingPassHooks::ScanCandidateTimes() {
+  trace_.Record("ScanCandidateTimes");
+  state_.Candidates = {{1, 0, 0, 0, 0, 0}};
+}
 void TracingPassHooks::ConcludeRectification() { trace_.Record("ConcludeRectification"); }
 void TracingPassHooks::AnalyzeCosmogramStructure() { trace_.Record("AnalyzeCosmogramStructure"); }
 void TracingPassHooks::EvaluatePlanetStrength() { trace_.Record("EvaluatePlanetStrength"); }

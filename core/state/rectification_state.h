@@ -32,6 +32,19 @@ struct ScanCandidate {
   int16_t GreenwichDay = 0;
 };
 
+// The day a rectification scanned from, kept while the date fields show the
+// local date of its best time in its place (a best time past midnight):
+// the texts put there, with the interval and the person of that scan.
+struct RectificationScanDay {
+  bool held = false;
+  int16_t year = 0;
+  int16_t month = 0;
+  int16_t day = 0;
+  std::string day_text, month_text, year_text;
+  double start = 0, end = 0;
+  std::string person;
+};
+
 struct RectificationState {
   // The event-date fields as last typed; they keep their values between events.
   int16_t EventYear = 0;
@@ -48,6 +61,7 @@ struct RectificationState {
   // Which pass the scoring runs: 92 the direction pass, 0 the position pass.
   int16_t ScoringPassSelector = 0;
   Cell RectifiedBestHour;  // Greenwich hour of the best candidate
+  RectificationScanDay ScanDay;
 
   // Shared between the scoring driver, its checkers and scorers.
   double SensitivePoint = 0;  // the current rule's point, degrees

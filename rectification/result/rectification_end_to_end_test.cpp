@@ -247,8 +247,10 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   const std::vector<const ScanCandidate*> listed = ListedCandidates(ranked);
   ASSERT_EQ(rows.size(), listed.size());
   const ScanCandidate& best = *ranked.front();
-  const int best_hour = static_cast<int>(best.GreenwichHour);
-  const int best_minutes = static_cast<int>((best.GreenwichHour - best_hour) * 60);
+  // The time to the nearest minute.
+  const long best_time = std::lround(best.GreenwichHour * 60);
+  const int best_hour = static_cast<int>(best_time / 60);
+  const int best_minutes = static_cast<int>(best_time % 60);
   EXPECT_EQ(file[2], ReportNumber(double(best_hour)) + " часов " + ReportNumber(double(best_minutes)) +
                          " минут  по Гринвичy ");
   EXPECT_EQ(rows[0].greenwich_hour, best_hour);
@@ -310,6 +312,55 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   Click(Form().Compute);
   EXPECT_EQ(State().Candidates.size(), 122u);
   EXPECT_EQ(Form().Surface().Lines().back(), "Асцендент " + ReportNumber(RankedCandidates(State().Candidates).front()->Ascendant));
+}
+
+// A rectification whose best candidate falls on a whole minute leaves the
+// chart an interpretation at that minute computes: the afetic base as
+// loaded, the bodies, the cusps and the date records of the exchange files.
+TEST_F(RectificationEndToEndTest, TheRectifiedChartIsTheChartOfAnInterpretationAtTheBestTime) {
+  TypeBirthData();  // 5 December 1965, 10:30 three hours east
+  Click(Form().Compute);
+  Click(Form().cmd8);
+  Click(Form().SexForm.cmdpol2);
+  ASSERT_TRUE(Form().IntervalForm.isVisible());
+  TypeInto(*Form().IntervalForm.Text1, "10");
+  TypeInto(*Form().IntervalForm.Text3, "30");
+  TypeInto(*Form().IntervalForm.Text2, "10");
+  TypeInto(*Form().IntervalForm.Text4, "30");
+  Click(Form().IntervalForm.Cmddalee);
+  const std::vector<EventDate> events =
+      EventsFittingATime(State(), Form(), library_, folder_ / "probe").For(10.5, {1, 8, 15, 22});
+  ASSERT_FALSE(events.empty());
+  for (const EventDate& e : events) EnterEvent(e);
+  Click(Form().EventKindForm.Cmd10);
+  Click(Form().Compute);
+  ASSERT_EQ(State().Candidates.size(), 1u);
+  ASSERT_GT(State().Candidates[0].Score, 0);
+  ASSERT_EQ(State().Candidates[0].GreenwichHour, 7.5);
+
+  struct Chart {
+    std::vector<double> afetic;
+    std::string afet, bodies, cusps;
+    std::vector<std::string> date;
+  };
+  auto chart = [&] {
+    Chart c{{}, FileText("afet.txt"), FileText("pl.txt"), FileText("doma.txt"), {}};
+    for (int body = 1; body <= 16; ++body) c.afetic.push_back(State().AfeticStatus[body].Number());
+    for (int record = 34; record <= 36; ++record) c.date.push_back(Record("ex22.txt", record));
+    return c;
+  };
+  const Chart rectified = chart();
+  EXPECT_EQ(rectified.date, (std::vector<std::string>{"5", "12", "1965"}));
+
+  Restart();
+  TypeBirthData();
+  Click(Form().Cmd120);
+  const Chart interpreted = chart();
+  EXPECT_EQ(rectified.afetic, interpreted.afetic);
+  EXPECT_EQ(rectified.afet, interpreted.afet);
+  EXPECT_EQ(rectified.bodies, interpreted.bodies);
+  EXPECT_EQ(rectified.cusps, interpreted.cusps);
+  EXPECT_EQ(rectified.date, interpreted.date);
 }
 
 // A woman born on 14 July 1978 at 7:40 local time, three hours east, in

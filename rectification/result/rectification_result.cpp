@@ -9,28 +9,32 @@
 #include "core/chart/date_time_steps.h"
 #include "core/state/calendar_date.h"
 #include "core/state/body_numbers.h"
+#include "core/chart/fictitious_points.h"
+#include "core/chiron/chiron_correction.h"
 #include "core/state/run_flags.h"
 #include "core/state/longitude_circle.h"
 #include "platform/numtext/numtext.h"
 #include "core/report/report_lines.h"
 #include "core/sidereal_frame/sidereal_frame.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 namespace {
 
 constexpr std::size_t kListedRows = 12;
 constexpr double kSameAscendant = 0.5;  // degrees; a row this close to the one before is not listed
-constexpr int kRahuFlags = 274;  // as the body step computes it
+constexpr int kFirstChironYear = 1749;  // the Chiron table corrects births after it
 
-// A decimal hour as the clock shows it: the minutes cut, not rounded.
+// A decimal hour of 0..24 as the clock shows it, to the nearest minute:
+// 60 minutes carry into the hour, so 23:59.5 shows as 24:00.
 struct Clock {
   int hours;
   int minutes;
 };
 
 Clock ClockOf(double hour) {
-  const double hours = std::trunc(hour);
-  return {static_cast<int>(hours), static_cast<int>(std::trunc((hour - hours) * 60))};
+  const long minutes = std::lround(hour * 60);
+  return {static_cast<int>(minutes / 60), static_cast<int>(minutes % 60)};
 }
 
 int WholeDaysIn(double hour) { return static_cast<int>(std::floor(hour / 24)); }
@@ -80,7 +84,13 @@ void RectificationResult::ConcludeRectification() {
 
   const std::vector<const ScanCandidate*> ranked = RankedCandidates(s.Candidates);
   const Moment best = BestMoment(ranked.empty() ? nullptr : ranked.front());
-  const Clock best_clock = ClockOf(best.hour);
+  // The time shown; the chart keeps the candidate's own moment.
+  Clock best_clock = ClockOf(best.hour);
+  Moment shown = best;
+  if (best_clock.hours >= 24) {
+    best_clock.hours -= 24;
+    shown = ShiftedDays(best, 1);
+  }
   if (!texts_->best_hours.empty()) {
     Append(result_file_, Number(best_clock.hours) + std::string(texts_->best_hours) +
                              Number(best_clock.minutes) + std::string(texts_->best_minutes) +
@@ -89,7 +99,7 @@ void RectificationResult::ConcludeRectification() {
   Append(result_file_, texts_->file_columns);
   view_.PrintMain(std::string(texts_->window_columns));
 
-  SetTimeFields(best);
+  SetTimeFields(shown, best_clock.hours, best_clock.minutes);
   PrintAndAppend(ListedCandidates(ranked));
   ComputeChartAt(best);
 
@@ -121,21 +131,34 @@ RectificationResult::Moment RectificationResult::BestMoment(const ScanCandidate*
 
 // The fields show the best time as a later pass reads it back: the local
 // hour is the Greenwich hour plus the difference, within 0..24, on its own
-// local date, and the minutes are the Greenwich ones.
-void RectificationResult::SetTimeFields(const Moment& best) {
-  const ChartState& s = state_;
-  const Clock clock = ClockOf(best.hour);
-  const double local_hour = clock.hours + zone_;
-  const Moment local = ShiftedDays(best, WholeDaysIn(local_hour));
-  if (local.year != s.BirthYear || local.month != s.BirthMonth || local.day != s.BirthDay) {
+// local date, and the minutes are the Greenwich ones. The date fields
+// change only when that date is not the one the scan was made from; the
+// next scan keeps to that day while they show the other.
+void RectificationResult::SetTimeFields(const Moment& shown, int hours, int minutes) {
+  ChartState& s = state_;
+  const double local_hour = hours + zone_;
+  const Moment local = ShiftedDays(shown, WholeDaysIn(local_hour));
+  const CivilDate scanned = ScanBirthDate(s, view_);
+  s.ScanDay.held = false;
+  if (local.year != scanned.year || local.month != scanned.month || local.day != scanned.day) {
     view_.SetFieldText(MainField::Day, PlainNumber(static_cast<double>(local.day)));
     view_.SetFieldText(MainField::Month, PlainNumber(static_cast<double>(local.month)));
     view_.SetFieldText(MainField::Year, PlainNumber(static_cast<double>(local.year)));
+    s.ScanDay = {true,
+                 scanned.year,
+                 scanned.month,
+                 scanned.day,
+                 view_.FieldText(MainField::Day),
+                 view_.FieldText(MainField::Month),
+                 view_.FieldText(MainField::Year),
+                 s.IntervalStart.Number(),
+                 s.IntervalEnd.Number(),
+                 s.PersonName};
   }
-  view_.SetFieldText(MainField::hour, PlainNumber(static_cast<double>(clock.hours)));
+  view_.SetFieldText(MainField::hour, PlainNumber(static_cast<double>(hours)));
   view_.SetFieldText(MainField::tm, PlainNumber(WithinDay(local_hour)));
-  view_.SetFieldText(MainField::minute, PlainNumber(static_cast<double>(clock.minutes)));
-  view_.SetFieldText(MainField::minm, PlainNumber(static_cast<double>(clock.minutes)));
+  view_.SetFieldText(MainField::minute, PlainNumber(static_cast<double>(minutes)));
+  view_.SetFieldText(MainField::minm, PlainNumber(static_cast<double>(minutes)));
 }
 
 void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>& listed) {
@@ -144,7 +167,8 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
   const WindowRowTexts& window = texts_->window_row;
   const std::string window_gap(14, ' ');
   for (const ScanCandidate* c : listed) {
-    const Clock greenwich = ClockOf(WithinDay(c->GreenwichHour));
+    Clock greenwich = ClockOf(WithinDay(c->GreenwichHour));
+    greenwich.hours %= 24;  // a row shows no date
     const std::string local = Number(WithinDay(greenwich.hours + zone_));
     const std::string hours = Number(greenwich.hours);
     const std::string minutes = Number(greenwich.minutes);
@@ -165,25 +189,23 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
   }
 }
 
-// The whole chart of the best moment, so that the interpretation, the
-// exchange files and the ascendant line all see the rectified chart and
-// none of the scan's last candidate.
+// The whole chart of the best moment, computed as a pass at that moment
+// computes it, so that the afetic base, the interpretation, the exchange
+// files and the ascendant line all see the rectified chart and none of the
+// scan's last candidate.
 void RectificationResult::ComputeChartAt(const Moment& best) {
   ChartState& s = state_;
   s.BirthYear = static_cast<int16_t>(best.year);
   s.BirthMonth = static_cast<int16_t>(best.month);
   s.BirthDay = static_cast<int16_t>(best.day);
   s.HourOrHarmonic = best.hour;
-  DateTimeSteps(s, view_, library_).ComputeBirthCusps();
   BodyPositions bodies(s, view_, library_);
   bodies.CalcBodyPositions();
-  for (int body = kSun; body <= kPluto; ++body) s.BodyLongitude[body] = s.EventPositions[body];
-
-  double xx[6] = {};
-  char error[256] = {};
-  library_.calc(s.JulianDayEt.Number(), LibraryBodyOf(kRahu), kRahuFlags, xx, error);
-  s.BodyLongitude[kRahu] = xx[0];
-  bodies.DeriveChartPoints(false);  // Ketu and its copy from the new Rahu
+  bodies.ComputeLibraryBodies();
+  bodies.DeriveChartPoints(true);
+  FictitiousPoints(s).StoreFictitiousPoints();
+  DateTimeSteps(s, view_, library_).ComputeBirthCusps();
+  if (s.BirthYear > kFirstChironYear) ChironCorrection(s, view_, library_).CorrectChiron();
 
   SiderealFrame(s).ComputeHouseSigns();
   WholeSignHouseStarts(s);

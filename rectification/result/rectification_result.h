@@ -44,13 +44,19 @@ class RectificationResult {
   // - the best candidate's Greenwich moment (its stored date and hour, an
   //   hour of 24 or more carried into the next day) becomes the chart's
   //   moment: BirthYear, BirthMonth, BirthDay, HourOrHarmonic, the Julian
-  //   days; at it the cusps, Sun to Pluto, Rahu, Ketu (with its copy
-  //   BodyLongitudeCopy(19)) and the sidereal house signs are computed, and
-  //   HouseStart 1..13 rebuilt from HouseSign(1). No candidate scored: 0 h
-  //   Greenwich on the birth date;
+  //   days; at it the whole chart is computed as a pass at that moment
+  //   computes it: the planets of EventPositions, the library bodies with
+  //   the points derived from them (Lilith, Ketu with its copy, Druj),
+  //   Selena and Proserpina, the cusps, Chiron from its table, and the
+  //   sidereal house signs, with HouseStart 1..13 rebuilt from HouseSign(1).
+  //   No candidate scored: 0 h Greenwich on the birth date;
+  // - the best time is shown to the nearest minute (60 minutes carry into
+  //   the hour, 24 h into the next day) in the fields, the rows and the
+  //   report's line; the chart keeps the candidate's exact moment;
   // - the fields hour and minute get the best Greenwich hour and minutes,
   //   tm and minm the local ones (tm within 0..24), and the date fields the
-  //   local date when it is not the typed one (an interval past midnight);
+  //   local date when it is not the date scanned from (ScanBirthDate; an
+  //   interval past midnight), which ScanDay then keeps for the next scan;
   // - RectifiedBestHour, ModeFlags 32, 33 and 97 are set; ModeFlags(29) is
   //   left alone;
   // - "0.doc" gets the rectified-time line, "1.doc" an empty line, and
@@ -72,7 +78,8 @@ class RectificationResult {
   Moment BestMoment(const ScanCandidate* best) const;
   Moment ShiftedDays(const Moment& moment, int days) const;
   void PrintAndAppend(const std::vector<const ScanCandidate*>& listed);
-  void SetTimeFields(const Moment& best);
+  // The shown time: its Greenwich date, hours and minutes to the minute.
+  void SetTimeFields(const Moment& shown, int hours, int minutes);
   void ComputeChartAt(const Moment& best);
   void AppendChapterLines();
   void Append(std::string_view file, std::string_view line);

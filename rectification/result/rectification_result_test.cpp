@@ -312,6 +312,14 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
        "30", "3", "1.1.1966", " 3  час 30 мин.    0  час. 30  мин."},
       {"across a month end", "-5", 28, 2, 1965, Candidate(5, 28, 27.0, 10, 2), 1965, 3, 1, 3.0, "3", "0", "22",
        "28.2.1965", " 22  час 0 мин.    3  час. 0  мин."},
+      {"16.409 h is 16:25 to the nearest minute", "3", 5, 12, 1965, Candidate(5, 5, 16.409, 10), 1965, 12, 5,
+       16.409, "16", "25", "19", "5.12.1965", " 19  час 25 мин.    16  час. 25  мин."},
+      {"59.7 minutes carry into the hour", "3", 5, 12, 1965, Candidate(5, 5, 7.995, 10), 1965, 12, 5, 7.995, "8",
+       "0", "11", "5.12.1965", " 11  час 0 мин.    8  час. 0  мин."},
+      {"a local 24:00 after rounding is 0:00 on the next day", "3", 31, 12, 1965, Candidate(5, 31, 20.999, 10),
+       1965, 12, 31, 20.999, "21", "0", "0", "1.1.1966", " 0  час 0 мин.    21  час. 0  мин."},
+      {"a Greenwich 24:00 after rounding is 0:00 on the next day", "0", 31, 12, 1965, Candidate(5, 31, 23.999, 10),
+       1965, 12, 31, 23.999, "0", "0", "0", "1.1.1966", " 0  час 0 мин.    0  час. 0  мин."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -334,7 +342,7 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
     const double chart_jd = FakeEphemerisLibrary::DayNumber(c.year, c.month, c.day) + c.hour / 24;
     ASSERT_EQ(library.CallsOf("houses").size(), 1u);
     EXPECT_DOUBLE_EQ(library.CallsOf("houses")[0].jd, chart_jd);
-    ASSERT_EQ(library.CallsOf("calc").size(), 11u);
+    ASSERT_EQ(library.CallsOf("calc").size(), 27u);  // the ten planets, then the library bodies 0..16
     for (const auto& call : library.CallsOf("calc")) EXPECT_DOUBLE_EQ(call.jd, chart_jd + library.delta_t);
 
     EXPECT_EQ(view.fields[MainField::hour], c.hour_field);
@@ -348,7 +356,8 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
   }
 }
 
-// The chart the interpretation gets is the best candidate's whole chart.
+// The chart the interpretation gets is the best candidate's whole chart, as
+// a pass at that moment computes it.
 TEST_F(RectificationResultTest, TheChartIsRecomputedWholeAtTheBestMoment) {
   for (int body = 0; body <= 16; ++body) library.longitude[body] = 100 + body;
   library.longitude[11] = 250.25;  // Rahu
@@ -369,11 +378,15 @@ TEST_F(RectificationResultTest, TheChartIsRecomputedWholeAtTheBestMoment) {
   EXPECT_EQ(state.BodyLongitude[12].Number(), 250.25);
   EXPECT_EQ(state.BodyLongitude[13].Number(), 70.25);
   EXPECT_EQ(state.BodyLongitudeCopy[19].Number(), 70.25);
-  EXPECT_EQ(state.BodyLongitude[11].Number(), 1011);  // Chiron: as the pass corrected it
-  EXPECT_EQ(state.BodyLongitude[14].Number(), 1014);
-  EXPECT_EQ(state.BodyLongitude[15].Number(), 333.0);
-  EXPECT_EQ(state.BodyLongitude[16].Number(), 1016);
-  EXPECT_EQ(state.BodyLongitude[17].Number(), 1017);
+  // Lilith and Druj from the library at the best moment; Chiron, Selena
+  // and Proserpina worked out for its date: none of the scan's values stays.
+  EXPECT_EQ(state.BodyLongitude[15].Number(), 112);
+  EXPECT_EQ(state.BodyLongitudeCopy[20].Number(), 112);
+  EXPECT_EQ(state.BodyLongitude[17].Number(), 113);
+  for (int body : {11, 14, 16}) {
+    EXPECT_GE(state.BodyLongitude[body].Number(), 0) << body;
+    EXPECT_LT(state.BodyLongitude[body].Number(), 360) << body;
+  }
   for (int k = 1; k <= 12; ++k) EXPECT_EQ(state.HouseCusp[k], library.cusp[k]) << k;
   EXPECT_EQ(state.HouseSign[1], 3);
   EXPECT_EQ(state.HouseSign[12], 2);
@@ -417,6 +430,52 @@ TEST_F(RectificationResultTest, TheRectifiedTimeOpensTheReport) {
     EXPECT_EQ(Bytes("1.doc"), "\r\n");
     EXPECT_TRUE(fs::exists(folder / "0text.doc"));
     EXPECT_EQ(Bytes("0text.doc"), "");
+  }
+}
+
+// The fields, the listing and the report's line show the best time to the
+// nearest minute; the chart keeps the candidate's own moment.
+TEST_F(RectificationResultTest, TheBestTimeIsShownToTheNearestMinute) {
+  AppendLine(folder / "0.doc", "banner");
+  state.Candidates = {Candidate(5, 5, 16.409, 95.0)};
+  view.PrintMain(" Ждите. Анализируется", PrintEnd::KeepOpen);
+  Conclude();
+  EXPECT_EQ(FromCp1251(Bytes("0.doc")), "banner\r\n   Отректифицированное время  19 час  25  мин.\r\n");
+  const std::string file = FromCp1251(Bytes("resultat.doc"));
+  EXPECT_NE(file.find("\r\n 16  часов  25  минут  по Гринвичy \r\n"), std::string::npos) << file;
+  EXPECT_EQ(view.main_lines.back(),
+            "     5  гр. РАКА                      5                19   час  25  мин.        16  час.  25  мин.");
+  EXPECT_EQ(state.RectifiedBestHour.Number(), 16);
+  EXPECT_EQ(state.ModeFlags[97].Number(), 25);
+  EXPECT_EQ(state.ModeFlags[33].Number(), 25);
+  EXPECT_EQ(state.HourOrHarmonic.Number(), 16.409);
+  EXPECT_EQ(state.ModeFlags[32].Number(), 16.409);
+}
+
+// The local date of the best time against the date typed in the fields, not
+// against the Greenwich date the pass stepped back to.
+TEST_F(RectificationResultTest, TheLocalDateIsComparedWithTheTypedDate) {
+  struct Case {
+    const char* name;
+    ScanCandidate best;
+    const char* date_fields;
+  };
+  const Case cases[] = {
+      {"23:30 local on the day before the typed one", Candidate(5, 4, 20.5, 10), "4.12.1965"},
+      {"1:00 local on the typed day", Candidate(5, 4, 22.0, 10), "5.12.1965"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFolder();
+    view.fields[MainField::Day] = "5";
+    view.fields[MainField::Month] = "12";
+    view.fields[MainField::Year] = "1965";
+    view.fields[MainField::tm] = "1";
+    state.SavedBirthDay = static_cast<int16_t>(4);  // 1 h less 3 h: the pass stepped the day back
+    state.Candidates = {c.best};
+    Conclude();
+    EXPECT_EQ(view.fields[MainField::Day] + "." + view.fields[MainField::Month] + "." + view.fields[MainField::Year],
+              c.date_fields);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "core/chart/library_text.h"
 #include "core/state/body_numbers.h"
 #include "platform/numtext/numtext.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 namespace {
@@ -14,14 +15,6 @@ constexpr LibraryBody kLastLibraryBody = kLibraryOsculatingApogee;  // fills Bod
 constexpr int kBodyFlags = 274;
 
 }  // namespace
-
-// The date as the pass reads it from the fields, before its own Greenwich
-// step back: every candidate moves from here by its own hour alone.
-CandidateScan::CivilDate CandidateScan::TypedBirthDate() const {
-  return {RoundToInt16(ReadStrictNumber(view_.FieldText(MainField::Year))),
-          RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Month))),
-          RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Day)))};
-}
 
 // The names do not change from one candidate to the next: the library's
 // names once, with the fixed names 11..17 over them.
@@ -74,7 +67,7 @@ void CandidateScan::ScanCandidateTimes() {
   ChartState& s = state_;
   if (s.EventKind.Number() <= 0) return;
   s.Candidates.clear();
-  const CivilDate civil = TypedBirthDate();
+  const CivilDate civil = ScanBirthDate(s, view_);
   // The zone field as its own change rule leaves it; it cannot change while
   // the scan runs, so once serves every candidate.
   view_.SetFieldText(MainField::dif, PlainNumber(ReadLeadingNumber(view_.FieldText(MainField::dif))));

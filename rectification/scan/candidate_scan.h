@@ -5,6 +5,7 @@
 // prenatal epoch and stored with its score, Greenwich moment and ascendant.
 
 #include "rectification/scan/candidate_rules.h"
+#include "rectification/scan/rectification_pass_check.h"
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/house_lookup.h"
@@ -32,7 +33,8 @@ class CandidateScan {
   // holds one entry per candidate time, in scan order.
   //
   // Every candidate is charted on the birth date as typed in the date
-  // fields, at its local time less the zone difference: a negative Greenwich
+  // fields (ScanBirthDate: the day an earlier scan was made from while the
+  // fields show its result's date), at its local time less the zone difference: a negative Greenwich
   // hour moves it to the day before, an hour of 24 or more stays on the
   // typed date (the Julian day carries it on). Its houses (HouseCusp),
   // library bodies 0..13 (BodyLongitude 1..14, at ephemeris time) and
@@ -47,11 +49,6 @@ class CandidateScan {
   void ScanCandidateTimes();
 
  private:
-  struct CivilDate {
-    int16_t year, month, day;
-  };
-
-  CivilDate TypedBirthDate() const;
   void ChartCandidate(const CivilDate& civil, double zone);
   void ScoreCandidate();
   void StoreLibraryNames();

@@ -1,6 +1,10 @@
 #include "rectification/scan/rectification_pass_check.h"
 
+#include <cmath>
+#include <utility>
+
 #include "core/state/run_flags.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 namespace {
@@ -12,6 +16,17 @@ constexpr const char* kLongIntervalRussian =
     "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
 constexpr const char* kLongIntervalEnglish =
     "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less.";
+constexpr const char* kReversedIntervalRussian =
+    "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
+    "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
+constexpr const char* kReversedIntervalEnglish =
+    "The interval of uncertainty ends before it starts or is not a number: for a birth around midnight "
+    "please give hours past 24 on the typed day, e.g. 22 to 26.";
+constexpr const char* kNothingScoredRussian =
+    "Ни одно время интервала не набрало баллов: отректифицированное время не найдено, введенное время "
+    "оставлено без изменений.";
+constexpr const char* kNothingScoredEnglish =
+    "No time in the interval scored any points: no rectified time was found and the typed time is left as it was.";
 
 bool AnyEventEntered(const ChartState& s) {
   for (int kind = 1; kind <= kEventKindCount; ++kind)
@@ -19,11 +34,11 @@ bool AnyEventEntered(const ChartState& s) {
   return false;
 }
 
-// The interval the pass will scan: the interval window's starting texts
-// stand for the whole day.
-double IntervalLength(const ChartState& s, const MainView& view) {
-  if (view.IntervalText(IntervalField::Text1) == "00" && view.IntervalText(IntervalField::Text2) == "24") return 24;
-  return s.IntervalEnd.Number() - s.IntervalStart.Number();
+// The start and end the pass will scan: the interval window's starting
+// texts stand for the whole day.
+std::pair<double, double> ScannedInterval(const ChartState& s, const MainView& view) {
+  if (view.IntervalText(IntervalField::Text1) == "00" && view.IntervalText(IntervalField::Text2) == "24") return {0, 24};
+  return {s.IntervalStart.Number(), s.IntervalEnd.Number()};
 }
 
 }  // namespace
@@ -35,11 +50,37 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
     view.PrintMain(english ? kNoEventEnglish : kNoEventRussian);
     return true;
   }
-  if (IntervalLength(state, view) > kLongestInterval) {
+  const auto [start, end] = ScannedInterval(state, view);
+  if (!std::isfinite(start) || !std::isfinite(end) || end < start) {
+    view.PrintMain(english ? kReversedIntervalEnglish : kReversedIntervalRussian);
+    return true;
+  }
+  if (end - start > kLongestInterval) {
     view.PrintMain(english ? kLongIntervalEnglish : kLongIntervalRussian);
     return true;
   }
   return false;
+}
+
+CivilDate ScanBirthDate(const ChartState& state, const MainView& view) {
+  const RectificationScanDay& kept = state.ScanDay;
+  if (kept.held && view.FieldText(MainField::Day) == kept.day_text &&
+      view.FieldText(MainField::Month) == kept.month_text && view.FieldText(MainField::Year) == kept.year_text &&
+      state.IntervalStart.Number() == kept.start && state.IntervalEnd.Number() == kept.end &&
+      state.PersonName == kept.person)
+    return {kept.year, kept.month, kept.day};
+  return {RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Year))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Month))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Day)))};
+}
+
+bool EndUnscoredScan(const ChartState& state, MainView& view) {
+  if (Mode(state) != 2) return false;
+  for (const ScanCandidate& candidate : state.Candidates)
+    if (candidate.Score > 0) return false;
+  view.PrintMain("");  // the scan's ascendants leave their line open
+  view.PrintMain(English(state) ? kNothingScoredEnglish : kNothingScoredRussian);
+  return true;
 }
 
 }  // namespace zorvic

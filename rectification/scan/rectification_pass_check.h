@@ -3,6 +3,8 @@
 // (nothing to score, or more candidate times than a rectification serves)
 // is refused before it reads or changes anything.
 
+#include <cstdint>
+
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
@@ -12,9 +14,27 @@ namespace zorvic {
 constexpr double kLongestInterval = 48;
 
 // In rectification mode (ModeFlags(130) = 2): true when no event has been
-// entered, or when the interval the pass would scan is longer than
-// kLongestInterval; the reason is printed as one line on the main window.
-// Nothing else is printed or changed. Any other pass is never refused.
+// entered, or when the interval the pass would scan has a bound that is no
+// finite number, ends before it starts or is longer than kLongestInterval;
+// the reason is printed as one line on the main window. Nothing else is
+// printed or changed. Any other pass is never refused.
 [[nodiscard]] bool RefuseRectificationPass(const ChartState& state, MainView& view);
+
+// A civil date as the date fields give it.
+struct CivilDate {
+  int16_t year, month, day;
+  bool operator==(const CivilDate&) const = default;
+};
+
+// The date a rectification scans from: the date fields as typed, or, while
+// they still show what a rectification result put there in place of the
+// day it scanned from (and the interval and the person are those of that
+// scan), that day.
+CivilDate ScanBirthDate(const ChartState& state, const MainView& view);
+
+// After the scan of a rectification pass: true when no candidate scored
+// above 0 points, which is said in one line of its own on the main window;
+// the pass then ends without a result.
+[[nodiscard]] bool EndUnscoredScan(const ChartState& state, MainView& view);
 
 }  // namespace zorvic

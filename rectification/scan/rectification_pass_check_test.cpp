@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -26,8 +28,15 @@ struct Case {
 constexpr const char* kNoEvent =
     "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.";
 constexpr const char* kLong = "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+constexpr const char* kReversed =
+    "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
+    "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
+constexpr const char* kReversedEnglish =
+    "The interval of uncertainty ends before it starts or is not a number: for a birth around midnight "
+    "please give hours past 24 on the typed day, e.g. 22 to 26.";
+constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrTooLongAnInterval) {
+TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAnIntervalItCannotScan) {
   const Case cases[] = {
       {"no event", 2, false, "00", "24", 0, 24, 0, kNoEvent},
       {"no event, English", 2, false, "00", "24", 0, 24, 1,
@@ -39,6 +48,14 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrTo
        "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."},
       {"the window's starting texts stand for a day", 2, true, "00", "24", 0, 99, 0, nullptr},
       {"no event and too long: the event first", 2, false, "0", "99", 0, 99, 0, kNoEvent},
+      {"around midnight typed as 22 to 2", 2, true, "22", "2", 22, 2, 0, kReversed},
+      {"around midnight, English", 2, true, "22", "2", 22, 2, 1, kReversedEnglish},
+      {"around midnight as 22 to 26", 2, true, "22", "26", 22, 26, 0, nullptr},
+      {"an end 1e999", 2, true, "0", "1e999", 0, kInfinity, 0, kReversed},
+      {"a start 1e999", 2, true, "1e999", "2", kInfinity, 2, 0, kReversed},
+      {"a start -1e999", 2, true, "-1e999", "2", -kInfinity, 2, 1, kReversedEnglish},
+      {"not a number", 2, true, "1e999", "2", std::nan(""), 2, 0, kReversed},
+      {"no event and reversed: the event first", 2, false, "22", "2", 22, 2, 0, kNoEvent},
       {"interpretation", 1, false, "0", "99", 0, 99, 0, nullptr},
       {"plain chart", 0, false, "0", "99", 0, 99, 0, nullptr},
   };
