@@ -8,7 +8,6 @@
 #include "core/view/field_texts.h"
 #include "core/pass/main_window_spacing.h"
 #include "platform/numtext/numtext.h"
-#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 
@@ -48,7 +47,7 @@ void CalculationPass::Record(const char* stage) {
 
 void CalculationPass::Compute_Click() {
   if (trace_) trace_->Clear();
-  if (RefuseRectificationPass(state_, view_)) return;
+  if (hooks_.RefuseRectificationPass()) return;
   SettleRunValues();
   ReadInputs();
   hooks_.ResetReportFiles();
