@@ -533,6 +533,12 @@ void frmMain::KeepPainting() {
   busy.KeepPainting();
 }
 
+bool frmMain::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                        std::chrono::milliseconds poll) {
+  forms::BusyGuard busy;
+  return busy.WaitUntil(done, timeout, poll);
+}
+
 void frmMain::EndProgram() {
   std::fflush(nullptr);
   std::_Exit(0);

@@ -94,6 +94,8 @@ class frmMain : public forms::Form, public MainView {
   void ShowMessage(const std::string& text) override;
   void Beep() override;
   void KeepPainting() override;
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                 std::chrono::milliseconds poll) override;
   [[noreturn]] void EndProgram() override;
 
  protected:
