@@ -549,4 +549,10 @@ void frmMain::KeepPainting() {
   busy.KeepPainting();
 }
 
+bool frmMain::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                        std::chrono::milliseconds poll) {
+  forms::BusyGuard busy;
+  return busy.WaitUntil(done, timeout, poll);
+}
+
 }  // namespace zorvic

@@ -19,7 +19,7 @@
 #include "app/input_fields.h"
 #include "app/sample_picks.h"
 #include "app/sex_form.h"
-#include "app/window_texts.h"
+#include "platform/forms/window_texts.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "platform/forms/controls.h"
@@ -94,6 +94,8 @@ class frmMain : public forms::Form, public MainView {
   void ShowMessage(const std::string& text) override;
   void Beep() override;
   void KeepPainting() override;
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                 std::chrono::milliseconds poll) override;
 
  protected:
   void Form_Unload() override;

@@ -5,7 +5,7 @@
 #include <span>
 #include <string>
 
-#include "app/window_texts.h"
+#include "platform/forms/window_texts.h"
 
 namespace zorvic {
 

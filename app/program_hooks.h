@@ -1,8 +1,9 @@
 #pragma once
-// The stages of a pass as the program runs them: the report files, the
-// exchange files and the interpreter programs by their subsystems, every
-// other stage by its traced stand-in until its subsystem exists. Every
-// stage is recorded in the trace under its name.
+// The stages of a pass as the program runs them: the rectification's
+// refusal, scan and result, the report files, the exchange files and the
+// interpreter programs by their subsystems, every other stage by its traced
+// stand-in until its subsystem exists. Every stage is recorded in the trace
+// under its name.
 
 #include <string_view>
 
@@ -22,7 +23,7 @@
 
 namespace zorvic {
 
-class ProgramHooks : public PassHooks {
+class ProgramHooks : public TracingPassHooks {
  public:
   ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& library, PassTrace& trace,
                BatchSettings batch);
@@ -31,6 +32,9 @@ class ProgramHooks : public PassHooks {
   ReportFiles& Report() { return report_; }
   ProgramBatch& Batch() { return batch_; }
 
+  // The stages the program does itself; every other stage is its stand-in.
+  bool RefuseRectificationPass() override;
+  bool EndUnscoredScan() override;
   void ResetReportFiles() override;
   void WriteReportBanner() override;
   // ReportText becomes the report of this join.
@@ -43,13 +47,6 @@ class ProgramHooks : public PassHooks {
   void MarkPagBodies() override;
   void ScanCandidateTimes() override;
   void ConcludeRectification() override;
-  void AnalyzeCosmogramStructure() override;
-  void EvaluatePlanetStrength() override;
-  void InterpretStatusAndPatterns() override;
-  void InterpretBodyStates() override;
-  void InterpretChartType() override;
-  void InterpretVedicChart() override;
-  void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the
   // programs would read another chart.
   void StartInterpreterProgram(std::string_view program) override;
@@ -60,8 +57,6 @@ class ProgramHooks : public PassHooks {
   ChartState& state_;
   MainView& view_;
   EphemerisLibrary& library_;
-  PassTrace& trace_;
-  TracingPassHooks stand_ins_;
   SpeedClasses speed_classes_;
   AfeticBase afetic_base_;
   ChironCorrection chiron_;

@@ -6,7 +6,7 @@
 #include "app/frm_main.h"
 #include "app/main_commands.h"
 #include "app/program_hooks.h"
-#include "core/batch/program_batch.h"
+#include "app/batch_settings.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/pass/calculation_pass.h"
 #include "core/pass/pass_trace.h"

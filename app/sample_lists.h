@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/window_texts.h"
+#include "platform/forms/window_texts.h"
 
 namespace zorvic {
 

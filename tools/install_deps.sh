@@ -3,7 +3,7 @@
 # Runs apt only when something is missing; uses sudo when not root.
 set -euo pipefail
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config python3
   qt6-base-dev
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-mono
   libgtest-dev libgmock-dev libbenchmark-dev

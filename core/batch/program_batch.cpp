@@ -1,14 +1,11 @@
 #include "core/batch/program_batch.h"
 
-#include <optional>
 #include <string>
 #include <utility>
 
 #include "core/state/run_flags.h"
 #include "platform/numtext/numtext.h"
-#include "platform/forms/busy.h"
 #include "platform/process/process.h"
-#include "platform/settings/settings.h"
 
 namespace zorvic {
 namespace {
@@ -16,14 +13,6 @@ namespace {
 constexpr std::chrono::milliseconds kPoll(20);
 
 }  // namespace
-
-BatchSettings UserBatchSettings() {
-  BatchSettings settings;
-  const std::string stored = GetSetting("zorvic", "Interpreters", "WaitSeconds", "");
-  if (const std::optional<double> seconds = TryReadStrictNumber(stored); seconds && *seconds > 0)
-    settings.wait_limit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
-  return settings;
-}
 
 ProgramBatch::ProgramBatch(const ChartState& state, MainView& view, BatchSettings settings)
     : state_(state), view_(view), settings_(std::move(settings)) {
@@ -62,8 +51,7 @@ void ProgramBatch::EndLeftovers() {
 // Every descendant is a child here once its parent has ended, so no child
 // running means no descendant running.
 bool ProgramBatch::WaitForAll() {
-  forms::BusyGuard busy;
-  return busy.WaitUntil([] { return !AnyProgramRunning(); }, settings_.wait_limit, kPoll);
+  return view_.WaitUntil([] { return !AnyProgramRunning(); }, settings_.wait_limit, kPoll);
 }
 
 void ProgramBatch::Say(std::string_view russian, std::string_view english) {

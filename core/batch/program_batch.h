@@ -21,10 +21,6 @@ struct BatchSettings {
   std::chrono::milliseconds wait_limit = std::chrono::seconds(120);
 };
 
-// This user's settings: the wait limit in seconds under "WaitSeconds" of the
-// section "Interpreters", 120 unless a positive number is stored there.
-BatchSettings UserBatchSettings();
-
 class ProgramBatch {
  public:
   // Makes this process the reaper of its descendants, so that a program

@@ -27,4 +27,16 @@ void BirthDate::RestoreBirthDate() {
   s.BirthDay = RoundToInt16(s.SavedBirthDay.Number());
 }
 
+CivilDate ScanBirthDate(const ChartState& state, const MainView& view) {
+  const RectificationScanDay& kept = state.ScanDay;
+  if (kept.held && view.FieldText(MainField::Day) == kept.day_text &&
+      view.FieldText(MainField::Month) == kept.month_text && view.FieldText(MainField::Year) == kept.year_text &&
+      state.IntervalStart.Number() == kept.start && state.IntervalEnd.Number() == kept.end &&
+      state.PersonName == kept.person)
+    return {kept.year, kept.month, kept.day};
+  return {RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Year))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Month))),
+          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Day)))};
+}
+
 }  // namespace zorvic

@@ -2,7 +2,10 @@
 // The birth date the pass works on: the step back to the day before and the
 // return to the saved copy after a step has borrowed the date fields.
 
+#include <cstdint>
+
 #include "core/state/chart_state.h"
+#include "core/view/main_view.h"
 
 namespace zorvic {
 
@@ -21,5 +24,17 @@ class BirthDate {
  private:
   ChartState& state_;
 };
+
+// A civil date as the date fields give it.
+struct CivilDate {
+  int16_t year, month, day;
+  bool operator==(const CivilDate&) const = default;
+};
+
+// The date a rectification scans from: the date fields as typed, or, while
+// they still show what a rectification result put there in place of the
+// day it scanned from (and the interval and the person are those of that
+// scan), that day.
+CivilDate ScanBirthDate(const ChartState& state, const MainView& view);
 
 }  // namespace zorvic

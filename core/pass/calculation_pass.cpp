@@ -4,13 +4,13 @@
 #include <memory>
 #include <string>
 
+#include "core/chart/birth_date.h"
 #include "core/pass/birth_fields_check.h"
 #include "core/pass/chart_listing.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
 #include "core/pass/main_window_spacing.h"
 #include "platform/numtext/numtext.h"
-#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 
@@ -54,7 +54,7 @@ void CalculationPass::Record(const char* stage) {
 
 void CalculationPass::Compute_Click() {
   if (trace_) trace_->Clear();
-  if (RefuseRectificationPass(state_, view_) || RefuseBirthFields(state_, view_)) return;
+  if (hooks_.RefuseRectificationPass() || RefuseBirthFields(state_, view_)) return;
   if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
   ReadInputs();
@@ -143,7 +143,7 @@ bool CalculationPass::ComputeChart() {
       view_.PrintMain(" Wait, please.Analysis:");
     }
     hooks_.ScanCandidateTimes();
-    if (EndUnscoredScan(s, view_)) {
+    if (hooks_.EndUnscoredScan()) {
       RestorePassStart();
       return false;
     }

@@ -26,23 +26,6 @@ TEST(CalculationPass, APlainPassLeavesTheFullPassAndReportFlagsAlone) {
   EXPECT_TRUE(f.view.reports.empty());
 }
 
-// A rectification with nothing to score is refused before it reads a field
-// or resets a file: one line says why and the run goes on as it was.
-TEST(CalculationPass, ARectificationWithNoEventEnteredIsRefusedBeforeItChangesAnything) {
-  PassFixture f;
-  f.SetMode(2);
-  f.state.EventKind = int16_t{3};
-  f.state.EventEntered[1] = false;
-  f.state.BirthDay = 17;
-  const auto fields = f.view.fields;
-  EXPECT_TRUE(f.Run().empty());
-  ASSERT_EQ(f.view.main_lines.size(), 1u);
-  EXPECT_EQ(f.state.BirthDay, 17);
-  EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
-  EXPECT_EQ(f.view.fields, fields);
-  EXPECT_EQ(f.library.calls.size(), 0u);
-}
-
 TEST(CalculationPass, TheTimeKnownFlagOnceOneStaysOne) {
   PassFixture f;
   SetFlag(f.state, kTimeKnown, 1);

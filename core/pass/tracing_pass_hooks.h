@@ -3,7 +3,9 @@
 // each call is recorded in the trace under the stage's name, and only the
 // effects later stages of a pass rely on are made: the status driver puts
 // the saved Ketu back into BodyLongitude(13), the sidereal driver rebuilds
-// HouseStart from HouseSign(1).
+// HouseStart from HouseSign(1). No pass is refused. Hooks that do a stage's
+// real work derive from these and call the stand-in first, so that the
+// stage is recorded under the same name.
 
 #include "core/state/chart_state.h"
 #include "core/pass/pass_hooks.h"
@@ -15,29 +17,18 @@ class TracingPassHooks : public PassHooks {
  public:
   TracingPassHooks(ChartState& state, PassTrace& trace) : state_(state), trace_(trace) {}
 
-  void ResetReportFiles() override;
-  void WriteReportBanner() override;
-  void ReportJoin() override;
-  void ComputeSpeedClasses() override;
-  void LoadAfeticBase() override;
-  void CorrectChiron() override;
-  void ComputeHouseSignsAndStarts() override;
-  void ComputeSiderealFrame() override;
-  void MarkPagBodies() override;
-  void ScanCandidateTimes() override;
-  void ConcludeRectification() override;
-  void AnalyzeCosmogramStructure() override;
-  void EvaluatePlanetStrength() override;
-  void InterpretStatusAndPatterns() override;
-  void InterpretBodyStates() override;
-  void InterpretChartType() override;
-  void InterpretVedicChart() override;
-  void InterpretSunSign() override;
+#define ZORVIC_TRACED_STAGE(name) \
+  void name() override { Ran(PassStage::name, #name); }
+  ZORVIC_PASS_STAGES(ZORVIC_TRACED_STAGE)
+#undef ZORVIC_TRACED_STAGE
+
   void StartInterpreterProgram(std::string_view program) override;
-  void AwaitInterpreterPrograms() override;
-  void WriteExchangeFiles() override;
+  bool RefuseRectificationPass() override { return false; }
+  bool EndUnscoredScan() override { return false; }
 
  private:
+  void Ran(PassStage stage, const char* name);
+
   ChartState& state_;
   PassTrace& trace_;
 };

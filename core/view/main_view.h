@@ -1,9 +1,12 @@
 #pragma once
 // What the chart calculation reads and writes of the windows: the main
 // window's fields, check box, print surfaces and report box, the interval
-// window's fields, and the message box, beep and program end. The windows
-// implement it; the calculation itself stays free of the window toolkit.
+// window's fields, and the message box, beep, wait and program end. The
+// windows implement it; the calculation itself stays free of the window
+// toolkit.
 
+#include <chrono>
+#include <functional>
 #include <string>
 
 namespace zorvic {
@@ -45,6 +48,11 @@ class MainView {
   virtual void Beep() = 0;
   // Lets the windows paint what was printed while a long step runs.
   virtual void KeepPainting() = 0;
+  // Waits until done() holds, checked every poll, or the timeout has passed,
+  // the windows painting and refusing every command meanwhile. True when
+  // done() held.
+  virtual bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                         std::chrono::milliseconds poll) = 0;
 };
 
 }  // namespace zorvic

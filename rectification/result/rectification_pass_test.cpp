@@ -15,6 +15,7 @@
 #include "core/pass/pass_fixture.h"
 #include "rectification/result/rectification_result.h"
 #include "rectification/scan/candidate_scan.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic::testing {
 namespace {
@@ -41,6 +42,7 @@ class ResultHooks : public TracingPassHooks {
     state_.BirthDay = static_cast<int16_t>(4);
     state_.EventKind = static_cast<int16_t>(31);
   }
+  bool EndUnscoredScan() override { return zorvic::EndUnscoredScan(state_, view_); }
   void ConcludeRectification() override {
     TracingPassHooks::ConcludeRectification();
     RectificationResult(state_, view_, library_, folder_).ConcludeRectification();
@@ -92,6 +94,39 @@ ChartSnapshot SnapshotOf(const ChartState& s) {
   for (int body = 1; body <= 17; ++body) snapshot.bodies.push_back(s.BodyLongitude[body].Number());
   for (int k = 1; k <= 12; ++k) snapshot.cusps.push_back(s.HouseCusp[k]);
   return snapshot;
+}
+
+// The pass with the rectification's own refusal.
+class RefusingHooks : public TracingPassHooks {
+ public:
+  RefusingHooks(ChartState& state, MainView& view, PassTrace& trace)
+      : TracingPassHooks(state, trace), state_(state), view_(view) {}
+
+  bool RefuseRectificationPass() override { return zorvic::RefuseRectificationPass(state_, view_); }
+
+ private:
+  ChartState& state_;
+  MainView& view_;
+};
+
+// A rectification with nothing to score is refused before it reads a field
+// or resets a file: one line says why and the run goes on as it was.
+TEST(CalculationPass, ARectificationWithNoEventEnteredIsRefusedBeforeItChangesAnything) {
+  PassFixture f;
+  f.SetMode(2);
+  f.state.EventKind = int16_t{3};
+  f.state.EventEntered[1] = false;
+  f.state.BirthDay = 17;
+  const auto fields = f.view.fields;
+  RefusingHooks hooks(f.state, f.view, f.trace);
+  CalculationPass pass(f.state, f.view, f.library, hooks, &f.trace);
+  pass.Compute_Click();
+  EXPECT_TRUE(f.trace.entries().empty());
+  ASSERT_EQ(f.view.main_lines.size(), 1u);
+  EXPECT_EQ(f.state.BirthDay, 17);
+  EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
+  EXPECT_EQ(f.view.fields, fields);
+  EXPECT_EQ(f.library.calls.size(), 0u);
 }
 
 TEST(RectificationPass, TheAscendantLineShowsTheRectifiedChart) {

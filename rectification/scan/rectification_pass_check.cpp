@@ -62,18 +62,6 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
   return false;
 }
 
-CivilDate ScanBirthDate(const ChartState& state, const MainView& view) {
-  const RectificationScanDay& kept = state.ScanDay;
-  if (kept.held && view.FieldText(MainField::Day) == kept.day_text &&
-      view.FieldText(MainField::Month) == kept.month_text && view.FieldText(MainField::Year) == kept.year_text &&
-      state.IntervalStart.Number() == kept.start && state.IntervalEnd.Number() == kept.end &&
-      state.PersonName == kept.person)
-    return {kept.year, kept.month, kept.day};
-  return {RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Year))),
-          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Month))),
-          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Day)))};
-}
-
 bool EndUnscoredScan(const ChartState& state, MainView& view) {
   if (Mode(state) != 2) return false;
   for (const ScanCandidate& candidate : state.Candidates)

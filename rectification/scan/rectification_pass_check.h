@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/state/chart_state.h"
+#include "core/chart/birth_date.h"
 #include "core/view/main_view.h"
 
 namespace zorvic {
@@ -19,18 +20,6 @@ constexpr double kLongestInterval = 48;
 // the reason is printed as one line on the main window. Nothing else is
 // printed or changed. Any other pass is never refused.
 [[nodiscard]] bool RefuseRectificationPass(const ChartState& state, MainView& view);
-
-// A civil date as the date fields give it.
-struct CivilDate {
-  int16_t year, month, day;
-  bool operator==(const CivilDate&) const = default;
-};
-
-// The date a rectification scans from: the date fields as typed, or, while
-// they still show what a rectification result put there in place of the
-// day it scanned from (and the interval and the person are those of that
-// scan), that day.
-CivilDate ScanBirthDate(const ChartState& state, const MainView& view);
 
 // After the scan of a rectification pass: true when no candidate scored
 // above 0 points, which is said in one line of its own on the main window;

@@ -2,8 +2,11 @@
 // A main window for tests of the calculation: fields hold what was set, the
 // print surfaces and message boxes keep their lines.
 
+#include <chrono>
+#include <functional>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/view/main_view.h"
@@ -45,6 +48,15 @@ class FakeMainView : public MainView {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
   void KeepPainting() override {}
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
+                 std::chrono::milliseconds poll) override {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!done()) {
+      if (std::chrono::steady_clock::now() >= end) return false;
+      std::this_thread::sleep_for(poll);
+    }
+    return true;
+  }
 
  private:
   // A print that keeps its line open is continued by the next print.

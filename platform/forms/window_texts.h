@@ -2,7 +2,7 @@
 // The texts of a window's controls in both languages, held as a table by
 // control name. Every window but the About box has such a table: its design
 // texts are Russian, and a window class's SwitchToEnglish() applies the
-// English column when English is chosen at start-up (frmMain::Form_Load).
+// English column when English is chosen at start-up.
 
 #include <span>
 

@@ -1,4 +1,4 @@
-#include "app/window_texts.h"
+#include "platform/forms/window_texts.h"
 
 #include <cassert>
 #include <string>

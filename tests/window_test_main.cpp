@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
-// One QApplication for the whole test executable; window tests run offscreen
-// (QT_QPA_PLATFORM is set by CTest), plain tests never touch it.
+// One QApplication for the whole test executable of window tests; they run
+// on the offscreen platform unless QT_QPA_PLATFORM chooses another.
 int main(int argc, char** argv) {
   // Listing or running cases from a plain shell must not need a display.
   if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");

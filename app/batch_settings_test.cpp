@@ -1,6 +1,6 @@
 // The wait limit as this user's settings give it.
 
-#include "core/batch/program_batch.h"
+#include "app/batch_settings.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
