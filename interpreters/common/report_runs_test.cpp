@@ -2,9 +2,6 @@
 // each run broken off by a line to another file, while another process
 // joins the report over and over: no run may be torn by another's line.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <charconv>
@@ -13,6 +10,7 @@
 
 #include "interpreters/common/interpreter_report.h"
 #include "platform/textfile/cp1251.h"
+#include "platform/process/testing/forked_child.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
 
@@ -51,18 +49,8 @@ int Joiner(const TestFolder& folder) {
   return 0;
 }
 
-template <typename Work>
-pid_t Start(Work work) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(work());
-  return pid;
-}
-
-int ExitCodeOf(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using testing::ExitCodeOf;
+using testing::StartForked;
 
 struct Parsed {
   int writer = -1, run = -1, k = -1;
@@ -80,9 +68,9 @@ Parsed Parse(std::string_view line) {
 
 TEST(ReportRuns, EveryRunArrivesWholeOnceAndInOrderWhileJoinsRun) {
   TestFolder folder;
-  const pid_t joiner = Start([&] { return Joiner(folder); });
+  const pid_t joiner = StartForked([&] { return Joiner(folder); });
   std::vector<pid_t> writers;
-  for (int w = 0; w < kWriters; ++w) writers.push_back(Start([&, w] { return Writer(folder, w); }));
+  for (int w = 0; w < kWriters; ++w) writers.push_back(StartForked([&, w] { return Writer(folder, w); }));
   for (pid_t pid : writers) EXPECT_EQ(ExitCodeOf(pid), 0) << "a writer failed to append";
   ASSERT_TRUE(AppendLine(folder / "stop", "").ok());
   EXPECT_EQ(ExitCodeOf(joiner), 0);

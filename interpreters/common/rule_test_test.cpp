@@ -13,15 +13,7 @@
 namespace zorvic {
 namespace {
 
-// The chart a program reads from a sparse exchange set: every record empty
-// but those given.
-InterpreterState Chart(std::initializer_list<testing::SparseValue> values) {
-  TestFolder folder;
-  EXPECT_TRUE(testing::WriteSparseExchangeSet(folder.path(), values));
-  InterpreterState state;
-  EXPECT_TRUE(LoadInterpreterState(state, folder.path()).ok());
-  return state;
-}
+using testing::SparseChart;
 
 constexpr std::string_view kWork[] = {"d", "j"};
 constexpr SubTest kSubTests[] = {{"G", "AF(1) > 5 and W(1) = \"POR\""}};
@@ -43,7 +35,7 @@ void ExpectCases(const InterpreterState& state, std::initializer_list<Case> case
 }
 
 TEST(RuleTest, EmptyValuesCountAsZeroAndAsTheEmptyText) {
-  ExpectCases(Chart({}), {
+  ExpectCases(SparseChart({}), {
                              {"AF(2) < 10", true},
                              {"AF(2) > 0", false},
                              {"AF(2) = 0 and EX = 0", true},
@@ -56,7 +48,7 @@ TEST(RuleTest, EmptyValuesCountAsZeroAndAsTheEmptyText) {
 }
 
 TEST(RuleTest, TextsAreComparedExactly) {
-  ExpectCases(Chart({{"W(2)", " POR"}, {"W(3)", "POR"}, {"W(4)", "por"}, {"W1(2)", "PAG"}}),
+  ExpectCases(SparseChart({{"W(2)", " POR"}, {"W(3)", "POR"}, {"W(4)", "por"}, {"W1(2)", "PAG"}}),
               {
                   {"W(2) = \"POR\"", false},
                   {"W(2) = \" POR\"", true},
@@ -75,9 +67,9 @@ TEST(RuleTest, SignNumberIsTheIntegerPartOfAThirtiethPlusOne) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.longitude);
     const std::string is_sign = "SGN(L(2)) = " + std::to_string(int(c.sign));
-    ExpectCases(Chart({{"L(2)", c.longitude}}), {{is_sign.c_str(), true}});
+    ExpectCases(SparseChart({{"L(2)", c.longitude}}), {{is_sign.c_str(), true}});
   }
-  ExpectCases(Chart({{"L(3)", 65}, {"L(4)", 185}, {"L(5)", 95}, {"L(6)", 150}}),
+  ExpectCases(SparseChart({{"L(3)", 65}, {"L(4)", 185}, {"L(5)", 95}, {"L(6)", 150}}),
               {
                   {"SGN(L(3)) is 3, 7 or 11", true},
                   {"SGN(L(4)) is 3, 7 or 11", true},
@@ -87,7 +79,7 @@ TEST(RuleTest, SignNumberIsTheIntegerPartOfAThirtiethPlusOne) {
 }
 
 TEST(RuleTest, ArithmeticIsInDoubles) {
-  ExpectCases(Chart({{"HH(6)", 9}, {"HP(6)", 9}}), {
+  ExpectCases(SparseChart({{"HH(6)", 9}, {"HP(6)", 9}}), {
                                                        {"17/60 > 0.28 and 17/60 < 0.29", true},
                                                        {"d > 17/60", true, {0.2834}},
                                                        {"d > 17/60", false, {0.2833}},
@@ -98,7 +90,7 @@ TEST(RuleTest, ArithmeticIsInDoubles) {
 }
 
 TEST(RuleTest, SeparationsAndHousesOnTheCircle) {
-  ExpectCases(Chart({{"L(1)", 359}, {"L(2)", 1}, {"CUSP(4)", 350}, {"CUSP(5)", 20}}),
+  ExpectCases(SparseChart({{"L(1)", 359}, {"L(2)", 1}, {"CUSP(4)", 350}, {"CUSP(5)", 20}}),
               {
                   {"ARC(L(1), L(2)) = 2 and ARC(L(2), L(1)) = 2", true},
                   {"DIFF(L(1), L(2)) = -2 and DIFF(L(2), L(1)) = 2", true},
@@ -113,7 +105,7 @@ TEST(RuleTest, SeparationsAndHousesOnTheCircle) {
 }
 
 TEST(RuleTest, AnIndexOutsideItsArrayOrNotWholeReadsTheEmptyElement) {
-  const InterpreterState state = Chart({{"KO(3)", 50}, {"CUSP(4)", 70}, {"AF(1)", 5}, {"W(1)", "DOB"}});
+  const InterpreterState state = SparseChart({{"KO(3)", 50}, {"CUSP(4)", 70}, {"AF(1)", 5}, {"W(1)", "DOB"}});
   const double nan = std::numeric_limits<double>::quiet_NaN();
   ExpectCases(state, {
                          {"KO(RUL(SGN(CUSP(4)))) = 0", true},
@@ -128,7 +120,7 @@ TEST(RuleTest, AnIndexOutsideItsArrayOrNotWholeReadsTheEmptyElement) {
 }
 
 TEST(RuleTest, RowsSubTestsAndTheJoinsOfTheTables) {
-  const InterpreterState state = Chart({{"AF(1)", 6}, {"W(1)", "POR"}, {"AF(2)", 3}});
+  const InterpreterState state = SparseChart({{"AF(1)", 6}, {"W(1)", "POR"}, {"AF(2)", 3}});
   const std::vector<signed char> rows = {-1, 1, 0};
   const struct {
     const char* test;
@@ -159,7 +151,7 @@ TEST(RuleTest, OrBindsLooserThanAndAndCommasJoinAlternatives) {
   const char* pass_over =
       "(d < 8 and j = 8 and ABS(KA(8)) > 6 and AF(5) > 40 and ABS(KA(5)) > 5), or d > 7, or (d > 1 and j = 16), or "
       "(d > 3 and j > 11)";
-  const InterpreterState state = Chart({{"KA(8)", -7}, {"AF(5)", 50}, {"KA(5)", 6}});
+  const InterpreterState state = SparseChart({{"KA(8)", -7}, {"AF(5)", 50}, {"KA(5)", 6}});
   ExpectCases(state, {
                          {pass_over, true, {5, 8}},
                          {pass_over, false, {7, 9}},

@@ -25,13 +25,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-InterpreterState Chart(std::initializer_list<testing::SparseValue> values) {
-  TestFolder folder;
-  EXPECT_TRUE(testing::WriteSparseExchangeSet(folder.path(), values));
-  InterpreterState state;
-  EXPECT_TRUE(LoadInterpreterState(state, folder.path()).ok());
-  return state;
-}
+using testing::SparseChart;
 
 TEST(KentrelScan, TheFirstOppositionBeyond175DegreesStartsOpvikOnce) {
   const struct {
@@ -60,7 +54,7 @@ TEST(KentrelScan, TheFirstOppositionBeyond175DegreesStartsOpvikOnce) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int starts = 0;
-    const AspectScan scan = ScanAspects(Chart(c.chart), [&] { return ++starts, true; });
+    const AspectScan scan = ScanAspects(SparseChart(c.chart), [&] { return ++starts, true; });
     EXPECT_EQ(starts, c.starts);
     EXPECT_EQ(scan.opvik_started, c.starts > 0);
     EXPECT_FALSE(scan.start_failed);
@@ -71,7 +65,7 @@ TEST(KentrelScan, TheFirstOppositionBeyond175DegreesStartsOpvikOnce) {
 
 TEST(KentrelScan, AStartThatFailsIsTriedOnceAndSaidSo) {
   int starts = 0;
-  const AspectScan scan = ScanAspects(Chart({{"L(5)", 180}, {"L(6)", 180}}), [&] { return ++starts, false; });
+  const AspectScan scan = ScanAspects(SparseChart({{"L(5)", 180}, {"L(6)", 180}}), [&] { return ++starts, false; });
   EXPECT_EQ(starts, 1);
   EXPECT_TRUE(scan.opvik_started);
   EXPECT_TRUE(scan.start_failed);

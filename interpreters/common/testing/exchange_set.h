@@ -13,6 +13,7 @@
 #include "core/exchange/exchange_file_writer.h"
 #include "core/exchange/testing/exchange_fixture.h"
 #include "core/exchange/exchange_file_names.h"
+#include "interpreters/common/exchange_reader.h"
 #include "interpreters/common/interpreter_state.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
@@ -72,6 +73,14 @@ inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::ini
     if (!RewriteLines(folder / name, records).ok()) return false;
   }
   return true;
+}
+
+// The chart a program reads from such a set.
+inline InterpreterState SparseChart(std::initializer_list<SparseValue> values) {
+  TestFolder folder;
+  InterpreterState state;
+  if (WriteSparseExchangeSet(folder.path(), values)) LoadInterpreterState(state, folder.path());
+  return state;
 }
 
 // A fresh folder that is the working folder while it lives; programs
