@@ -72,6 +72,8 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsOpviksOppositionsOnce) {
   ASSERT_TRUE(ReadBytes("0text.doc", joined).ok());
   EXPECT_EQ(joined, chapters);
   EXPECT_EQ(State().ReportText, FromCp1251(joined));
+  for (const std::string& line : Form().Surface().Lines())
+    EXPECT_NE(line.rfind("Программа интерпретации ", 0), 0u) << line;
 }
 
 }  // namespace
