@@ -1,6 +1,7 @@
 #include "interpreters/common/rule_test.h"
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <map>
 #include <type_traits>
@@ -100,9 +101,9 @@ bool Tokenize(std::string_view s, std::vector<Token>& tokens, std::string& error
       size_t j = i;
       while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
       const std::string digits(s.substr(i, j - i));
-      char* end = nullptr;
-      const double value = std::strtod(digits.c_str(), &end);
-      if (end != digits.c_str() + digits.size()) {
+      double value = 0;
+      const auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+      if (ec != std::errc() || end != digits.data() + digits.size()) {
         error = "not a number: " + digits;
         return false;
       }
@@ -464,7 +465,7 @@ class Evaluation {
         return slot < c_.work.size() ? c_.work[slot] : 0;
       }
       case Op::kAbs: return std::fabs(Number(n.a));
-      case Op::kSgn: return std::trunc(Number(n.a) / 30 + 1);
+      case Op::kSgn: return SignNumber(Number(n.a));
       case Op::kArc: return ArcBetween(Number(n.a), Number(n.b));
       case Op::kDiff: return ShortWayDifference(Number(n.a), Number(n.b));
       case Op::kAdd: return Number(n.a) + Number(n.b);
@@ -534,6 +535,16 @@ class Evaluation {
 };
 
 }  // namespace
+
+double SignNumber(double longitude) { return std::trunc(longitude / 30 + 1); }
+
+int SignBlock(double longitude) {
+  const double sign = SignNumber(longitude);
+  for (int block = 1; block <= 12; ++block) {
+    if (sign == block) return block;
+  }
+  return 0;
+}
 
 std::optional<RuleTest> RuleTest::Parse(std::string_view text, const TestNames& names, std::string* error) {
   auto nodes = std::make_shared<std::vector<Node>>();

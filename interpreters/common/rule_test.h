@@ -72,4 +72,12 @@ class RuleTest {
   std::vector<int> rows_read_;
 };
 
+// SGN(x): the integer part of x / 30 + 1, in doubles (360 gives 13, -0.5
+// gives 0).
+double SignNumber(double longitude);
+
+// The block a sign program (BodySign, RaraSignNumber) chooses for a
+// longitude: SGN compared with 1 .. 12; 0 chooses no block.
+int SignBlock(double longitude);
+
 }  // namespace zorvic

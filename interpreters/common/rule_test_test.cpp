@@ -78,6 +78,15 @@ TEST(RuleTest, SignNumberIsTheIntegerPartOfAThirtiethPlusOne) {
               });
 }
 
+TEST(SignBlock, OnlySignsOneToTwelveChooseABlock) {
+  const struct {
+    double longitude;
+    int block;
+  } cases[] = {{0, 1},  {29.99, 1}, {30, 2},   {359.99, 12}, {360, 0},
+               {-0.5, 0}, {-30, 0}, {1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+  for (const auto& c : cases) EXPECT_EQ(SignBlock(c.longitude), c.block) << c.longitude;
+}
+
 TEST(RuleTest, ArithmeticIsInDoubles) {
   ExpectCases(SparseChart({{"HH(6)", 9}, {"HP(6)", 9}}), {
                                                        {"17/60 > 0.28 and 17/60 < 0.29", true},
