@@ -80,13 +80,18 @@ const ProgramRules& OpvikRules() {
 
 namespace {
 
-const CompiledRules& Compiled() {
+// The tables once compiled; `sound` is false when they had faults, each
+// said on the error output.
+const CompiledRules& Compiled(bool& sound) {
+  static bool compiled_sound = true;
   static const CompiledRules compiled = [] {
     std::vector<std::string> problems;
     CompiledRules rules = CompiledRules::Compile(OpvikRules(), problems);
     for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+    compiled_sound = problems.empty();
     return rules;
   }();
+  sound = compiled_sound;
   return compiled;
 }
 
@@ -95,7 +100,8 @@ bool OnCircle(double longitude) { return longitude >= 0 && longitude < 360; }
 }  // namespace
 
 bool InterpretOppositions(const InterpreterState& state, InterpreterReport& report) {
-  const CompiledRules& rules = Compiled();
+  bool sound = true;
+  const CompiledRules& rules = Compiled(sound);
   const auto longitude = [&](int body) { return state.HelperLongitude[body].Number(); };
   double work[kWorkCount] = {};
 
@@ -119,7 +125,7 @@ bool InterpretOppositions(const InterpreterState& state, InterpreterReport& repo
   };
   headings("Mercury", 3, 4);
   headings("Venus", 4, 5);
-  return true;
+  return sound;
 }
 
 }  // namespace zorvic
