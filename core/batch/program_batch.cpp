@@ -29,7 +29,24 @@ void ProgramBatch::Start(std::string_view program) {
 }
 
 void ProgramBatch::AwaitEnd() {
-  if (WaitForAll()) return;
+  const bool all_ended = WaitForAll();
+  for (const EndedProgram& e : ended_) {
+    if (e.exitCode == 0 && e.signal == 0) continue;
+    const std::string name = e.name.empty() ? std::to_string(e.pid) : e.name;
+    if (e.signal != 0) {
+      Say("Программа интерпретации " + name + " прервана сигналом " + std::to_string(e.signal) +
+              ", её часть отчёта может быть неполной.",
+          "The interpreter program " + name + " was ended by signal " + std::to_string(e.signal) +
+              ": its part of the report may be incomplete.");
+    } else {
+      Say("Программа интерпретации " + name + " завершилась с ошибкой (код " + std::to_string(e.exitCode) +
+              "), её часть отчёта может быть неполной.",
+          "The interpreter program " + name + " ended with status " + std::to_string(e.exitCode) +
+              ": its part of the report may be incomplete.");
+    }
+  }
+  ended_.clear();
+  if (all_ended) return;
   Say("Программы интерпретации не завершились за " + LimitText() +
           " с, поэтому отчёт содержит только то, что они успели записать.",
       "The interpreter programs did not finish within " + LimitText() +
@@ -37,6 +54,7 @@ void ProgramBatch::AwaitEnd() {
 }
 
 void ProgramBatch::EndLeftovers() {
+  ended_.clear();
   if (!AnyProgramRunning()) return;
   Say("Подождите, пожалуйста: программы интерпретации предыдущего расчёта ещё работают.",
       "Please wait: the interpreter programs of the previous calculation are still running.");
@@ -51,7 +69,7 @@ void ProgramBatch::EndLeftovers() {
 // Every descendant is a child here once its parent has ended, so no child
 // running means no descendant running.
 bool ProgramBatch::WaitForAll() {
-  return view_.WaitUntil([] { return !AnyProgramRunning(); }, settings_.wait_limit, kPoll);
+  return view_.WaitUntil([this] { return !AnyProgramRunning(&ended_); }, settings_.wait_limit, kPoll);
 }
 
 void ProgramBatch::Say(std::string_view russian, std::string_view english) {

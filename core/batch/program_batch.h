@@ -8,9 +8,11 @@
 #include <chrono>
 #include <filesystem>
 #include <string_view>
+#include <vector>
 
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "platform/process/process.h"
 
 namespace zorvic {
 
@@ -31,7 +33,9 @@ class ProgramBatch {
   // started is named on the main window.
   void Start(std::string_view program);
   // Waits, up to the limit, until every program started and all their
-  // descendants have ended; says so on the main window when some outlast it.
+  // descendants have ended; says so on the main window when some outlast it,
+  // and names each that ended with a fault or a signal, since its part of
+  // the report may be incomplete.
   void AwaitEnd();
   // Before a command: programs of an earlier pass that still run are waited
   // for up to the limit once more, then ended by their process ids, and the
@@ -46,6 +50,7 @@ class ProgramBatch {
   const ChartState& state_;
   MainView& view_;
   BatchSettings settings_;
+  std::vector<EndedProgram> ended_;  // reaped while waiting
 };
 
 }  // namespace zorvic

@@ -15,6 +15,11 @@ FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_vie
   return AppendLine(folder / file, text);
 }
 
+FileStatus AppendReportLines(const std::filesystem::path& folder, std::string_view file,
+                             const std::vector<std::string>& texts) {
+  return AppendLines(folder / file, texts);
+}
+
 FileStatus JoinReportChapters(const std::filesystem::path& folder, int last_chapter, std::string* text) {
   std::string bytes;
   FileStatus status = JoinChapters(folder / kJoinedReportFile, last_chapter, &bytes);

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/state/chapter.h"
 #include "platform/textfile/textfile.h"
@@ -29,6 +30,11 @@ std::string ChapterFileName(Chapter chapter);
 // folder (the working folder when empty), creating the file when missing.
 FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file,
                             std::string_view text);
+
+// Appends the texts as consecutive lines that no other program's line can
+// come between.
+FileStatus AppendReportLines(const std::filesystem::path& folder, std::string_view file,
+                             const std::vector<std::string>& texts);
 
 // Replaces "0text.doc" with chapters 0 .. last_chapter joined byte for byte;
 // missing chapters are created empty. `text` (when given) receives the

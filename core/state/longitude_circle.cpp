@@ -7,4 +7,11 @@ double ArcBetween(double a, double b) {
   return d > 180 ? 360 - d : d;
 }
 
+double ShortWayDifference(double a, double b) {
+  double d = std::fmod(a - b, 360.0);
+  if (d > 180) d -= 360;
+  if (d <= -180) d += 360;
+  return d;
+}
+
 }  // namespace zorvic

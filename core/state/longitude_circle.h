@@ -34,4 +34,8 @@ inline double OppositePoint(double longitude) { return LessOneTurnAbove360(longi
 // The shorter arc between two longitudes in degrees, 0..180.
 double ArcBetween(double a, double b);
 
+// The difference a - b of two longitudes taken the short way round, in
+// (-180, 180]: 359 less 1 is -2.
+double ShortWayDifference(double a, double b);
+
 }  // namespace zorvic

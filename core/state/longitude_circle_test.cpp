@@ -46,5 +46,15 @@ TEST(ArcBetween, TheShorterWayRoundFoldedAtZeroAries) {
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ArcBetween(c.a, c.b), c.arc) << c.a << " " << c.b;
 }
 
+TEST(ShortWayDifference, SignedTheShorterWayRoundWithHalfATurnPositive) {
+  const struct {
+    double a, b, difference;
+  } cases[] = {
+      {359, 1, -2}, {1, 359, 2}, {10, 350, 20}, {0, 180, 180}, {180, 0, 180},
+      {0, 190, 170}, {190, 0, -170}, {-10, 10, -20}, {370, 10, 0}, {725, 0, 5},
+  };
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(ShortWayDifference(c.a, c.b), c.difference) << c.a << " " << c.b;
+}
+
 }  // namespace
 }  // namespace zorvic

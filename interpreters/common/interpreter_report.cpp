@@ -9,6 +9,8 @@ namespace zorvic {
 
 InterpreterReport::InterpreterReport(std::filesystem::path folder) : folder_(std::move(folder)) {}
 
+InterpreterReport::~InterpreterReport() { Finish(); }
+
 // The programs have no window: a file they cannot write is said on the
 // error output, and the program goes on with its other lines.
 void InterpreterReport::Say(const FileStatus& status) {
@@ -18,11 +20,22 @@ void InterpreterReport::Say(const FileStatus& status) {
 }
 
 void InterpreterReport::AppendReportLine(std::string_view file) {
-  Say(zorvic::AppendReportLine(folder_, file, TextBuffer));
+  if (!run_.empty() && file != run_file_) Finish();
+  run_file_ = file;
+  run_.push_back(TextBuffer);
 }
 
 void InterpreterReport::AppendReportLine(int chapter) { AppendReportLine(ChapterFileName(chapter)); }
 
-void InterpreterReport::ReportJoin() { Say(JoinReportChapters(folder_, kLastInterpreterChapter)); }
+void InterpreterReport::Finish() {
+  if (run_.empty()) return;
+  Say(AppendReportLines(folder_, run_file_, run_));
+  run_.clear();
+}
+
+void InterpreterReport::ReportJoin() {
+  Finish();
+  Say(JoinReportChapters(folder_, kLastInterpreterChapter));
+}
 
 }  // namespace zorvic

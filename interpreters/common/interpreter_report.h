@@ -2,10 +2,15 @@
 // What an interpreter program writes: each rule puts its sentence into
 // TextBuffer and appends it as one line to a chapter file or "statist.doc";
 // telkin, opvik and kentrel end with a join of chapters 0..14.
+//
+// A run of consecutive lines to one file goes out in one locked write, so a
+// sentence or list spread over rows is never torn by another program's
+// line: the run is kept until a line for another file, a join or Finish.
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/textfile/textfile.h"
 
@@ -17,6 +22,8 @@ class InterpreterReport {
  public:
   // The files are bare names in `folder`; empty means the working folder.
   explicit InterpreterReport(std::filesystem::path folder = {});
+  // Writes what is still kept.
+  ~InterpreterReport();
 
   // Appends TextBuffer as one line to the named file ("statist.doc",
   // "0.doc" .. "18.doc").
@@ -24,6 +31,8 @@ class InterpreterReport {
   void AppendReportLine(int chapter);
   // Replaces "0text.doc" with chapters 0..14; missing ones are created empty.
   void ReportJoin();
+  // Writes the run kept so far.
+  void Finish();
 
   // Some line or the join could not be written (and was said so).
   bool Faulted() const { return faulted_; }
@@ -34,6 +43,8 @@ class InterpreterReport {
   void Say(const FileStatus& status);
 
   std::filesystem::path folder_;
+  std::string run_file_;
+  std::vector<std::string> run_;
   bool faulted_ = false;
 };
 

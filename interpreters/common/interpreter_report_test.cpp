@@ -38,6 +38,7 @@ TEST_F(InterpreterReportTest, AppendedSentenceCreatesItsFileAndFollowsEarlierLin
   report.TextBuffer = "Вы чувствительны.";
   report.AppendReportLine(5);
   report.AppendReportLine(5);
+  report.Finish();
   EXPECT_EQ(Bytes("statist.doc"), ToCp1251("   ЛУНА в РЫБАХ \r\n"));
   EXPECT_EQ(Bytes("5.doc"), ToCp1251("Вы чувствительны.\r\nВы чувствительны.\r\n"));
   EXPECT_EQ(report.TextBuffer, "Вы чувствительны.");
@@ -61,6 +62,7 @@ TEST_F(InterpreterReportTest, ALineThatCannotBeWrittenIsSaidAndTheProgramGoesOn)
   ::testing::internal::CaptureStderr();
   report.AppendReportLine(3);
   report.AppendReportLine(4);
+  report.Finish();
   const std::string said = ::testing::internal::GetCapturedStderr();
   EXPECT_NE(said.find("3.doc"), std::string::npos) << said;
   EXPECT_EQ(Bytes("4.doc"), "line\r\n");

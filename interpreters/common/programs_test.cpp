@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "interpreters/common/testing/exchange_set.h"
+#include "interpreters/common/testing/run_program.h"
 #include "platform/process/process.h"
 
 namespace zorvic {
@@ -63,11 +66,32 @@ TEST_F(InterpreterProgramsTest, WithoutExchangeFilesEachEndsWithNoChartAndWrites
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
     testing::WorkingFolder folder;
-    std::optional<EndedProgram> ended = RunToEnd(program.name);
-    ASSERT_TRUE(ended);
-    EXPECT_EQ(ended->signal, 0);
-    EXPECT_EQ(ended->exitCode, 2);
+    const testing::ProgramRun run = testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.signal, 0);
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;
+    EXPECT_TRUE(run.said.starts_with(std::string(program.name) + ": ")) << run.said;
+    EXPECT_NE(run.said.find("pl.txt"), std::string::npos) << run.said;
+    EXPECT_TRUE(run.others.empty());
     EXPECT_TRUE(fs::is_empty(folder.path()));
+  }
+}
+
+TEST_F(InterpreterProgramsTest, ADamagedRecordIsSaidAndTheRunGoesOnButDoesNotEndWell) {
+  for (const Program& program : kPrograms) {
+    SCOPED_TRACE(program.name);
+    testing::WorkingFolder folder;
+    ASSERT_TRUE(testing::WriteExchangeSet(folder.path()));
+    std::vector<std::string> cosmic(16, "1");
+    cosmic[2] = "seven";
+    ASSERT_TRUE(RewriteLines(folder / "kosm.txt", cosmic).ok());
+    const testing::ProgramRun run = testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
+    ASSERT_TRUE(run.ended);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;
+    EXPECT_NE(run.said.find("\"kosm.txt\" line 3"), std::string::npos) << run.said;
+    EXPECT_EQ(fs::exists(folder / "0text.doc"), program.joins);
   }
 }
 

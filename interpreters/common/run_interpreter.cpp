@@ -31,6 +31,7 @@ int RunInterpreter(const InterpreterProgram& program, const std::filesystem::pat
   bool rules_done = true;
   if (program.rules) rules_done = program.rules(state, report);
   if (program.join == ReportJoinAtEnd::kYes) report.ReportJoin();
+  report.Finish();
   return load.ok() && rules_done && !report.Faulted() ? kInterpreterDone : kInterpreterDoneWithFaults;
 }
 

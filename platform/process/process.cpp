@@ -66,6 +66,22 @@ EndedProgram Ended(pid_t pid, int status) {
   return {pid, WEXITSTATUS(status), 0};
 }
 
+// The name the process runs under, as the kernel keeps it (up to 15
+// characters of its executable's name); still there while it is a zombie.
+std::string CommandName(pid_t pid) {
+  char path[64];
+  std::snprintf(path, sizeof path, "/proc/%ld/comm", static_cast<long>(pid));
+  std::FILE* f = std::fopen(path, "r");
+  if (!f) return "";
+  char name[64] = {};
+  const bool read = std::fgets(name, sizeof name, f) != nullptr;
+  std::fclose(f);
+  if (!read) return "";
+  std::string text = name;
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -115,14 +131,23 @@ StartResult StartProgram(const std::string& absolutePath) {
 
 std::vector<EndedProgram> ReapEnded() {
   std::vector<EndedProgram> ended;
-  int status = 0;
-  pid_t pid;
-  while ((pid = waitpid(-1, &status, WNOHANG)) > 0) ended.push_back(Ended(pid, status));
+  for (;;) {
+    // Looked at before it is reaped, while its name can still be read.
+    siginfo_t info{};
+    if (waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) != 0 || info.si_pid <= 0) break;
+    const pid_t pid = info.si_pid;
+    std::string name = CommandName(pid);
+    int status = 0;
+    if (waitpid(pid, &status, WNOHANG) != pid) break;
+    ended.push_back(Ended(pid, status));
+    ended.back().name = std::move(name);
+  }
   return ended;
 }
 
-bool AnyProgramRunning() {
-  ReapEnded();
+bool AnyProgramRunning(std::vector<EndedProgram>* ended) {
+  for (EndedProgram& e : ReapEnded())
+    if (ended) ended->push_back(std::move(e));
   siginfo_t info{};
   // With no child at all this fails with ECHILD; otherwise a child still runs.
   return waitid(P_ALL, 0, &info, WEXITED | WNOHANG | WNOWAIT) == 0;

@@ -37,13 +37,15 @@ struct EndedProgram {
   pid_t pid;
   int exitCode;  // when signal == 0
   int signal;    // the signal that ended it, or 0
+  std::string name = {};  // the program's name, as far as the system kept it
 };
 
 // Reaps every child that has ended, without waiting.
 std::vector<EndedProgram> ReapEnded();
 
-// Reaps ended children; true while any child, started or adopted, still runs.
-bool AnyProgramRunning();
+// Reaps ended children, adding them to `ended` when given; true while any
+// child, started or adopted, still runs.
+bool AnyProgramRunning(std::vector<EndedProgram>* ended = nullptr);
 
 // The descendants of this process that still run, children and their
 // descendants alike (ended but unreaped ones excluded).

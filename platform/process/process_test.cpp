@@ -118,6 +118,7 @@ TEST_F(ProcessTest, HowAProgramEndedIsReported) {
     ASSERT_TRUE(ended);
     EXPECT_EQ(ended->exitCode, c.exitCode);
     EXPECT_EQ(ended->signal, 0);
+    EXPECT_EQ(ended->name, std::string(kProbe).substr(0, 15));  // as far as the system keeps it
   }
 }
 

@@ -2,15 +2,13 @@
 // over and over: no line may be torn, lost, doubled or reordered within its
 // process, and no join may show part of a line or a stale tail.
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <vector>
 
 #include "platform/textfile/cp1251.h"
+#include "platform/process/testing/forked_child.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
 
@@ -54,18 +52,8 @@ int Joiner(const TestFolder& folder) {
   return 0;
 }
 
-template <typename Work>
-pid_t Start(Work work) {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(work());
-  return pid;
-}
-
-int ExitCodeOf(pid_t pid) {
-  int status = 0;
-  if (::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return -1;
-  return WEXITSTATUS(status);
-}
+using testing::ExitCodeOf;
+using testing::StartForked;
 
 TEST(ConcurrentAppend, LinesArriveWholeOnceAndInOrderWhileJoinsRun) {
   TestFolder folder;
@@ -73,8 +61,8 @@ TEST(ConcurrentAppend, LinesArriveWholeOnceAndInOrderWhileJoinsRun) {
   ASSERT_TRUE(RewriteBytes(folder / "2.doc", kClosing).ok());
 
   std::vector<pid_t> joiners, writers;
-  for (int j = 0; j < kJoiners; ++j) joiners.push_back(Start([&] { return Joiner(folder); }));
-  for (int w = 0; w < kWriters; ++w) writers.push_back(Start([&, w] { return Writer(folder, w); }));
+  for (int j = 0; j < kJoiners; ++j) joiners.push_back(StartForked([&] { return Joiner(folder); }));
+  for (int w = 0; w < kWriters; ++w) writers.push_back(StartForked([&, w] { return Writer(folder, w); }));
   for (pid_t pid : writers) EXPECT_EQ(ExitCodeOf(pid), 0) << "a writer failed to append";
   ASSERT_TRUE(AppendLine(folder / "stop", "").ok());
   for (pid_t pid : joiners) EXPECT_EQ(ExitCodeOf(pid), 0) << "a join broke a line or kept a stale tail";

@@ -135,9 +135,11 @@ fs::path ResolveBareName(const fs::path& name) {
   return spellings.empty() ? lower : name.parent_path() / spellings.front();
 }
 
-FileStatus AppendLine(const fs::path& name, std::string_view line) {
+FileStatus AppendLine(const fs::path& name, std::string_view line) { return AppendLines(name, {std::string(line)}); }
+
+FileStatus AppendLines(const fs::path& name, const std::vector<std::string>& lines) {
   FileStatus status;
-  const std::string bytes = EncodeLines({std::string(line)}, status.replaced);
+  const std::string bytes = EncodeLines(lines, status.replaced);
   const fs::path path = ResolveBareName(name);
   const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
   if (fd < 0) {
@@ -149,7 +151,7 @@ FileStatus AppendLine(const fs::path& name, std::string_view line) {
   const bool sized = ::fstat(fd, &before) == 0;
   if (!WriteAll(fd, bytes)) {
     status.error = Failure("append to", path, errno);
-    // A line that did not fit is taken back whole rather than left torn.
+    // A run that did not fit is taken back whole rather than left torn.
     if (!sized || ::ftruncate(fd, before.st_size) != 0) status.error += "; the file may end in part of a line";
   }
   Lock(fd, LOCK_UN);

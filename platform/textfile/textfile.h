@@ -32,6 +32,10 @@ std::filesystem::path ResolveBareName(const std::filesystem::path& name);
 // Appends one line and CR LF, creating the file when it is missing. A line
 // that cannot be written at all is reported, never half written.
 FileStatus AppendLine(const std::filesystem::path& name, std::string_view line);
+// Appends the lines, each with CR LF, as one run that no other appender can
+// come between: one open, one exclusive lock, one write. A run that cannot
+// be written whole is taken back whole.
+FileStatus AppendLines(const std::filesystem::path& name, const std::vector<std::string>& lines);
 
 // Replaces the whole file with these lines, each ended by CR LF.
 FileStatus RewriteLines(const std::filesystem::path& name, const std::vector<std::string>& lines);

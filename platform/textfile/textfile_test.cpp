@@ -36,6 +36,17 @@ TEST_F(TextFile, AppendedLinesAreCp1251WithCrLf) {
             "a\r\nb\r\nc\r\n");
 }
 
+TEST_F(TextFile, ARunOfLinesFollowsTheFileWithEachLineEnded) {
+  Put("7.doc", "old\r\n");
+  const FileStatus status = AppendLines(folder_ / "7.doc", {"Список:", "", "  пункт ✓"});
+  EXPECT_TRUE(status.ok());
+  EXPECT_EQ(status.replaced, 1);
+  EXPECT_EQ(Bytes("7.doc"), "old\r\n\xD1\xEF\xE8\xF1\xEE\xEA:\r\n\r\n  \xEF\xF3\xED\xEA\xF2 ?\r\n");
+
+  std::filesystem::create_directory(folder_ / "8.doc");
+  EXPECT_NE(AppendLines(folder_ / "8.doc", {"a", "b"}).error.find("8.doc"), std::string::npos);
+}
+
 TEST_F(TextFile, ALineWithoutACp1251FormIsWrittenWithQuestionMarks) {
   FileStatus status = AppendLine(folder_ / "0.doc", "Zürich ✓");
   EXPECT_TRUE(status.ok());

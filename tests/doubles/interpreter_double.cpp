@@ -6,6 +6,8 @@
 //
 // ZORVIC_DOUBLE_DELAYS holds programs back at their start, as
 // "name=milliseconds" items separated by commas ("opvik=800,moon=50").
+// ZORVIC_DOUBLE_FAULTS makes programs end badly after their line, in the
+// same form: "1" with status 1, "abort" by a signal ("opvik=1,moon=abort").
 
 #include <chrono>
 #include <cstdlib>
@@ -18,26 +20,32 @@
 
 namespace {
 
-long DelayOf(std::string_view program) {
-  const char* delays = std::getenv("ZORVIC_DOUBLE_DELAYS");
-  if (!delays) return 0;
-  const std::string items = delays;
+// The program's item of the variable, "" when it has none.
+std::string SettingOf(const char* variable, std::string_view program) {
+  const char* value = std::getenv(variable);
+  if (!value) return "";
+  const std::string items = value;
   const std::string key = std::string(program) + "=";
   for (std::size_t at = 0; at < items.size();) {
     std::size_t end = items.find(',', at);
     if (end == std::string::npos) end = items.size();
     const std::string item = items.substr(at, end - at);
-    if (item.rfind(key, 0) == 0) return std::strtol(item.c_str() + key.size(), nullptr, 10);
+    if (item.rfind(key, 0) == 0) return item.substr(key.size());
     at = end + 1;
   }
-  return 0;
+  return "";
 }
 
 bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& report) {
   const bool started = !ZORVIC_DOUBLE_STARTS_OPVIK || zorvic::StartOpvik();
   report.TextBuffer = std::string(ZORVIC_DOUBLE_NAME) + " read the chart";
   report.AppendReportLine(ZORVIC_DOUBLE_CHAPTER);
-  return started;
+  const std::string fault = SettingOf("ZORVIC_DOUBLE_FAULTS", ZORVIC_DOUBLE_NAME);
+  if (fault == "abort") {
+    report.Finish();
+    std::abort();
+  }
+  return started && fault != "1";
 }
 
 }  // namespace
@@ -45,7 +53,7 @@ bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& re
 int main() {
   // Held back from the start, so a program runs for its delay with or
   // without a chart.
-  std::this_thread::sleep_for(std::chrono::milliseconds(DelayOf(ZORVIC_DOUBLE_NAME)));
+  std::this_thread::sleep_for(std::chrono::milliseconds(std::strtol(SettingOf("ZORVIC_DOUBLE_DELAYS", ZORVIC_DOUBLE_NAME).c_str(), nullptr, 10)));
   return zorvic::RunInterpreter({ZORVIC_DOUBLE_NAME, WriteOwnLine,
                                  ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
 }

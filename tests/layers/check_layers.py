@@ -36,8 +36,8 @@ ANY = "*"
 
 # What a layer may include besides itself, as folders or single headers
 # from the project's root; each must stand lower. The interpreter programs
-# see only the names of the exchange files and the report's line append of
-# the model: they run as programs of their own.
+# see only the names of the exchange files, the report's line append and the
+# circle and house rules of the model: they run as programs of their own.
 ALLOWED = {
     "app": ["rectification", "interpretation", "core", "platform"],
     "rectification": ["core", "platform"],
@@ -47,12 +47,16 @@ ALLOWED = {
     "interpreters/common": [
         "core/exchange/exchange_file_names.h",
         "core/report/report_lines.h",
+        "core/state/longitude_circle.h",
+        "core/chart/house_lookup.h",
         "platform",
     ],
     "interpreters/*": [
         "interpreters/common",
         "core/exchange/exchange_file_names.h",
         "core/report/report_lines.h",
+        "core/state/longitude_circle.h",
+        "core/chart/house_lookup.h",
         "platform",
     ],
     "tests": [ANY],

@@ -184,6 +184,37 @@ TEST_F(ProgramBatchTest, AProgramThatCannotBeStartedIsNamedAndTheOthersRun) {
   EXPECT_EQ(FlagValue(State(), kReportShown), 84);
 }
 
+TEST_F(ProgramBatchTest, EachProgramThatEndedBadlyIsNamedOpvikIncluded) {
+  const std::string ending = ", её часть отчёта может быть неполной.";
+  const struct {
+    const char* faults;
+    std::vector<std::string> named;
+  } cases[] = {
+      {"", {}},
+      {"opvik=1,moon=abort",
+       {"Программа интерпретации moon прервана сигналом 6" + ending,
+        "Программа интерпретации opvik завершилась с ошибкой (код 1)" + ending}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.faults);
+    Restart();
+    PrepareInterpretation();
+    setenv("ZORVIC_DOUBLE_FAULTS", c.faults, 1);
+    setenv("ZORVIC_DOUBLE_DELAYS", "opvik=300", 1);  // opvik ends last, adopted from kentrel
+
+    Click(Form().Compute);
+
+    std::vector<std::string> named;
+    for (const std::string& line : Form().Surface().Lines()) {
+      if (line.rfind("Программа интерпретации ", 0) == 0) named.push_back(line);
+    }
+    std::sort(named.begin(), named.end());
+    EXPECT_EQ(named, c.named);
+    // The lines they wrote before the end still reach the report.
+    EXPECT_EQ(Count(FileText("0text.doc"), "opvik read the chart\r\n"), 1);
+  }
+}
+
 // The programs would read the chart of an earlier pass.
 TEST_F(ProgramBatchTest, NoProgramStartsWhenTheExchangeFilesCouldNotBeWritten) {
   PrepareInterpretation();

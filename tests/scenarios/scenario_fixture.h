@@ -59,11 +59,13 @@ class ScenarioTest : public ::testing::Test {
       : previous_folder_(fs::current_path()), folder_(NewWorkingFolder()), wait_limit_(wait_limit) {
     fs::current_path(folder_);
     unsetenv("ZORVIC_DOUBLE_DELAYS");
+    unsetenv("ZORVIC_DOUBLE_FAULTS");
     run_ = std::make_unique<ProgramRun>(library_, BatchSettings{ZORVIC_DOUBLES_DIR, wait_limit_});
   }
   ~ScenarioTest() override {
     run_.reset();
     unsetenv("ZORVIC_DOUBLE_DELAYS");
+    unsetenv("ZORVIC_DOUBLE_FAULTS");
     fs::current_path(previous_folder_);
     fs::remove_all(folder_);
   }
