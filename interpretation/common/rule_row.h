@@ -14,6 +14,7 @@
 
 #include "core/state/chapter.h"
 #include "core/state/chart_state.h"
+#include "interpretation/common/rule_terms.h"
 
 namespace zorvic {
 
@@ -72,12 +73,18 @@ bool Admits(const Gate& gate, const ChartState& state);
 // A rule's chart test; none (nullptr) always holds.
 using RuleTest = bool (*)(const ChartState&);
 
+// A step of a routine between its rules: computes a value that later
+// routines read from the shared scratch values.
+using RuleStep = void (*)(ChartState&);
+
 struct RuleRow {
   RuleNumber number;
   Gate gate;
   RuleTest test;
   Chapter chapter;
   std::string_view text;
+  std::span<const Term> terms{};  // all must hold, as well as the test
+  RuleStep step = nullptr;        // a step row runs this where its gate admits and writes nothing
 };
 
 // The words of the gate column, the chapters and the empty test, for a
