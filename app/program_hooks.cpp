@@ -3,6 +3,7 @@
 #include <string>
 #include <utility>
 
+#include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
 #include "rectification/result/rectification_result.h"
 #include "rectification/scan/rectification_scan.h"
@@ -81,7 +82,10 @@ void ProgramHooks::InterpretStatusAndPatterns() { stand_ins_.InterpretStatusAndP
 void ProgramHooks::InterpretBodyStates() { stand_ins_.InterpretBodyStates(); }
 void ProgramHooks::InterpretChartType() { stand_ins_.InterpretChartType(); }
 void ProgramHooks::InterpretVedicChart() { stand_ins_.InterpretVedicChart(); }
-void ProgramHooks::InterpretSunSign() { stand_ins_.InterpretSunSign(); }
+void ProgramHooks::InterpretSunSign() {
+  trace_.Record("InterpretSunSign");
+  SunSignChapter(state_, report_).InterpretSunSign();
+}
 
 void ProgramHooks::StartInterpreterProgram(std::string_view program) {
   trace_.Record("StartInterpreterProgram " + std::string(program));
