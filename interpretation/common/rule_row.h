@@ -2,7 +2,9 @@
 // The form of an interpretation rule: a row of a rule table. A rule is
 // reached when its gate admits the run (language, report, sex) and, where it
 // chains, when the rule it follows fired in the same call; it fires when its
-// test then holds, and firing appends its text as one line to its chapter.
+// test and its terms then hold, and firing appends its text as one line to
+// its chapter. A rule that follows another with no terms of its own is a
+// second sentence under that rule's test.
 //
 // A row that repeats the number of the row above it is a further line of
 // that rule: it is reached only when the rule's first line was written, and
