@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
 #include "rectification/result/rectification_result.h"
 #include "rectification/scan/rectification_pass_check.h"
@@ -76,6 +77,10 @@ void ProgramHooks::ScanCandidateTimes() {
 void ProgramHooks::ConcludeRectification() {
   TracingPassHooks::ConcludeRectification();
   RectificationResult(state_, view_, library_).ConcludeRectification();
+}
+void ProgramHooks::InterpretSunSign() {
+  TracingPassHooks::InterpretSunSign();
+  SunSignChapter(state_, report_).InterpretSunSign();
 }
 
 void ProgramHooks::StartInterpreterProgram(std::string_view program) {

@@ -47,6 +47,8 @@ class ProgramHooks : public TracingPassHooks {
   void MarkPagBodies() override;
   void ScanCandidateTimes() override;
   void ConcludeRectification() override;
+  // The Sun-sign chapter of a full pass.
+  void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the
   // programs would read another chart.
   void StartInterpreterProgram(std::string_view program) override;

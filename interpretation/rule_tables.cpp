@@ -1,10 +1,14 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/sunsign/sun_sign_tables.h"
+
 namespace zorvic {
 
 // A new table joins with one line here, its routine's name and its rows.
 const std::vector<RegisteredRuleTable>& RuleTables() {
   static const std::vector<RegisteredRuleTable> tables = {
+      {"Sun in Aries", SunSignRows(1)},  {"Sun in Taurus", SunSignRows(2)}, {"Sun in Gemini", SunSignRows(3)},
+      {"Sun in Cancer", SunSignRows(4)}, {"Sun in Leo", SunSignRows(5)},    {"Sun in Virgo", SunSignRows(6)},
   };
   return tables;
 }

@@ -47,6 +47,11 @@ struct ScoresState {
   Cell CrossTallyCardinal;
   Cell CrossTallyFixed;
   Cell CrossTallyMutable;
+  // Groupings (elements, crosses, zones, quadrants) in which the first
+  // (yang), the second (yin) or the third group is the stronger.
+  Cell ZoneTally1;
+  Cell ZoneTally2;
+  Cell ZoneTally3;
 
   // Sidereal signs as the sidereal driver last set them; the combustion
   // marks of the next pass read the first five.

@@ -14,6 +14,11 @@ void RuleCall::Run(std::span<const RuleRow> rows) {
     if (!Admits(row.gate, state_)) continue;
     if (row.gate.after.IsRule() && !Fired(row.gate.after)) continue;
     if (row.test && !row.test(state_)) continue;
+    if (!TermsHold(row.terms, state_)) continue;
+    if (row.step) {
+      row.step(state_);
+      continue;
+    }
     if (!further_line) fired_.push_back(row.number);
     state_.TextBuffer = row.text;
     chapters_.Append(row.chapter, state_.TextBuffer);

@@ -2,7 +2,9 @@
 // The form of an interpretation rule: a row of a rule table. A rule is
 // reached when its gate admits the run (language, report, sex) and, where it
 // chains, when the rule it follows fired in the same call; it fires when its
-// test then holds, and firing appends its text as one line to its chapter.
+// test and its terms then hold, and firing appends its text as one line to
+// its chapter. A rule that follows another with no terms of its own is a
+// second sentence under that rule's test.
 //
 // A row that repeats the number of the row above it is a further line of
 // that rule: it is reached only when the rule's first line was written, and
@@ -14,6 +16,7 @@
 
 #include "core/state/chapter.h"
 #include "core/state/chart_state.h"
+#include "interpretation/common/rule_terms.h"
 
 namespace zorvic {
 
@@ -72,12 +75,18 @@ bool Admits(const Gate& gate, const ChartState& state);
 // A rule's chart test; none (nullptr) always holds.
 using RuleTest = bool (*)(const ChartState&);
 
+// A step of a routine between its rules: computes a value that later
+// routines read from the shared scratch values.
+using RuleStep = void (*)(ChartState&);
+
 struct RuleRow {
   RuleNumber number;
   Gate gate;
   RuleTest test;
   Chapter chapter;
   std::string_view text;
+  std::span<const Term> terms{};  // all must hold, as well as the test
+  RuleStep step = nullptr;        // a step row runs this where its gate admits and writes nothing
 };
 
 // The words of the gate column, the chapters and the empty test, for a
