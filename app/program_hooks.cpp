@@ -80,6 +80,7 @@ void ProgramHooks::ConcludeRectification() {
 }
 void ProgramHooks::InterpretSunSign() {
   TracingPassHooks::InterpretSunSign();
+  if (before_sun_sign_) before_sun_sign_(state_);
   SunSignChapter(state_, report_).InterpretSunSign();
 }
 

@@ -5,7 +5,9 @@
 // stand-in until its subsystem exists. Every stage is recorded in the trace
 // under its name.
 
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "core/batch/program_batch.h"
 #include "core/ephemeris/ephemeris_library.h"
@@ -18,6 +20,7 @@
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+
 #include "core/exchange/exchange_file_writer.h"
 #include "core/report/report_files.h"
 
@@ -31,6 +34,9 @@ class ProgramHooks : public TracingPassHooks {
   // The chapter writers the interpretation rules write through.
   ReportFiles& Report() { return report_; }
   ProgramBatch& Batch() { return batch_; }
+  // A seam for tests: runs on the state after the drivers, right before the
+  // Sun-sign chapter reads their scores, marks and tallies.
+  void SetBeforeSunSign(std::function<void(ChartState&)> step) { before_sun_sign_ = std::move(step); }
 
   // The stages the program does itself; every other stage is its stand-in.
   bool RefuseRectificationPass() override;
@@ -67,6 +73,7 @@ class ProgramHooks : public TracingPassHooks {
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;
+  std::function<void(ChartState&)> before_sun_sign_;
 };
 
 }  // namespace zorvic

@@ -29,6 +29,7 @@ class ProgramRun {
 
   ChartState& State() { return state_; }
   frmMain& MainForm() { return main_form_; }
+  ProgramHooks& Hooks() { return hooks_; }
   // The stages the last pass ran.
   const PassTrace& Trace() const { return trace_; }
 

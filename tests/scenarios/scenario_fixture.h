@@ -72,6 +72,7 @@ class ScenarioTest : public ::testing::Test {
 
   frmMain& Form() { return run_->MainForm(); }
   ChartState& State() { return run_->State(); }
+  ProgramHooks& Hooks() { return run_->Hooks(); }
   const std::vector<std::string>& Trace() { return run_->Trace().entries(); }
 
   void Show() {

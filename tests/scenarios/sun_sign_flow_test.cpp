@@ -16,6 +16,8 @@ const char* const kLeoHeading = "       СОЛНЦЕ во ЛЬВЕ";
 const char* const kLeoOpening = "Солнце в Вашем гороскопе  находится в знаке Льва.";
 const char* const kLeoListFirst = "Удачный день - воскресенье";
 const char* const kLeoListLast = "Минерал хризолит.";
+const char* const kLeoRule17 = "Глубоко наслаждается романами с противоположным полом. Горячий любовник.";
+const char* const kLeoRule19 = "Cчастье в любви.";
 
 class SunSignFlowTest : public ScenarioTest {
  protected:
@@ -81,6 +83,80 @@ TEST_F(SunSignFlowTest, TheFullReportHoldsTheLeoListAndOpeningBeforeTheProgramsL
     for (const std::string& line : lines)
       EXPECT_NE(std::find(kStandInLines.begin(), kStandInLines.end(), line), kStandInLines.end()) << line;
   }
+}
+
+// Every score, mark and tally as a fixture sets them after the drivers. Cusp
+// 5 in Scorpio makes rule 17 weigh Pluto, cusp 7 in Capricorn rule 19 Saturn:
+// the fixture meets rule 17's terms (the Sun kind at 81, Pluto 76 with cosmic
+// 7 and no unfavourable aspect, Venus 96 with cosmic 10, Mars 86) and, for a
+// man, rule 19's (Saturn 51 with 9 favourable and no unfavourable aspects,
+// Venus, the Rara kind with cosmic 10, Jupiter 61). Each other rule of the
+// Leo block has a term that fails on it: rules 1, 5 and 15 want Mercury
+// kind, 2 and 3 rule 1, 4 Jupiter's favourable aspects, 6 and 8 afflicted
+// marks, 7, 9, 10, 22, 24 and 25 karmic scores, 11, 23 Jupiter above 65,
+// 12 and 13 the Sun above 85, 14 Uranus, 16 Venus's aspects, 18 a woman, 20
+// afflicted marks, 21 Venus in Libra, 26 rule 25, 27 Selena above Lilith.
+void SetFixtureScores(ChartState& s) {
+  static_cast<ScoresState&>(s) = ScoresState{};  // unset: 0 and no mark
+  s.KindnessMark[1] = "DOB";
+  s.KindnessMark[2] = "DOB";
+  s.KindnessMark[4] = "DOB";
+  s.AfeticStatus[1] = Cell(81.0);
+  s.AfeticStatus[4] = Cell(96.0);
+  s.AfeticStatus[5] = Cell(86.0);
+  s.AfeticStatus[6] = Cell(61.0);
+  s.AfeticStatus[7] = Cell(51.0);
+  s.AfeticStatus[10] = Cell(76.0);
+  s.CosmicStatus[2] = Cell(10.0);
+  s.CosmicStatus[4] = Cell(10.0);
+  s.CosmicStatus[10] = Cell(7.0);
+  s.FavAspectTotal[7] = Cell(9.0);
+}
+
+TEST_F(SunSignFlowTest, ScoresAfterTheDriversChooseTheRulesOnTheCuspRulers) {
+  Hooks().SetBeforeSunSign(SetFixtureScores);
+  InterpretSample23();
+  Click(Form().Compute);
+
+  EXPECT_EQ(State().WorkRuler2, 10);
+  std::vector<std::string> fifth = LinesOf(FileText("5.doc"));
+  std::erase_if(fifth, [](const std::string& line) {
+    return std::find(kStandInLines.begin(), kStandInLines.end(), line) != kStandInLines.end();
+  });
+  EXPECT_EQ(fifth, (std::vector<std::string>{kLeoRule17, kLeoRule19}));
+  // In the report they stand together, before what the programs wrote into
+  // chapter 5.
+  const std::vector<std::string> report = LinesOf(FileText("0text.doc"));
+  const long at = IndexOf(report, kLeoRule17);
+  ASSERT_GE(at, 0);
+  EXPECT_EQ(IndexOf(report, kLeoRule19), at + 1);
+  const std::vector<std::string> chapter = LinesOf(FileText("5.doc"));
+  ASSERT_GE(chapter.size(), 2u);
+  EXPECT_EQ(chapter[0], kLeoRule17);
+  EXPECT_EQ(chapter[1], kLeoRule19);
+  for (int other : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}) {
+    SCOPED_TRACE(other);
+    std::vector<std::string> lines = LinesOf(FileText(std::to_string(other) + ".doc"));
+    if (other == 1 && !lines.empty() && lines.front() == kLeoOpening) lines.erase(lines.begin());
+    for (const std::string& line : lines)
+      EXPECT_NE(std::find(kStandInLines.begin(), kStandInLines.end(), line), kStandInLines.end()) << line;
+  }
+}
+
+// Rules 17 and 19 are no full-report rules: the express report has them too,
+// without the list and the opening.
+TEST_F(SunSignFlowTest, AnExpressReportOverTheFixtureHoldsTheSameRuleLines) {
+  Hooks().SetBeforeSunSign(SetFixtureScores);
+  InterpretSample23();
+  Click(Form().expres);
+
+  std::vector<std::string> fifth = LinesOf(FileText("5.doc"));
+  std::erase_if(fifth, [](const std::string& line) {
+    return std::find(kStandInLines.begin(), kStandInLines.end(), line) != kStandInLines.end();
+  });
+  EXPECT_EQ(fifth, (std::vector<std::string>{kLeoRule17, kLeoRule19}));
+  EXPECT_EQ(FileText("14.doc"), "");
+  EXPECT_EQ(Count(FileText("0text.doc"), kLeoOpening), 0);
 }
 
 TEST_F(SunSignFlowTest, TheExpressReportHoldsTheHeadingAlone) {
