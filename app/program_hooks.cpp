@@ -21,6 +21,8 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
       chiron_(state, view, library),
       sidereal_frame_(state),
       report_(state, view),
+      statistics_(report_),
+      cosmogram_(state, view, report_, statistics_),
       exchange_(state, view),
       batch_(state, view, std::move(batch)) {}
 
@@ -75,7 +77,10 @@ void ProgramHooks::ConcludeRectification() {
   trace_.Record("ConcludeRectification");
   RectificationResult(state_, view_, library_).ConcludeRectification();
 }
-void ProgramHooks::AnalyzeCosmogramStructure() { stand_ins_.AnalyzeCosmogramStructure(); }
+void ProgramHooks::AnalyzeCosmogramStructure() {
+  trace_.Record("AnalyzeCosmogramStructure");
+  cosmogram_.AnalyzeCosmogramStructure();
+}
 void ProgramHooks::EvaluatePlanetStrength() { stand_ins_.EvaluatePlanetStrength(); }
 void ProgramHooks::InterpretStatusAndPatterns() { stand_ins_.InterpretStatusAndPatterns(); }
 void ProgramHooks::InterpretBodyStates() { stand_ins_.InterpretBodyStates(); }
@@ -95,6 +100,7 @@ void ProgramHooks::AwaitInterpreterPrograms() {
 
 void ProgramHooks::WriteExchangeFiles() {
   trace_.Record("WriteExchangeFiles");
+  statistics_.Finish();  // the drivers are done: a line still open is written now
   exchange_written_ = exchange_.WriteExchangeFiles();
 }
 

@@ -19,6 +19,8 @@
 #include "core/view/main_view.h"
 #include "core/exchange/exchange_file_writer.h"
 #include "core/report/report_files.h"
+#include "core/report/statistics_lines.h"
+#include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
 
@@ -67,6 +69,8 @@ class ProgramHooks : public PassHooks {
   ChironCorrection chiron_;
   SiderealFrame sidereal_frame_;
   ReportFiles report_;
+  StatisticsLines statistics_;  // shared by the drivers: a line one leaves open, the next continues
+  CosmogramStructure cosmogram_;
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;
