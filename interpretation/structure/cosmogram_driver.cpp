@@ -193,13 +193,8 @@ void CosmogramStructure::AnalyzeCosmogramStructure() {
 
 std::vector<double> CosmogramStructure::ReadTable(const char* name, int count) {
   FreeFormatReader reader(ShippedDataPath(name));
-  std::vector<double> values(static_cast<size_t>(count), 0.0);
   bool complete = true;
-  for (double& value : values) {
-    const std::optional<double> number = TryReadStrictNumber(reader.Next().text);
-    complete = complete && number.has_value();
-    value = number.value_or(0);
-  }
+  std::vector<double> values = ReadNumbers(reader, static_cast<size_t>(count), complete);
   if (!complete) {
     const Notice& notice = reader.status().ok() ? kIncompleteTable : kMissingTable;
     std::string line = English(s_) ? notice.english : notice.russian;
@@ -306,6 +301,12 @@ void CosmogramStructure::AnalyzeGroups() {
   AnalyzeCore();
 }
 
+void CosmogramStructure::RussianHeading(std::string_view text) {
+  if (!Russian(s_)) return;
+  statistics_ << text;
+  statistics_.EndLine();
+}
+
 void CosmogramStructure::DriverRules(int first, int last) {
   RuleNumber from, to;
   from.number = static_cast<int16_t>(first);
@@ -335,10 +336,7 @@ void CosmogramStructure::AnalyzeElements() {
     ScoreYinElements(s_);
     AddTo(s_.ZoneTally2, 1);
   } else {
-    if (russian) {
-      statistics_ << kElementsNeutralHeading;
-      statistics_.EndLine();
-    }
+    RussianHeading(kElementsNeutralHeading);
     AddTo(s_.ZoneTally3, 1);
   }
 
@@ -369,10 +367,7 @@ void CosmogramStructure::AnalyzeElements() {
   };
   for (const Element& e : elements) {
     if (!dominates(e)) continue;
-    if (russian) {
-      statistics_ << e.heading;
-      statistics_.EndLine();
-    }
+    RussianHeading(e.heading);
     s_.KarmicStatus[21] = Cell(static_cast<int16_t>(e.code));
     s_.WorkIndex = e.code;
     for (int body : {kSelena, kLilith}) {
@@ -388,10 +383,7 @@ void CosmogramStructure::AnalyzeElements() {
   const Element& air = elements[2];
   const Element& water = elements[3];
   if (weakest(fire)) {
-    if (russian) {
-      statistics_ << kFireWeakestHeading;
-      statistics_.EndLine();
-    }
+    RussianHeading(kFireWeakestHeading);
     AddEach(s_.KarmicStatus, kFireGroup, -2);
     DriverRules(1, 1);
   }
@@ -423,24 +415,17 @@ void CosmogramStructure::AnalyzeCrosses() {
       statistics_.Zone().KeepOpen();
     }
   }
-  if (Outweighs(fixed, cardinal) && Outweighs(fixed, mutable_)) {
-    s_.KarmicStatus[22] = Cell(int16_t{2});
-    AddTo(s_.ZoneTally2, 1);
-    if (russian) {
-      statistics_ << kFixedCrossHeading;
-      statistics_.EndLine();
-    }
-    RuleFixedCross(s_, chapters_);
-  }
-  if (Outweighs(mutable_, cardinal) && Outweighs(mutable_, fixed)) {
-    s_.KarmicStatus[22] = Cell(int16_t{3});
-    AddTo(s_.ZoneTally3, 1);
-    if (russian) {
-      statistics_ << kMutableCrossHeading;
-      statistics_.EndLine();
-    }
-    RuleMutableCross(s_, chapters_);
-  }
+  // The fixed and the mutable cross count in every language.
+  auto dominant = [&](int code, Cell& counter, std::string_view heading, void (*rule)(ChartState&, ChapterWriter&)) {
+    s_.KarmicStatus[22] = Cell(static_cast<int16_t>(code));
+    AddTo(counter, 1);
+    RussianHeading(heading);
+    rule(s_, chapters_);
+  };
+  if (Outweighs(fixed, cardinal) && Outweighs(fixed, mutable_))
+    dominant(2, s_.ZoneTally2, kFixedCrossHeading, RuleFixedCross);
+  if (Outweighs(mutable_, cardinal) && Outweighs(mutable_, fixed))
+    dominant(3, s_.ZoneTally3, kMutableCrossHeading, RuleMutableCross);
   if (Outweighs(fixed, cardinal) && Outweighs(mutable_, cardinal)) PenalizeYangBodies(s_);
   if (Outweighs(cardinal, fixed) && Outweighs(mutable_, fixed)) PenalizeYinBodies(s_);
   if (Outweighs(cardinal, mutable_) && Outweighs(fixed, mutable_)) PenalizeDenBodies(s_);
@@ -542,7 +527,6 @@ void CosmogramStructure::AnalyzeQuadrants() {
 }
 
 void CosmogramStructure::AnalyzeSouthNorth() {
-  const bool russian = Russian(s_);
   ReportLineItems line;
   line << kSouthLabel << s_.SouthSum << kNorthLabel << s_.NorthSum;
   view_.PrintMain(line.Text());
@@ -551,19 +535,13 @@ void CosmogramStructure::AnalyzeSouthNorth() {
   s_.YinSum = s_.NorthSum;
   const double south = Floored(s_.YangSum, 0.1), north = Floored(s_.YinSum, 0.1);
   if (Outweighs(north, south)) {
-    if (russian) {
-      statistics_ << kNorthDominantHeading;
-      statistics_.EndLine();
-    }
+    RussianHeading(kNorthDominantHeading);
     AddTo(s_.ZoneTally2, 1);
     AddEach(s_.KarmicStatus, {kRara, kSaturn, kNeptune, kProserpina}, 0.5);
     AddTo(s_.KarmicStatus[kMercury], -0.5);
     RuleNorthernHemisphere(s_, chapters_);
   } else if (Outweighs(south, north)) {
-    if (russian) {
-      statistics_ << kSouthDominantHeading;
-      statistics_.EndLine();
-    }
+    RussianHeading(kSouthDominantHeading);
     AddTo(s_.ZoneTally1, 1);
     RuleSouthernHemisphere(s_, chapters_);
   } else {
@@ -595,17 +573,12 @@ void CosmogramStructure::AnalyzeCore() {
     for (int i = 1; i <= 12; ++i)
       if (s_.BodyPolarity[i] == polarity) AddTo(s_.KarmicStatus[i], change);
   };
-  auto heading = [&](std::string_view text) {
-    if (!russian) return;
-    statistics_ << text;
-    statistics_.EndLine();
-  };
   if (Outweighs(t1, t2) && Outweighs(t1, t3)) {
-    heading(kCoreYangHeading);
+    RussianHeading(kCoreYangHeading);
     score(1, 1);
   }
   if (Outweighs(t2, t1) && Outweighs(t2, t3)) {
-    heading(kCoreYinHeading);
+    RussianHeading(kCoreYinHeading);
     score(2, 1);
   }
   if (Outweighs(t3, t1) && Outweighs(t3, t2)) {
@@ -613,15 +586,15 @@ void CosmogramStructure::AnalyzeCore() {
     score(3, 1);
   }
   if (Outweighs(t1, t2) && Outweighs(t3, t2)) {
-    heading(kWeakestYinHeading);
+    RussianHeading(kWeakestYinHeading);
     score(2, -1);
   }
   if (Outweighs(t2, t1) && Outweighs(t3, t1)) {
-    heading(kWeakestYangHeading);
+    RussianHeading(kWeakestYangHeading);
     score(1, -1);
   }
   if (Outweighs(t1, t3) && Outweighs(t2, t3)) {
-    heading(kWeakestDenHeading);
+    RussianHeading(kWeakestDenHeading);
     score(3, -1);
   }
 }

@@ -5,6 +5,7 @@
 // the bodies per sign, names the planets on either side of the Sun, and
 // writes its headings, lines and sentences.
 
+#include <string_view>
 #include <vector>
 
 #include "core/report/chapter_writer.h"
@@ -47,6 +48,7 @@ class CosmogramStructure {
   void AnalyzeSouthNorth();
   void AnalyzeEastWest();
   void AnalyzeCore();
+  void RussianHeading(std::string_view text);  // a line to the statistics file, in Russian only
   void DriverRules(int first, int last);  // the driver's own sentences, rules first..last
   std::vector<double> ReadTable(const char* name, int count);
 
