@@ -30,8 +30,11 @@ constexpr int kBodies = 16;
 constexpr int kSigns = 12;
 constexpr double kTotalWeight = 17.1;
 
-// The distance of the doriphory behind the Sun, [0, 360).
-double SunLead(const ChartState& s) { return LongitudeInCircle(Longitude(s, kSun) - Longitude(s, s.WorkIndex)); }
+// The distance of the doriphory behind the Sun, [0, 360), held to 9
+// decimals so that a doriphory 0.3 degrees behind is exactly 0.3.
+double SunLead(const ChartState& s) {
+  return Held(LongitudeInCircle(Longitude(s, kSun) - Longitude(s, s.WorkIndex)));
+}
 
 constexpr RuleRow kDriverRules[] = {
     {1, Ru, [](const ChartState& s) {

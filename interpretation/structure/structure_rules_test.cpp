@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "interpretation/common/rule_call.h"
+#include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_fixture.h"
 #include "interpretation/structure/structure_scores.h"
 #include "interpretation/structure/structure_texts.h"
@@ -127,6 +129,64 @@ TEST(StructureRulesTest, EachRuleAtItsBoundaryInRussianFullExpressAndEnglish) {
       c.routine(f.state, f.chapters);
       EXPECT_EQ(f.Sentences(), run == kRussianFull ? c.russian_full : run == kEnglish ? c.english : c.russian_express);
     }
+  }
+}
+
+// The driver's own sentences on the doriphory, D degrees behind the Sun.
+TEST(StructureRulesTest, TheDriversSentencesAtTheirBoundaries) {
+  struct Case {
+    const char* name;
+    double d;
+    std::function<void(ChartState&)> setup;
+    Texts russian_full, russian_express;
+  };
+  auto speech = [](ChartState& s) {
+    for (int b : {kSun, kSaturn, kMercury}) s.KindnessMark[b] = "POR";
+    SetK(s, kMercury, -5);
+  };
+  const Case cases[] = {
+      {"rule 7 at 0.3", 0.3, [](ChartState& s) { SetK(s, kMercury, 5); }, {}, {}},
+      {"rule 7 below 0.3", 0.2, [](ChartState& s) { SetK(s, kMercury, 5); }, T({kCloseDoriphoryText}), {}},
+      {"rule 8 at 0.3", 0.3, speech, {}, {}},
+      {"rule 8 above 0.3, Russian only", 0.5, speech, T({kSpeechText}), T({kSpeechText})},
+      {"rule 11 at 3", 3, [](ChartState& s) { SetA(s, kVenus, 100); }, {}, {}},
+      {"rule 11 above 3", 3.5, [](ChartState& s) { SetA(s, kVenus, 100); }, T({kEarlyCreativityText}),
+       T({kEarlyCreativityText})},
+      {"rule 13 follows rule 12", 91,
+       [](ChartState& s) {
+         SetA(s, kUranus, 51), s.KindnessMark[kRara] = "POR";
+         s.UnfavAspectTotal[kPluto] = Cell(13.5), s.UnfavAspectTotal[kNeptune] = Cell(18.5);
+       },
+       T({kLifelongSearchText, kSevereErrorsText}), T({kLifelongSearchText, kSevereErrorsText})},
+      {"rule 13 alone is not written", 89,
+       [](ChartState& s) {
+         SetA(s, kUranus, 51), s.KindnessMark[kRara] = "POR";
+         s.UnfavAspectTotal[kPluto] = Cell(13.5), s.UnfavAspectTotal[kNeptune] = Cell(18.5);
+       },
+       {}, {}},
+  };
+  for (const Case& c : cases) {
+    for (int run = 0; run < 3; ++run) {
+      SCOPED_TRACE(std::string(c.name) + (run == 0 ? ", Russian full" : run == 1 ? ", express" : ", English"));
+      StructureFixture f;
+      f.PlaceAll(200);
+      if (run == 1) f.Express();
+      if (run == 2) f.English();
+      f.Place({{kSun, 100}, {kMercury, 100 - c.d}});
+      f.state.WorkIndex = kMercury;
+      c.setup(f.state);
+      RuleCall(f.state, f.chapters).Run(CosmogramDriverRules(), 7, 13);
+      EXPECT_EQ(f.Sentences(), run == 0 ? c.russian_full : run == 1 ? c.russian_express : Texts{});
+    }
+  }
+  // The weak water sentence carries the Russian gate.
+  for (bool english : {false, true}) {
+    StructureFixture f;
+    if (english) f.English();
+    f.state.KindnessMark[kVenus] = "POR", f.state.KindnessMark[kRara] = "POR";
+    SetA(f.state, kSaturn, 50);
+    RuleCall(f.state, f.chapters).Run(CosmogramDriverRules(), 2, 2);
+    EXPECT_EQ(f.Sentences(), english ? Texts{} : T({kWeakWaterText}));
   }
 }
 
