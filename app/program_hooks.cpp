@@ -21,6 +21,8 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
       chiron_(state, view, library),
       sidereal_frame_(state),
       report_(state, view),
+      statistics_(report_),
+      cosmogram_(state, view, report_, statistics_),
       exchange_(state, view),
       batch_(state, view, std::move(batch)) {}
 
@@ -78,6 +80,10 @@ void ProgramHooks::ConcludeRectification() {
   TracingPassHooks::ConcludeRectification();
   RectificationResult(state_, view_, library_).ConcludeRectification();
 }
+void ProgramHooks::AnalyzeCosmogramStructure() {
+  TracingPassHooks::AnalyzeCosmogramStructure();
+  cosmogram_.AnalyzeCosmogramStructure();
+}
 void ProgramHooks::InterpretSunSign() {
   TracingPassHooks::InterpretSunSign();
   if (before_sun_sign_) before_sun_sign_(state_);
@@ -96,6 +102,7 @@ void ProgramHooks::AwaitInterpreterPrograms() {
 
 void ProgramHooks::WriteExchangeFiles() {
   TracingPassHooks::WriteExchangeFiles();
+  statistics_.Finish();  // the drivers are done: a line still open is written now
   exchange_written_ = exchange_.WriteExchangeFiles();
 }
 

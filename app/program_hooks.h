@@ -23,6 +23,8 @@
 
 #include "core/exchange/exchange_file_writer.h"
 #include "core/report/report_files.h"
+#include "core/report/statistics_lines.h"
+#include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
 
@@ -53,6 +55,8 @@ class ProgramHooks : public TracingPassHooks {
   void MarkPagBodies() override;
   void ScanCandidateTimes() override;
   void ConcludeRectification() override;
+  // The cosmogram driver, first of the interpretation drivers.
+  void AnalyzeCosmogramStructure() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the
@@ -70,6 +74,8 @@ class ProgramHooks : public TracingPassHooks {
   ChironCorrection chiron_;
   SiderealFrame sidereal_frame_;
   ReportFiles report_;
+  StatisticsLines statistics_;  // shared by the drivers: a line one leaves open, the next continues
+  CosmogramStructure cosmogram_;
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;

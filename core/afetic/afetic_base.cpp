@@ -37,15 +37,11 @@ using BaseTable = std::array<std::array<double, kSigns>, kBodies>;
 void AfeticBase::LoadAfeticBase() {
   ChartState& s = state_;
   FreeFormatReader reader(ShippedDataPath(kFileName));
-  BaseTable table{};
   bool complete = true;
-  for (auto& row : table) {
-    for (double& value : row) {
-      const std::optional<double> number = TryReadStrictNumber(reader.Next().text);
-      complete = complete && number.has_value();
-      value = number.value_or(0);
-    }
-  }
+  const std::vector<double> values = ReadNumbers(reader, kBodies * kSigns, complete);
+  BaseTable table{};
+  for (int body = 0; body < kBodies; ++body)
+    for (int sign = 0; sign < kSigns; ++sign) table[body][sign] = values[body * kSigns + sign];
   if (!complete) {
     const Notice& notice = reader.status().ok() ? kIncomplete : kMissing;
     view_.PrintOut(English(s) ? notice.english : notice.russian);

@@ -7,6 +7,7 @@
 #include "core/chart/birth_date.h"
 #include "core/pass/birth_fields_check.h"
 #include "core/pass/chart_listing.h"
+#include "core/state/pass_start.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
 #include "core/pass/main_window_spacing.h"
@@ -241,6 +242,7 @@ void CalculationPass::PrintAscendantLine() {
 }
 
 void CalculationPass::RunInterpretationDrivers() {
+  ResetDriverScores(state_);
   hooks_.AnalyzeCosmogramStructure();
   hooks_.EvaluatePlanetStrength();
   hooks_.InterpretStatusAndPatterns();

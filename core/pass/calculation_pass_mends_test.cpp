@@ -149,3 +149,38 @@ TEST(CalculationPassMends, AnInterpretationTakesTheBodiesOfThePlainPassOfItsBirt
 
 }  // namespace
 }  // namespace zorvic::testing
+
+namespace zorvic {
+namespace {
+
+// Computing the same chart again must write the same report: a pass that
+// runs the drivers starts with the once-only marks and the karmic scores
+// unset and the cosmic scores at their base; one that runs no driver
+// leaves them.
+TEST(CalculationPassMends, APassThatRunsTheDriversStartsFromTheirOnceOnlyMarksAndScoresUnset) {
+  testing::PassFixture f;
+  f.ChooseSex(2);
+  f.state.SampleCode = "36";
+  auto seed = [&] {
+    f.state.CosmogramFlag1 = Cell(int16_t{1});
+    f.state.CosmogramFlag2 = Cell(int16_t{7});
+    f.state.KarmicStatus[1] = Cell(5.0);
+    f.state.CosmicStatus[1] = Cell(3.0);
+  };
+  seed();
+  f.Run();  // the plain chart: no driver
+  EXPECT_EQ(f.state.CosmogramFlag1.Number(), 1);
+  EXPECT_EQ(f.state.KarmicStatus[1].Number(), 5);
+  f.SetMode(1);
+  f.Run();  // the sample person's first interpretation: no driver yet
+  EXPECT_EQ(f.state.CosmicStatus[1].Number(), 3);
+  const std::vector<std::string> drivers = f.Run();
+  ASSERT_EQ(std::count(drivers.begin(), drivers.end(), "AnalyzeCosmogramStructure"), 1);
+  EXPECT_TRUE(f.state.CosmogramFlag1.IsNothing());
+  EXPECT_TRUE(f.state.CosmogramFlag2.IsNothing());
+  EXPECT_TRUE(f.state.KarmicStatus[1].IsNothing());
+  EXPECT_TRUE(f.state.CosmicStatus[1].IsNothing());
+}
+
+}  // namespace
+}  // namespace zorvic

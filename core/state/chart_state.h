@@ -5,6 +5,7 @@
 
 #include "core/state/chart_values.h"
 #include "core/state/constant_tables.h"
+#include "core/state/cosmogram_state.h"
 #include "core/state/rectification_state.h"
 #include "core/state/run_state.h"
 #include "core/state/scores_state.h"
@@ -18,6 +19,7 @@ struct ChartState : RunState,
                     ChartValues,
                     ConstantTables,
                     ScoresState,
+                    CosmogramState,
                     RectificationState,
                     SharedCursors {};
 

@@ -47,11 +47,14 @@ struct ScoresState {
   Cell CrossTallyCardinal;
   Cell CrossTallyFixed;
   Cell CrossTallyMutable;
-  // Groupings (elements, crosses, zones, quadrants) in which the first
-  // (yang), the second (yin) or the third group is the stronger.
+  // How many of the cosmogram's comparisons the yang, the yin and the
+  // neutral principle won in the last run of the cosmogram driver.
   Cell ZoneTally1;
   Cell ZoneTally2;
   Cell ZoneTally3;
+  // The last pair of principle sums the cosmogram compared (east, west).
+  Cell YangSum;
+  Cell YinSum;
 
   // Sidereal signs as the sidereal driver last set them; the combustion
   // marks of the next pass read the first five.

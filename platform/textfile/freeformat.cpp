@@ -61,4 +61,15 @@ FreeItem FreeFormatReader::Next() {
   return item;
 }
 
+std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, bool& complete) {
+  std::vector<double> values(count, 0.0);
+  complete = true;
+  for (double& value : values) {
+    const std::optional<double> number = TryReadStrictNumber(reader.Next().text);
+    complete = complete && number.has_value();
+    value = number.value_or(0);
+  }
+  return values;
+}
+
 }  // namespace zorvic

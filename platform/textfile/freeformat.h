@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/cell/cell.h"
 #include "platform/textfile/textfile.h"
@@ -39,5 +40,10 @@ class FreeFormatReader {
   bool after_comma_ = false;  // a comma just read opens one more item
   FileStatus status_;
 };
+
+// The next `count` items as numbers in reading order, for the shipped
+// tables: an item that is missing or not a number gives 0 and makes
+// `complete` false.
+std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, bool& complete);
 
 }  // namespace zorvic

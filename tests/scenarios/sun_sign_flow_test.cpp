@@ -3,6 +3,7 @@
 // in the joined report before the programs' lines, and the express report.
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -18,72 +19,6 @@ const char* const kLeoListFirst = "Удачный день - воскресен�
 const char* const kLeoListLast = "Минерал хризолит.";
 const char* const kLeoRule17 = "Глубоко наслаждается романами с противоположным полом. Горячий любовник.";
 const char* const kLeoRule19 = "Cчастье в любви.";
-
-class SunSignFlowTest : public ScenarioTest {
- protected:
-  void SetUp() override { Show(); }
-
-  static void Pick(forms::ListBox& list, int row) {
-    list.scrollToItem(list.item(row));
-    const QPoint centre = list.visualItemRect(list.item(row)).center();
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
-  }
-
-  // Sample person "23" at 2:00 local time, calculated, then "Интерпретация ".
-  void InterpretSample23() {
-    int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != "23") ++row;
-    ASSERT_NE(SamplePersonOfRow(row), nullptr);
-    Pick(*Form().List1, row);
-    Type(MainField::tm, "2");
-    Type(MainField::minm, "0");
-    Click(Form().Compute);
-    Click(Form().Cmd120);
-  }
-
-  static long IndexOf(const std::vector<std::string>& lines, const std::string& line) {
-    const auto at = std::find(lines.begin(), lines.end(), line);
-    return at == lines.end() ? -1 : at - lines.begin();
-  }
-};
-
-TEST_F(SunSignFlowTest, TheFullReportHoldsTheLeoListAndOpeningBeforeTheProgramsLines) {
-  InterpretSample23();
-  Click(Form().Compute);
-
-  EXPECT_EQ(LinesOf(FileText("statist.doc")).back(), kLeoHeading);
-  EXPECT_EQ(Count(FileText("statist.doc"), kLeoHeading), 1);
-  EXPECT_NEAR(State().HouseCusp[5], 219.5, 0.05);
-  EXPECT_NEAR(State().HouseCusp[7], 292.1, 0.05);
-  EXPECT_NEAR(State().BodyLongitude[4].Number(), 96.7, 0.05);
-  EXPECT_EQ(State().WorkIndex, 5);
-  EXPECT_EQ(State().WorkRuler2, 10);  // cusp 5 in Scorpio: Pluto
-  EXPECT_EQ(State().WorkIndex2, 4);   // Venus in Cancer
-
-  const std::vector<std::string> report = LinesOf(FileText("0text.doc"));
-  const long first = IndexOf(report, kLeoListFirst), last = IndexOf(report, kLeoListLast);
-  ASSERT_GE(first, 0);
-  EXPECT_EQ(last - first, 31);  // the 32 list lines, together
-  const std::vector<std::string> list = LinesOf(FileText("14.doc"));
-  ASSERT_EQ(list.size(), 32u);
-  EXPECT_TRUE(std::equal(list.begin(), list.end(), report.begin() + first));
-  EXPECT_EQ(Count(FileText("0text.doc"), std::string(kLeoOpening) + "\r\n"), 1);
-  // No driver has set a karmic or cosmic score, a mark or a tally: every
-  // rule of the block has a term that fails on them, so chapter 1 holds the
-  // opening alone and no other chapter a Sun-sign line; the programs' lines
-  // follow in their chapters.
-  for (int chapter = 1; chapter <= 12; ++chapter) {
-    SCOPED_TRACE(chapter);
-    std::vector<std::string> lines = LinesOf(FileText(std::to_string(chapter) + ".doc"));
-    if (chapter == 1) {
-      ASSERT_FALSE(lines.empty());
-      EXPECT_EQ(lines.front(), kLeoOpening);
-      lines.erase(lines.begin());
-    }
-    for (const std::string& line : lines)
-      EXPECT_NE(std::find(kStandInLines.begin(), kStandInLines.end(), line), kStandInLines.end()) << line;
-  }
-}
 
 // Every score, mark and tally as a fixture sets them after the drivers. Cusp
 // 5 in Scorpio makes rule 17 weigh Pluto, cusp 7 in Capricorn rule 19 Saturn:
@@ -113,48 +48,106 @@ void SetFixtureScores(ChartState& s) {
   s.FavAspectTotal[7] = Cell(9.0);
 }
 
+class SunSignFlowTest : public ScenarioTest {
+ protected:
+  void SetUp() override { Show(); }
+
+  static void Pick(forms::ListBox& list, int row) {
+    list.scrollToItem(list.item(row));
+    const QPoint centre = list.visualItemRect(list.item(row)).center();
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
+  }
+
+  // Sample person "23" at 2:00 local time, calculated, then "Интерпретация ".
+  void InterpretSample23() {
+    int row = 1;
+    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != "23") ++row;
+    ASSERT_NE(SamplePersonOfRow(row), nullptr);
+    Pick(*Form().List1, row);
+    Type(MainField::tm, "2");
+    Type(MainField::minm, "0");
+    Click(Form().Compute);
+    Click(Form().Cmd120);
+  }
+
+  // Right before the Sun-sign chapter: the chapters as the drivers left
+  // them, then the fixture's scores in place of the drivers'.
+  void UseFixtureScores() {
+    Hooks().SetBeforeSunSign([this](ChartState& s) {
+      for (int chapter = 1; chapter <= 12; ++chapter)
+        drivers_lines_[chapter] = LinesOf(FileText(std::to_string(chapter) + ".doc"));
+      SetFixtureScores(s);
+    });
+  }
+
+  // Each chapter 1..12 holds the drivers' lines, then the Sun-sign lines
+  // given for it, then only lines of the programs.
+  void ExpectSunSignLines(const std::map<int, std::vector<std::string>>& sun_sign) {
+    for (int chapter = 1; chapter <= 12; ++chapter) {
+      SCOPED_TRACE(chapter);
+      std::vector<std::string> expected = drivers_lines_[chapter];
+      if (sun_sign.count(chapter)) expected.insert(expected.end(), sun_sign.at(chapter).begin(), sun_sign.at(chapter).end());
+      const std::vector<std::string> lines = LinesOf(FileText(std::to_string(chapter) + ".doc"));
+      ASSERT_GE(lines.size(), expected.size());
+      EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin()));
+      for (auto line = lines.begin() + expected.size(); line != lines.end(); ++line)
+        EXPECT_NE(std::find(kStandInLines.begin(), kStandInLines.end(), *line), kStandInLines.end()) << *line;
+    }
+  }
+
+  static long IndexOf(const std::vector<std::string>& lines, const std::string& line) {
+    const auto at = std::find(lines.begin(), lines.end(), line);
+    return at == lines.end() ? -1 : at - lines.begin();
+  }
+
+  std::map<int, std::vector<std::string>> drivers_lines_;
+};
+
+TEST_F(SunSignFlowTest, TheFullReportHoldsTheLeoListAndOpeningBeforeTheProgramsLines) {
+  InterpretSample23();
+  Click(Form().Compute);
+
+  EXPECT_EQ(LinesOf(FileText("statist.doc")).back(), kLeoHeading);
+  EXPECT_EQ(Count(FileText("statist.doc"), kLeoHeading), 1);
+  EXPECT_NEAR(State().HouseCusp[5], 219.5, 0.05);
+  EXPECT_NEAR(State().HouseCusp[7], 292.1, 0.05);
+  EXPECT_NEAR(State().BodyLongitude[4].Number(), 96.7, 0.05);
+  EXPECT_EQ(State().WorkIndex, 5);
+  EXPECT_EQ(State().WorkRuler2, 10);  // cusp 5 in Scorpio: Pluto
+  EXPECT_EQ(State().WorkIndex2, 4);   // Venus in Cancer
+
+  const std::vector<std::string> report = LinesOf(FileText("0text.doc"));
+  const long first = IndexOf(report, kLeoListFirst), last = IndexOf(report, kLeoListLast);
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(last - first, 31);  // the 32 list lines, together
+  const std::vector<std::string> list = LinesOf(FileText("14.doc"));
+  ASSERT_EQ(list.size(), 32u);
+  EXPECT_TRUE(std::equal(list.begin(), list.end(), report.begin() + first));
+  EXPECT_EQ(Count(FileText("0text.doc"), std::string(kLeoOpening) + "\r\n"), 1);
+}
+
 TEST_F(SunSignFlowTest, ScoresAfterTheDriversChooseTheRulesOnTheCuspRulers) {
-  Hooks().SetBeforeSunSign(SetFixtureScores);
+  UseFixtureScores();
   InterpretSample23();
   Click(Form().Compute);
 
   EXPECT_EQ(State().WorkRuler2, 10);
-  std::vector<std::string> fifth = LinesOf(FileText("5.doc"));
-  std::erase_if(fifth, [](const std::string& line) {
-    return std::find(kStandInLines.begin(), kStandInLines.end(), line) != kStandInLines.end();
-  });
-  EXPECT_EQ(fifth, (std::vector<std::string>{kLeoRule17, kLeoRule19}));
-  // In the report they stand together, before what the programs wrote into
-  // chapter 5.
+  ExpectSunSignLines({{1, {kLeoOpening}}, {5, {kLeoRule17, kLeoRule19}}});
+  // In the report the two stand together.
   const std::vector<std::string> report = LinesOf(FileText("0text.doc"));
   const long at = IndexOf(report, kLeoRule17);
   ASSERT_GE(at, 0);
   EXPECT_EQ(IndexOf(report, kLeoRule19), at + 1);
-  const std::vector<std::string> chapter = LinesOf(FileText("5.doc"));
-  ASSERT_GE(chapter.size(), 2u);
-  EXPECT_EQ(chapter[0], kLeoRule17);
-  EXPECT_EQ(chapter[1], kLeoRule19);
-  for (int other : {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12}) {
-    SCOPED_TRACE(other);
-    std::vector<std::string> lines = LinesOf(FileText(std::to_string(other) + ".doc"));
-    if (other == 1 && !lines.empty() && lines.front() == kLeoOpening) lines.erase(lines.begin());
-    for (const std::string& line : lines)
-      EXPECT_NE(std::find(kStandInLines.begin(), kStandInLines.end(), line), kStandInLines.end()) << line;
-  }
 }
 
 // Rules 17 and 19 are no full-report rules: the express report has them too,
 // without the list and the opening.
 TEST_F(SunSignFlowTest, AnExpressReportOverTheFixtureHoldsTheSameRuleLines) {
-  Hooks().SetBeforeSunSign(SetFixtureScores);
+  UseFixtureScores();
   InterpretSample23();
   Click(Form().expres);
 
-  std::vector<std::string> fifth = LinesOf(FileText("5.doc"));
-  std::erase_if(fifth, [](const std::string& line) {
-    return std::find(kStandInLines.begin(), kStandInLines.end(), line) != kStandInLines.end();
-  });
-  EXPECT_EQ(fifth, (std::vector<std::string>{kLeoRule17, kLeoRule19}));
+  ExpectSunSignLines({{5, {kLeoRule17, kLeoRule19}}});
   EXPECT_EQ(FileText("14.doc"), "");
   EXPECT_EQ(Count(FileText("0text.doc"), kLeoOpening), 0);
 }

@@ -1,0 +1,35 @@
+#include "core/state/pass_start.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zorvic {
+namespace {
+
+TEST(PassStartTest, MarksAndKarmicScoresClearAndCosmicScoresReturnToTheirBase) {
+  auto owned = std::make_unique<ChartState>();
+  ChartState& s = *owned;
+  s.CosmogramFlag1 = Cell(int16_t{1});
+  s.CosmogramFlag2 = Cell(int16_t{7});
+  for (int i : {1, 16, 21, 23}) s.KarmicStatus[i] = Cell(4.5);
+  s.CosmicStatus[1] = Cell(13.0);
+  s.CosmicStatus[2] = Cell(-6.0);
+
+  // Before the cosmic table was ever used: unset.
+  ResetDriverScores(s);
+  EXPECT_TRUE(s.CosmogramFlag1.IsNothing());
+  EXPECT_TRUE(s.CosmogramFlag2.IsNothing());
+  for (int i : {1, 16, 21, 23}) EXPECT_TRUE(s.KarmicStatus[i].IsNothing()) << i;
+  EXPECT_TRUE(s.CosmicStatus[1].IsNothing());
+  EXPECT_TRUE(s.CosmicStatus[2].IsNothing());
+
+  // After it: what the table last set.
+  s.CosmicStatusBase[1] = Cell(6.0);
+  s.CosmicStatus[1] = Cell(19.0);
+  ResetDriverScores(s);
+  EXPECT_EQ(s.CosmicStatus[1].Number(), 6);
+}
+
+}  // namespace
+}  // namespace zorvic
