@@ -25,6 +25,13 @@ namespace zorvic {
 
 class CandidateScoring {
  public:
+  using RuleRow = scoring::RuleRow;
+  using RuleCheck = scoring::RuleCheck;
+  using Condition = scoring::Condition;
+  using Point = scoring::Point;
+  using Ruler = scoring::Ruler;
+  using Checker = scoring::Checker;
+
   // The log is the bare name "variant.doc" in `folder`; empty means the
   // working folder.
   explicit CandidateScoring(ChartState& state, std::filesystem::path folder = {});

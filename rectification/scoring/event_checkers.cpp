@@ -4,6 +4,7 @@
 #include "rectification/scoring/cell_value.h"
 
 namespace zorvic {
+using namespace scoring;
 
 // A point formed from sums and differences of longitudes can lie more than a
 // full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): take off as many

@@ -5,6 +5,7 @@
 #include "rectification/scoring/scoring_test_fixture.h"
 
 namespace zorvic {
+using namespace scoring;
 namespace {
 
 constexpr int16_t kDir = 92, kPos = 0;

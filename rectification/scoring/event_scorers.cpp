@@ -3,6 +3,7 @@
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
+using namespace scoring;
 
 bool CandidateScoring::TagIs(std::initializer_list<std::string_view> tags) const {
   for (std::string_view tag : tags)

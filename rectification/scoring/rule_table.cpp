@@ -4,7 +4,7 @@
 
 #include "core/state/body_numbers.h"
 
-namespace zorvic {
+namespace zorvic::scoring {
 namespace {
 
 // The notation of the rules: A the ascendant, C5, C7, C9 cusps, P(k) the
@@ -202,4 +202,4 @@ int DegreeRuler(int degree_modulo_14) {
   return degree_modulo_14 >= 0 && degree_modulo_14 < 14 ? kDegreeRulers[degree_modulo_14] : 0;
 }
 
-}  // namespace zorvic
+}  // namespace zorvic::scoring

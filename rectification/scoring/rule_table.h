@@ -11,7 +11,9 @@
 #include <span>
 #include <string_view>
 
-namespace zorvic {
+// Their own namespace: the interpretation's rule tables have rows and terms
+// of the same names.
+namespace zorvic::scoring {
 
 enum class BirthTime : uint8_t { Any, Night, Day };  // night: the Sun in houses 1..6
 
@@ -103,4 +105,4 @@ const RuleRow& FortuneSpiritDayRow();
 int DegreeModulo14(double cusp);
 int DegreeRuler(int degree_modulo_14);
 
-}  // namespace zorvic
+}  // namespace zorvic::scoring

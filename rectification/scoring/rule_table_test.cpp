@@ -14,6 +14,7 @@
 #include "rectification/scoring/rule_table.h"
 
 namespace zorvic {
+using namespace scoring;
 namespace {
 
 std::vector<std::string> ReadLines(const std::string& name) {

@@ -5,6 +5,7 @@
 #include "rectification/scoring/cell_value.h"
 
 namespace zorvic {
+using namespace scoring;
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
+using namespace scoring;
 
 // Cusps 1..12. Their signs: cusp 5 Aquarius (day ruler Uranus; its degree 310
 // is 2 modulo 14: Venus), cusp 7 Aries (day ruler Mars, night ruler Pluto),

@@ -94,7 +94,7 @@ class EventsFittingATime {
   class Observer : public CandidateRules {
    public:
     Observer(ChartState& state, const fs::path& folder, std::vector<Seen>& seen) : scoring_(state, folder) {
-      scoring_.ObserveChecks([&state, &seen](const RuleRow&, const RuleCheck&) {
+      scoring_.ObserveChecks([&state, &seen](const CandidateScoring::RuleRow&, const CandidateScoring::RuleCheck&) {
         if (state.ScoringPassSelector == 92)
           seen.push_back({static_cast<int>(state.EventKind.Number()), state.BodyLoop,
                           InCircle(state.SensitivePoint)});
