@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -152,10 +153,12 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
       }
 
       std::string_view line = row.line;
+      const std::string_view worded_id = row.line_of.empty() ? std::string_view(id) : row.line_of;
+      if (!row.line_of.empty() && worded.count(id)) say(id, "worded, and writes another row's line too");
       if (line.empty()) {
-        if (const auto found = worded.find(id); found != worded.end()) {
+        if (const auto found = worded.find(worded_id); found != worded.end()) {
           line = found->second->text;
-          worded_used.insert(id);
+          worded_used.insert(std::string(worded_id));
         } else {
           say(id, "has no line: neither quoted nor worded");
         }
@@ -179,6 +182,14 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
   for (const WordedLine& line : rules.worded) {
     if (!worded_used.count(line.row)) say(std::string(line.row), "worded for no row");
   }
+  return compiled;
+}
+
+CompiledRules CompiledRules::CompileSaying(const ProgramRules& rules, bool& sound) {
+  std::vector<std::string> problems;
+  CompiledRules compiled = Compile(rules, problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  sound = problems.empty();
   return compiled;
 }
 

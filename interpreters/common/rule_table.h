@@ -21,6 +21,9 @@ struct RuleRow {
   std::string_view test;  // "(none)" for a heading
   std::string_view file;  // "statist" or a chapter number
   std::string_view line;  // as quoted; empty for a worded line
+  // Where two rows write one sentence: the id of the row whose worded line
+  // this row writes too.
+  std::string_view line_of = {};
 };
 
 struct RuleTable {
@@ -64,6 +67,10 @@ class CompiledRules {
   // the program's, a line missing or doubled, a block not opened by its
   // untested heading.
   static CompiledRules Compile(const ProgramRules& rules, std::vector<std::string>& problems);
+
+  // Compile, each problem said on the error output; `sound` is false when
+  // there was any.
+  static CompiledRules CompileSaying(const ProgramRules& rules, bool& sound);
 
   // The table of that name; an empty one when there is none.
   const CompiledTable& Table(std::string_view name) const;
