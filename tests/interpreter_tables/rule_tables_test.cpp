@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interpreters/common/rule_table.h"
+#include "interpreters/dorsel/dorsel.h"
 #include "interpreters/opvik/opvik.h"
 #include "interpreters/telkin/telkin.h"
 
@@ -29,7 +30,7 @@ std::vector<Program> Registry() {
   return {
       {"moon", "rara", nullptr},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", nullptr},
       {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
-      {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
+      {"dorsel", "dorsel", &DorselRules()},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
 }
 
