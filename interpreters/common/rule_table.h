@@ -17,7 +17,8 @@ namespace zorvic {
 
 struct RuleRow {
   int number;
-  int partner;            // the body of the block's pair or sign; 0 where the table has none
+  int partner;            // the body of the block's pair or sign; 0 where the table has none,
+                          // and then no heading opens it
   std::string_view test;  // "(none)" for a heading
   std::string_view file;  // "statist" or a chapter number
   std::string_view line;  // as quoted; empty for a worded line
@@ -80,9 +81,9 @@ class CompiledRules {
 };
 
 // Tests, in order, the rows of the table whose partner is `partner`; each
-// that holds appends its line to its file.
-void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
-               std::span<const double> work, InterpreterReport& report);
+// that holds appends its line to its file. The number of lines written.
+int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
+              std::span<const double> work, InterpreterReport& report);
 
 // The faults of worded lines across programs: empty, no Cyrillic letter, a
 // Latin letter, a placeholder or a character with no cp1251 code, fewer than

@@ -14,6 +14,7 @@
 #include "interpreters/dorsel/dorsel.h"
 #include "interpreters/opvik/opvik.h"
 #include "interpreters/telkin/telkin.h"
+#include "interpreters/varmo/varmo.h"
 
 namespace zorvic {
 namespace {
@@ -29,7 +30,7 @@ struct Program {
 std::vector<Program> Registry() {
   return {
       {"moon", "rara", nullptr},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", nullptr},
-      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
+      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", &VarmoRules()},
       {"dorsel", "dorsel", &DorselRules()},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
 }
