@@ -109,6 +109,20 @@ TEST(Telkin, MercurysLinesComeBeforeVenussInAChapterBothWrite) {
             (std::vector<std::string>{Worded("Mercury 29"), Worded("Venus 35")}));
 }
 
+TEST(Telkin, MercuryInTaurusHoldsByEitherAlternativeAndBothWantAF4Above99) {
+  // The second alternative; Venus, empty, stands in Aries and its row 2
+  // holds with the same AF(4).
+  const auto chart = [](int af4) {
+    return RunOver({{"L(3)", 40}, {"KA(4)", 4}, {"W(9)", "DOB"}, {"W(4)", "DOB"}, {"AF(4)", af4}, {"AF(9)", 66},
+                    {"AF(3)", 100}, {"FIRE", 3}});
+  };
+  EXPECT_EQ(chart(100).files,
+            (Files{{"statist.doc", {"   МЕРКУРИЙ В ТЕЛЬЦЕ", kVenusInAries}},
+                   {"5.doc", {"Успех в искусстве", Worded("Venus 3")}}}));
+  EXPECT_EQ(chart(99).files,
+            (Files{{"statist.doc", {"   МЕРКУРИЙ В ТЕЛЬЦЕ", kVenusInAries}}, {"5.doc", {Worded("Venus 3")}}}));
+}
+
 TEST(Telkin, TheProximitiesOfVenusInLeoAndAquariusAreStrictAndFolded) {
   const std::string leo = "       ВЕНЕРА Во ЛЬВЕ";
   const std::string self_admiration = "Есть склонность к самолюбованию.";

@@ -144,6 +144,15 @@ TEST(Varmo, TheRaraInTheFourthHouseIsByTheCuspsAcross0Aries) {
   }
 }
 
+TEST(Varmo, TheRaraWithNeptuneReadsItsOwnSharedTest) {
+  const std::string rara_neptune = "        ЛУНА В СОЕДИНЕНИИ С НЕПТУНОМ";
+  // The Rara at 22 and Neptune at 25; G holds with KO(11) above 0.
+  EXPECT_EQ(RunOver(Spread({{"L(9)", 25}, {"AF(9)", 61}, {"AF(8)", 41}, {"KO(11)", 1}, {"KO(9)", 10}})),
+            (Files{{"statist.doc", {rara_neptune}}, {"9.doc", {Worded("Rara 37")}}}));
+  EXPECT_EQ(RunOver(Spread({{"L(9)", 25}, {"AF(9)", 61}, {"AF(8)", 41}, {"KO(11)", 0}, {"KO(9)", 10}})),
+            (Files{{"statist.doc", {rara_neptune}}}));
+}
+
 TEST(Varmo, TheRaraWithMarsIsAChain) {
   const std::string rara_mars = "        ЛУНА В СОЕДИНЕНИИ С МАРСОМ";
   // The Rara at 22 and Mars at 24, every test of rows 1 to 3 holding.
