@@ -98,8 +98,8 @@ TEST(Dorsel, MarsWithSaturnAdvisesOnAChildsUpbringingByThePresentAge) {
     if (!c.chapter1.empty()) expected["1.doc"] = c.chapter1;
     EXPECT_EQ(RunOver(c.chart), expected);
   }
-  // The advice comes before the block's row 4, and heavy aspects to Uranus
-  // (row 8, chapter 10) do not move it.
+  // The advice comes right after the heading, before the block's own
+  // sentences to chapter 1.
   EXPECT_EQ(RunOver(Spread({{"L(7)", 90}, {"YEAR", kPresentYear - 2}, {"EX", 0}, {"AF(5)", 51}, {"HP(7)", 10},
                              {"AF(7)", 71}, {"HP(5)", 8}})),
             (Files{{"statist.doc", {heading}}, {"1.doc", {own_decisions, team_sports, Worded("Mars 7")}}}));
