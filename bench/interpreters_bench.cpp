@@ -103,6 +103,17 @@ void BM_ProgramRun(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_ProgramRun, kentrel, "kentrel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, opvik, "opvik")->Unit(benchmark::kMillisecond);
 
+// One program from its start to its end over the full exchange set a chart
+// of every form of record gives.
+void BM_ProgramOverFullSet(benchmark::State& state, const char* name) {
+  TestFolder folder;
+  testing::WriteExchangeSet(folder.path());
+  for (auto _ : state) ::waitpid(Start(name, folder.path()), nullptr, 0);
+}
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, telkin, "telkin")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, varmo, "varmo")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, dorsel, "dorsel")->Unit(benchmark::kMillisecond);
+
 // The batch as zorvic starts it: the eight one after another without
 // waiting, then every one of them and the opvik kentrel starts, to the end.
 void BM_NineProgramsToTheEnd(benchmark::State& state) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -152,10 +153,15 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
       }
 
       std::string_view line = row.line;
+      const std::string_view worded_id = row.line_of.empty() ? std::string_view(id) : row.line_of;
+      if (!row.line_of.empty() && worded.count(id)) {
+        say(id, "worded, and writes another row's line too");
+        worded_used.insert(id);
+      }
       if (line.empty()) {
-        if (const auto found = worded.find(id); found != worded.end()) {
+        if (const auto found = worded.find(worded_id); found != worded.end()) {
           line = found->second->text;
-          worded_used.insert(id);
+          worded_used.insert(std::string(worded_id));
         } else {
           say(id, "has no line: neither quoted nor worded");
         }
@@ -166,7 +172,8 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
 
       const bool heading = file == kStatisticsFile;
       if (row.partner != previous_partner) {
-        if (!heading || !test->Always()) say(id, "the block does not open with its untested heading");
+        if (heading ? !test->Always() : row.partner != 0)
+          say(id, "the block does not open with its untested heading");
         previous_partner = row.partner;
       } else if (heading) {
         say(id, "a heading inside a block");
@@ -182,6 +189,14 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
   return compiled;
 }
 
+CompiledRules CompiledRules::CompileSaying(const ProgramRules& rules, bool& sound) {
+  std::vector<std::string> problems;
+  CompiledRules compiled = Compile(rules, problems);
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  sound = problems.empty();
+  return compiled;
+}
+
 const CompiledTable& CompiledRules::Table(std::string_view name) const {
   static const CompiledTable kNone;
   for (const CompiledTable& table : tables_) {
@@ -190,8 +205,9 @@ const CompiledTable& CompiledRules::Table(std::string_view name) const {
   return kNone;
 }
 
-void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
-               InterpreterReport& report) {
+int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
+              InterpreterReport& report) {
+  int written = 0;
   std::vector<signed char> results(size_t(table.last_row) + 1, -1);
   const TestContext context{state, work, results};
   for (const CompiledRow& row : table.rows) {
@@ -201,7 +217,9 @@ void WriteRows(const CompiledTable& table, int partner, const InterpreterState& 
     if (!holds) continue;
     report.TextBuffer = std::string(row.line);
     report.AppendReportLine(row.file);
+    ++written;
   }
+  return written;
 }
 
 std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> programs) {

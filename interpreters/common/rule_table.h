@@ -17,10 +17,14 @@ namespace zorvic {
 
 struct RuleRow {
   int number;
-  int partner;            // the body of the block's pair or sign; 0 where the table has none
+  int partner;            // the body of the block's pair or sign; 0 where the table has none,
+                          // and then no heading opens it
   std::string_view test;  // "(none)" for a heading
   std::string_view file;  // "statist" or a chapter number
   std::string_view line;  // as quoted; empty for a worded line
+  // Where two rows write one sentence: the id of the row whose worded line
+  // this row writes too.
+  std::string_view line_of = {};
 };
 
 struct RuleTable {
@@ -65,6 +69,10 @@ class CompiledRules {
   // untested heading.
   static CompiledRules Compile(const ProgramRules& rules, std::vector<std::string>& problems);
 
+  // Compile, each problem said on the error output; `sound` is false when
+  // there was any.
+  static CompiledRules CompileSaying(const ProgramRules& rules, bool& sound);
+
   // The table of that name; an empty one when there is none.
   const CompiledTable& Table(std::string_view name) const;
 
@@ -73,9 +81,9 @@ class CompiledRules {
 };
 
 // Tests, in order, the rows of the table whose partner is `partner`; each
-// that holds appends its line to its file.
-void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
-               std::span<const double> work, InterpreterReport& report);
+// that holds appends its line to its file. The number of lines written.
+int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
+              std::span<const double> work, InterpreterReport& report);
 
 // The faults of worded lines across programs: empty, no Cyrillic letter, a
 // Latin letter, a placeholder or a character with no cp1251 code, fewer than

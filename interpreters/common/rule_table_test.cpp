@@ -106,6 +106,29 @@ TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
   EXPECT_EQ(problems.size(), std::size(expected)) << all;
 }
 
+TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneWordedLine) {
+  static constexpr RuleRow kNoBlock[] = {{1, 0, "AF(2) > 1", "1", ""}};
+  static constexpr RuleRow kShared[] = {
+      {1, 3, "(none)", "statist", "   ЗАГОЛОВОК"},
+      {2, 3, "AF(2) > 1", "1", ""},
+      {3, 3, "not row 2's test and AF(2) > 0", "1", "", "Shared 2"},
+      {4, 3, "always", "5", "", "Shared 2"},  // worded as well: a fault
+      {5, 3, "always", "5", "", "Shared 9"},  // no such line
+  };
+  static constexpr WordedLine kWorded[] = {
+      {"Lone 1", "Строка без заголовка."}, {"Shared 2", "Общая строка."}, {"Shared 4", "Своя строка."}};
+  static constexpr RuleTable kTables[] = {{"Lone", kNoBlock}, {"Shared", kShared}};
+  std::vector<std::string> problems;
+  const CompiledRules compiled = CompiledRules::Compile({"test", kFiles, {}, kTables, kWorded}, problems);
+  std::string all;
+  for (const std::string& p : problems) all += p + "\n";
+  EXPECT_EQ(all,
+            "test Shared 4: worded, and writes another row's line too\n"
+            "test Shared 5: has no line: neither quoted nor worded\n");
+  EXPECT_EQ(compiled.Table("Lone").rows[0].line, "Строка без заголовка.");
+  EXPECT_EQ(compiled.Table("Shared").rows[2].line, "Общая строка.");
+}
+
 TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
   static constexpr RuleRow kRows[] = {
       {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},

@@ -1,7 +1,6 @@
 #include "interpreters/opvik/opvik.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/state/longitude_circle.h"
 
@@ -84,13 +83,7 @@ namespace {
 // said on the error output.
 const CompiledRules& Compiled(bool& sound) {
   static bool compiled_sound = true;
-  static const CompiledRules compiled = [] {
-    std::vector<std::string> problems;
-    CompiledRules rules = CompiledRules::Compile(OpvikRules(), problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    compiled_sound = problems.empty();
-    return rules;
-  }();
+  static const CompiledRules compiled = CompiledRules::CompileSaying(OpvikRules(), compiled_sound);
   sound = compiled_sound;
   return compiled;
 }

@@ -3,57 +3,25 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "interpreters/common/run_interpreter.h"
-#include "interpreters/common/testing/exchange_set.h"
-#include "platform/textfile/cp1251.h"
+#include "interpreters/common/testing/written_files.h"
 
 namespace zorvic {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string Worded(std::string_view row) {
-  for (const WordedLine& line : OpvikWordedLines()) {
-    if (line.row == row) return std::string(line.text);
-  }
-  ADD_FAILURE() << "no worded line " << row;
-  return {};
+std::string Worded(std::string_view row) { return testing::Worded(OpvikWordedLines(), row); }
+
+testing::Written RunOver(std::initializer_list<testing::SparseValue> chart) {
+  return testing::RunOver({"opvik", InterpretOppositions, kJoinsReport}, chart);
 }
 
-// What opvik wrote over a sparse chart: the lines of each file it wrote to,
-// the joined report aside.
-struct Written {
-  int status = -1;
-  std::map<std::string, std::vector<std::string>> files;
-};
-
-Written RunOver(std::initializer_list<testing::SparseValue> chart) {
-  TestFolder folder;
-  EXPECT_TRUE(testing::WriteSparseExchangeSet(folder.path(), chart));
-  Written written;
-  written.status = RunInterpreter({"opvik", InterpretOppositions, kJoinsReport}, folder.path());
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(".doc") || name == "0text.doc" || fs::file_size(entry.path()) == 0) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string text = FromCp1251(bytes.str());
-    std::vector<std::string>& lines = written.files[name];
-    for (size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
-      lines.push_back(text.substr(0, end));
-    EXPECT_EQ(text, "") << name << " ends in part of a line";
-  }
-  return written;
-}
-
-using Files = std::map<std::string, std::vector<std::string>>;
+using testing::Files;
+using testing::Written;
 
 TEST(Opvik, TheRaraBlockOpensAtAFoldedSeparationOf172) {
   const std::string mars = "        ЛУНА В ОППОЗИЦИИ С МАРСОМ";

@@ -1,6 +1,7 @@
-// The interpreter program varmo: no window, no arguments. Its rules are
-// still to come; it reads the chart.
+// The interpreter program varmo: no window, no arguments. It reads the
+// chart and writes the conjunctions of the Sun and of the Rara.
 
 #include "interpreters/common/run_interpreter.h"
+#include "interpreters/varmo/varmo.h"
 
-int main() { return zorvic::RunInterpreter({"varmo"}); }
+int main() { return zorvic::RunInterpreter({"varmo", zorvic::InterpretSunAndRaraConjunctions}); }

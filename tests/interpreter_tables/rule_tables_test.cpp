@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "interpreters/common/rule_table.h"
+#include "interpreters/dorsel/dorsel.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/telkin/telkin.h"
+#include "interpreters/varmo/varmo.h"
 
 namespace zorvic {
 namespace {
@@ -26,9 +29,9 @@ struct Program {
 
 std::vector<Program> Registry() {
   return {
-      {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", nullptr},
-      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
-      {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
+      {"moon", "rara", nullptr},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", nullptr},
+      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", &VarmoRules()},
+      {"dorsel", "dorsel", &DorselRules()},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
 }
 

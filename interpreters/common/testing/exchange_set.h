@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <map>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -33,7 +34,7 @@ using SparseValue = std::pair<std::string_view, ExchangeValue>;
 // A complete set of the sixteen exchange files the programs read, every
 // record an empty line but those given; false when a name is not of the
 // notation or a file could not be written.
-inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::initializer_list<SparseValue> values) {
+inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::span<const SparseValue> values) {
   struct File {
     std::string_view name;
     int first, last;
@@ -73,6 +74,10 @@ inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::ini
     if (!RewriteLines(folder / name, records).ok()) return false;
   }
   return true;
+}
+
+inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::initializer_list<SparseValue> values) {
+  return WriteSparseExchangeSet(folder, std::span<const SparseValue>(values.begin(), values.size()));
 }
 
 // The chart a program reads from such a set.
