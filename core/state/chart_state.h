@@ -9,6 +9,7 @@
 #include "core/state/run_state.h"
 #include "core/state/scores_state.h"
 #include "core/state/shared_cursors.h"
+#include "core/state/sidereal_state.h"
 #include "core/state/sign_of_longitude.h"
 
 namespace zorvic {
@@ -19,6 +20,7 @@ struct ChartState : RunState,
                     ConstantTables,
                     ScoresState,
                     RectificationState,
-                    SharedCursors {};
+                    SharedCursors,
+                    SiderealState {};
 
 }  // namespace zorvic
