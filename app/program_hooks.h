@@ -45,6 +45,7 @@ class ProgramHooks : public TracingPassHooks {
   void ComputeHouseSignsAndStarts() override;
   void ComputeSiderealFrame() override;
   void MarkPagBodies() override;
+  void InterpretVedicChart() override;
   void ScanCandidateTimes() override;
   void ConcludeRectification() override;
   // Starts nothing when this pass could not write the exchange files: the
