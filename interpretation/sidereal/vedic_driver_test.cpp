@@ -3,15 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "core/chart/testing/chart_fixture.h"
+#include "core/report/report_files.h"
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/recorded_chapters.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/cp1251.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {
@@ -26,7 +33,6 @@ using Line = RecordedChapters::Line;
 class VedicDriverTest : public ::testing::Test {
  protected:
   VedicDriverTest() {
-    SetReportDecimalSeparator(".");
     FillConstantTables(s);
     const std::vector<std::string> names = {"", "Sun", "Moon", "Mercury", "Venus", "Mars", "Jupiter", "Saturn"};
     for (int p = kSun; p <= kSaturn; ++p) s.BodyName[p] = names[p];
@@ -71,6 +77,7 @@ class VedicDriverTest : public ::testing::Test {
             {Chapter::Statist, "Saturnvirupa=  43.3333333333333 "}};
   }
 
+  testing::PinnedReportSeparator separator;
   std::unique_ptr<ChartState> owner = std::make_unique<ChartState>();
   ChartState& s = *owner;
 };
@@ -161,6 +168,27 @@ TEST_F(VedicDriverTest, UnsetScoresAndMarksWriteNothingButTheStrengthLines) {
   EXPECT_EQ(Run(), (std::vector<Line>{{Chapter::Doc5, "Pождениe ребенка в 40 лет."}, VirupaLines()[0],
                                       VirupaLines()[1], VirupaLines()[2], VirupaLines()[3], VirupaLines()[4],
                                       VirupaLines()[5], VirupaLines()[6]}));
+}
+
+TEST_F(VedicDriverTest, AnUnwritableChapterIsShownOnceAndTheOtherLinesAreWritten) {
+  TestFolder folder;
+  testing::FakeMainView view;
+  ReportFiles report(s, view, folder.path());
+  std::filesystem::create_directory(folder / "7.doc");  // stands where the chapter file would
+  InterpretVedicChart(s, report);
+  ASSERT_EQ(view.messages.size(), 1u);
+  EXPECT_NE(view.messages[0].find("7.doc"), std::string::npos) << view.messages[0];
+
+  const auto bytes = [&](const std::string& name) {
+    std::ifstream in(folder / name, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str();
+  };
+  EXPECT_EQ(bytes("5.doc"), ToCp1251("Pождениe ребенка в 40 лет.") + "\r\n");
+  std::string statistics;
+  for (const Line& line : VirupaLines()) statistics += line.text + "\r\n";
+  EXPECT_EQ(bytes("statist.doc"), statistics);
 }
 
 }  // namespace
