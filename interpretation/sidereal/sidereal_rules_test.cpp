@@ -11,6 +11,7 @@
 
 #include "core/state/body_numbers.h"
 #include "interpretation/common/recorded_chapters.h"
+#include "interpretation/sidereal/navamsa_marriage_scores.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
 namespace zorvic {
@@ -80,12 +81,7 @@ class SiderealRulesTest : public ::testing::Test {
 };
 
 TEST_F(SiderealRulesTest, TheNavamsaMarriageRuleWritesRussianInEveryRunAndNotForALibraNavamsa) {
-  s.KindnessMark[kRara] = "DOB";
-  s.UnfavAspectTotal[kRara] = Cell(int16_t{14});
-  s.KindnessMark[kVenus] = "POR";
-  s.KindnessMark[kSaturn] = "DOB";
-  s.AfeticStatus[kVenus] = Cell(int16_t{50});
-  s.AfeticStatus[kSaturn] = Cell(int16_t{49});
+  testing::SetNavamsaMarriageScores(s);
   const Line marriage{Chapter::Doc7, "Два брака (минимальное количество)."};
   struct Case { int navamsa; bool writes; };
   for (const Case& c : std::vector<Case>{{240, true}, {330, true}, {90, true}, {120, true}, {180, false},

@@ -16,6 +16,7 @@
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/recorded_chapters.h"
+#include "interpretation/sidereal/navamsa_marriage_scores.h"
 #include "platform/numtext/numtext.h"
 #include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
@@ -39,13 +40,7 @@ class VedicDriverTest : public ::testing::Test {
     Chart(10);
     s.EventKind = Cell(int16_t{99});
     s.Sex = Cell(int16_t{1});
-    // The navamsa marriage rule's scores.
-    s.KindnessMark[kRara] = "DOB";
-    s.UnfavAspectTotal[kRara] = Cell(int16_t{14});
-    s.KindnessMark[kVenus] = "POR";
-    s.KindnessMark[kSaturn] = "DOB";
-    s.AfeticStatus[kVenus] = Cell(int16_t{50});
-    s.AfeticStatus[kSaturn] = Cell(int16_t{40});
+    testing::SetNavamsaMarriageScores(s);
   }
 
   void Chart(double ascendant) {
