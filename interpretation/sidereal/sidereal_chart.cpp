@@ -23,12 +23,6 @@ constexpr std::array<double, 8> kStrengthMinimum = {0, 165, 133, 165, 133, 96, 1
 
 bool Pag(const ChartState& s, int body) { return s.PagMarker[body] == "PAG"; }
 
-bool OneOf(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
-
 // The house 1..12 the planet lies in, 0 on a sign start.
 int HouseOf(const ChartState& s, int point) {
   for (int house = 1; house <= 12; ++house)
@@ -179,10 +173,7 @@ void TotalPositionStrength(ChartState& s) {
 }
 
 void AddLunarPhaseStrength(ChartState& s) {
-  double d = s.BodyLongitude[kRara].Number() - s.BodyLongitude[kSun].Number();
-  if (d < 0) d += 360;
-  if (d > 180) d = 360 - d;
-  const double phase = d / 3;
+  const double phase = ArcBetween(s.BodyLongitude[kRara].Number(), s.BodyLongitude[kSun].Number()) / 3;
   s.Virupa[kVenus] += 60;
   s.Virupa[kJupiter] += 60;
   s.Virupa[kMars] += 60 - phase;

@@ -6,12 +6,20 @@
 // negative ayanamsa) never yields a sign 13; SiderealLongitude itself stays
 // as the pass stored it.
 
+#include <initializer_list>
 #include <string>
 
 #include "core/report/chapter_writer.h"
 #include "core/state/chart_state.h"
 
 namespace zorvic {
+
+// Whether the value is one of those listed.
+constexpr bool OneOf(int value, std::initializer_list<int> values) {
+  for (int v : values)
+    if (v == value) return true;
+  return false;
+}
 
 // The sidereal longitude of point i (0 the ascendant) within [0, 360).
 double SiderealPosition(const ChartState& state, int point);

@@ -39,11 +39,6 @@ double Unfav(S s, int body) { return s.UnfavAspectTotal[body].Number(); }
 bool Dob(S s, int body) { return s.KindnessMark[body] == "DOB"; }
 bool Por(S s, int body) { return s.KindnessMark[body] == "POR"; }
 bool Pag(S s, int body) { return s.PagMarker[body] == "PAG"; }
-bool OneOf(int value, std::initializer_list<int> values) {
-  for (int v : values)
-    if (v == value) return true;
-  return false;
-}
 bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
   for (int h : houses)
     if (InHouse(s, body, h)) return true;
