@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -165,6 +166,38 @@ TEST_F(SiderealRulesTest, MarsOnTheStartOfTheFifthHouseIsNotInIt) {
     Place(kMars, mars);
     Rising(kAries);
     EXPECT_EQ(Children(), lines) << mars;
+  }
+}
+
+TEST_F(SiderealRulesTest, TheLordOfTheFirstInTheTwelfthWithAfflictedBeneficsMeansNoChildren) {
+  const Line none{Chapter::Doc5, "Oтсутствие детей."};
+  s.KindnessMark[kJupiter] = "POR";
+  s.KindnessMark[kRara] = "POR";
+  s.PagMarker[kJupiter] = "PAG";
+  s.PagMarker[kVenus] = "PAG";
+  for (auto [mars, count] : std::vector<std::pair<double, int>>{{345, 1}, {330, 0}, {300, 0}}) {
+    Place(kMars, mars);  // Aries rising: Mars rules house 1; 330 is the start of house 12
+    Rising(kAries);
+    const std::vector<Line> lines = Children();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), none), count) << mars;
+  }
+}
+
+TEST_F(SiderealRulesTest, ThreeWivesNeedTheSignGapToGoWithTheOrderOfHousesSixAndSeven) {
+  const Line three{Chapter::Doc5, "В жизни три жены, но ребенок будет только от второй или третьей."};
+  s.Sex = Cell(int16_t{1});
+  s.AfeticStatus[kSaturn] = Cell(int16_t{81});
+  s.KindnessMark[kJupiter] = "DOB";
+  Place(kSaturn, 250);   // Sagittarius, sign 9
+  Place(kJupiter, 130);  // Leo, sign 5: Saturn less Jupiter is 4
+  struct Case { int rising; double sun; int count; };
+  // The Sun, a malefic, in the fifth sign each time.
+  for (const Case& c : std::vector<Case>{{kLibra, 310, 0},    // house 6 Pisces, house 7 Aries: 1 < 12
+                                         {kVirgo, 280, 1}}) { // house 6 Aquarius, house 7 Pisces
+    Place(kSun, c.sun);
+    Rising(c.rising);
+    const std::vector<Line> lines = Children();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), three), c.count) << c.rising;
   }
 }
 
