@@ -201,6 +201,19 @@ TEST_F(SiderealRulesTest, ThreeWivesNeedTheSignGapToGoWithTheOrderOfHousesSixAnd
   }
 }
 
+TEST_F(SiderealRulesTest, ManyWivesNeedVenusStrictlyBetween356And358WithinTheCircle) {
+  const Line many{Chapter::Doc7, "Mного жен."};
+  s.Sex = Cell(int16_t{1});
+  s.AfeticStatus[kVenus] = Cell(int16_t{66});  // Aries rising: Venus rules house 7
+  // 717 is 357 a turn on, as no chart gives it, to show the circle is read.
+  for (auto [venus, count] : std::vector<std::pair<double, int>>{{356, 0}, {357, 1}, {358, 0}, {717, 1}}) {
+    Place(kVenus, venus);
+    Rising(kAries);
+    const std::vector<Line> lines = Children();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), many), count) << venus;
+  }
+}
+
 TEST_F(SiderealRulesTest, TheMarriageCountComesBetweenTheMarriageAgesAndTheFameRuleInEnglishOnly) {
   // Aries rising. Venus in Taurus, the sign of house 2, with Mars in the
   // sign of the lord of house 2 (Venus): married at 22 or 27. Rahu in Libra,
