@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "interpretation/sunsign/sun_sign_chapter.h"
+#include "interpretation/sidereal/vedic_driver.h"
 #include "rectification/events/event_records.h"
 #include "rectification/result/rectification_result.h"
 #include "rectification/scan/rectification_pass_check.h"
@@ -67,6 +68,10 @@ void ProgramHooks::ComputeSiderealFrame() {
 void ProgramHooks::MarkPagBodies() {
   TracingPassHooks::MarkPagBodies();
   sidereal_frame_.MarkPagBodies();
+}
+void ProgramHooks::InterpretVedicChart() {
+  TracingPassHooks::InterpretVedicChart();
+  zorvic::InterpretVedicChart(state_, report_);
 }
 // Events stored before any chart existed get their records from the natal
 // positions this pass now has; those that prove to lie before the birth are

@@ -53,6 +53,7 @@ class ProgramHooks : public TracingPassHooks {
   void ComputeHouseSignsAndStarts() override;
   void ComputeSiderealFrame() override;
   void MarkPagBodies() override;
+  void InterpretVedicChart() override;
   void ScanCandidateTimes() override;
   void ConcludeRectification() override;
   // The cosmogram driver, first of the interpretation drivers.

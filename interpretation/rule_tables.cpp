@@ -3,6 +3,7 @@
 #include "interpretation/sunsign/sun_sign_tables.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
+#include "interpretation/sidereal/sidereal_rules.h"
 
 namespace zorvic {
 
@@ -27,6 +28,10 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"RuleSignConcentrationLarge", structure::SignConcentrationLargeRules()},
       {"Sun in Aries", SunSignRows(1)},  {"Sun in Taurus", SunSignRows(2)}, {"Sun in Gemini", SunSignRows(3)},
       {"Sun in Cancer", SunSignRows(4)}, {"Sun in Leo", SunSignRows(5)},    {"Sun in Virgo", SunSignRows(6)},
+      {"InterpretNavamsaMarriage", NavamsaMarriageRules()},
+      {"InterpretAscendantSignRules", AscendantSignRules()},
+      {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
+      {"InterpretMarriageCount", MarriageCountRules()},
   };
   return tables;
 }

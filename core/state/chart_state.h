@@ -10,6 +10,7 @@
 #include "core/state/run_state.h"
 #include "core/state/scores_state.h"
 #include "core/state/shared_cursors.h"
+#include "core/state/sidereal_state.h"
 #include "core/state/sign_of_longitude.h"
 
 namespace zorvic {
@@ -21,6 +22,7 @@ struct ChartState : RunState,
                     ScoresState,
                     CosmogramState,
                     RectificationState,
-                    SharedCursors {};
+                    SharedCursors,
+                    SiderealState {};
 
 }  // namespace zorvic

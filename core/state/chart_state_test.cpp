@@ -144,6 +144,19 @@ TEST_F(FreshStateTest, SharedCursorsStartAtZero) {
   EXPECT_TRUE(s.TextBuffer.empty());
 }
 
+TEST_F(FreshStateTest, SiderealChartStartsEmpty) {
+  const ChartState& s = *state;
+  EXPECT_TRUE(Every(s.HouseLord, kZero) && Every(s.HouseLordSign, kZero));
+  EXPECT_TRUE(Every(s.MaleficPoints, kZero) && Every(s.BeneficPoints, kZero) && Every(s.StrongFlag, kZero));
+  EXPECT_TRUE(Every(s.Virupa, kZero) && Every(s.PositionStrength, kZero) && Every(s.ExaltationStrength, kZero));
+  EXPECT_TRUE(Every(s.HouseClassStrength, kZero) && Every(s.StrengthPartE, kZero) &&
+              Every(s.StrengthPartF, kZero) && Every(s.DrekkanaPoints, kZero));
+  EXPECT_TRUE(Every(s.NavamsaPos, kZero) && Every(s.SiderealArray2, kZero));
+  EXPECT_EQ(s.SiderealCount1, 0);
+  EXPECT_EQ(s.SiderealCount2, 0);
+  EXPECT_EQ(s.SiderealWork3, 0);
+}
+
 // Nothing counts as 0 against a number and as "" against a text, so rules
 // can compare scores and marks that no routine has written yet.
 TEST_F(FreshStateTest, UnwrittenScoresCompareAsZeroAndEmptyText) {

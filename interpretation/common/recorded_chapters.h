@@ -2,6 +2,7 @@
 // A chapter writer that keeps the lines instead of writing files, for tests
 // of rule routines.
 
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,6 +16,10 @@ struct RecordedChapters : ChapterWriter {
     Chapter chapter;
     std::string text;
     friend bool operator==(const Line&, const Line&) = default;
+    // As a failed comparison prints it.
+    friend void PrintTo(const Line& line, std::ostream* out) {
+      *out << ChapterNumber(line.chapter) << ": " << line.text;
+    }
   };
 
   void Append(Chapter chapter, std::string_view line) override { lines.push_back({chapter, std::string(line)}); }

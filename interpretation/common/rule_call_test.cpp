@@ -11,9 +11,6 @@
 namespace zorvic {
 
 void PrintTo(RuleNumber rule, std::ostream* out) { *out << RuleLabel(rule); }
-void PrintTo(const RecordedChapters::Line& line, std::ostream* out) {
-  *out << ChapterNumber(line.chapter) << ": " << line.text;
-}
 
 namespace {
 

@@ -62,7 +62,10 @@ TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAnd
   const std::string south = "У Вас есть возможности как pефоpматоpа, так и пpодолжателя,";
 
   Click(Form().Compute);
-  EXPECT_EQ(LinesOf(FileText("statist.doc")), statistics);
+  // The cosmogram opens the statistics file; the later drivers follow it.
+  const std::vector<std::string> written = LinesOf(FileText("statist.doc"));
+  ASSERT_GE(written.size(), statistics.size());
+  EXPECT_EQ(std::vector<std::string>(written.begin(), written.begin() + statistics.size()), statistics);
   EXPECT_TRUE(InOrder(Form().Surface().Lines(), main_window));
   EXPECT_EQ(State().KarmicStatus[22].Number(), 3);  // mutable
   EXPECT_EQ(State().KarmicStatus[23].Number(), 3);  // zone 3

@@ -1,0 +1,31 @@
+#include "interpretation/sidereal/vedic_driver.h"
+
+#include "core/sidereal_frame/sidereal_frame.h"
+#include "core/state/run_flags.h"
+#include "interpretation/sidereal/sidereal_chart.h"
+#include "interpretation/sidereal/sidereal_rules.h"
+
+namespace zorvic {
+
+void InterpretVedicChart(ChartState& state, ChapterWriter& chapters) {
+  RefreshSignValuesAndHouseStarts(state);
+  if (!EventKindSet(state)) return;
+
+  ClearPerChartValues(state);
+  SiderealFrame(state).ComputeHouseSigns();
+  ComputeLordsAndFunctionalPoints(state);
+  ComputeHouseStrengths(state);
+  ComputeDrekkanaStrength(state);
+  ComputeNavamsaChart(state);
+  AddOddEvenStrength(state);  // reads this run's navamsa
+  InterpretNavamsaMarriage(state, chapters);
+  TotalPositionStrength(state);
+  AddLunarPhaseStrength(state);
+  SetStrongFlags(state);
+
+  InterpretChildrenAndMarriage(state, chapters);
+  InterpretAscendantSignRules(state, chapters);
+  WriteVirupaLines(state, chapters);
+}
+
+}  // namespace zorvic
