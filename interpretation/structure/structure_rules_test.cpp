@@ -688,6 +688,10 @@ void Duality(ChartState& s) {
   SetA(s, kMercury, 90.000001);
   s.BodyElement[kMercury] = Cell(3.0), s.BodyElement[kVenus] = Cell(4.0);
 }
+void Speech(ChartState& s) {
+  Doriphory(s, 0.300001);
+  Mark(s, {kSun, kSaturn, kMercury}, "POR"), SetK(s, kPluto, 9.999999), SetK(s, kMercury, -4.000001);
+}
 void BlockedEnergy(ChartState& s) {
   s.WorkIndex = kMercury;
   SetU(s, kMercury, 13.000001), SetU(s, kSaturn, 13.000001), SetC(s, kSun, -3.000001), SetK(s, kVenus, -0.000001);
@@ -729,6 +733,25 @@ TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
       {"Saturn's favourable total 9", DriverSentences(6, 6), Admitted::kRussianFull,
        [](ChartState& s) { s.LoopJ = 3, SetF(s, kSaturn, 9.000001); }, [](ChartState& s) { SetF(s, kSaturn, 9); },
        {{Doc1, kConcentrationText}}, {}},
+      {"the doriphory 0.3 degrees behind, close", DriverSentences(7, 7), Admitted::kRussianFull,
+       [](ChartState& s) { Doriphory(s, 0.299999), SetK(s, kMercury, 4.000001); },
+       [](ChartState& s) { Doriphory(s, 0.3); }, {{Doc5, kCloseDoriphoryText}}, {}},
+      {"Mercury's karmic score 4", DriverSentences(7, 7), Admitted::kRussianFull,
+       [](ChartState& s) { Doriphory(s, 0.299999), SetK(s, kMercury, 4.000001); },
+       [](ChartState& s) { SetK(s, kMercury, 4); }, {{Doc5, kCloseDoriphoryText}}, {}},
+      {"the doriphory 0.3 degrees behind, speech", DriverSentences(8, 8), Admitted::kRussian, Speech,
+       [](ChartState& s) { Doriphory(s, 0.3); }, {{Doc3, kSpeechText}}, {}},
+      {"the doriphory 3 degrees behind", DriverSentences(8, 8), Admitted::kRussian,
+       [](ChartState& s) { Speech(s), Doriphory(s, 2.999999); }, [](ChartState& s) { Doriphory(s, 3); },
+       {{Doc3, kSpeechText}}, {}},
+      {"Pluto's karmic score 10", DriverSentences(8, 8), Admitted::kRussian, Speech,
+       [](ChartState& s) { SetK(s, kPluto, 10); }, {{Doc3, kSpeechText}}, {}},
+      {"Venus the doriphory", DriverSentences(8, 8), Admitted::kRussian, Speech,
+       [](ChartState& s) { s.BodyLongitude[kVenus] = s.BodyLongitude[kMercury], s.WorkIndex = kVenus; },
+       {{Doc3, kSpeechText}}, {}},
+      {"the doriphory 3 degrees behind, early", DriverSentences(11, 11), Admitted::kRussian,
+       [](ChartState& s) { Doriphory(s, 3.000001), SetA(s, kVenus, 99.000001); },
+       [](ChartState& s) { Doriphory(s, 3); }, {{Doc5, kEarlyCreativityText}}, {}},
       {"the doriphory 60 degrees behind", DriverSentences(9, 9), Admitted::kRussian,
        [](ChartState& s) {
          Doriphory(s, 60.000001), SetA(s, kSaturn, 0.000001), s.ElementTallyWater = Cell(0.999999);
@@ -797,16 +820,27 @@ TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
   ExpectAtTheirBoundaries(cases);
 }
 
-// The adjusters have no gate: each run scores alike. Changes in body order
-// 1..16.
-TEST(StructureRulesTest, EveryAdjusterBodyByBodyAndAtItsEdges) {
+// The adjusters, and the score steps the rule routines take before their
+// gates, change alike in every run. Changes in body order 1..16.
+template <Routine routine>
+void WithoutChapters(ChartState& s) {
+  RecordedChapters chapters;
+  routine(s, chapters);
+}
+
+TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
   using Changes = std::array<double, 16>;
   struct Case {
     const char* name;
     void (*routine)(ChartState&);
     Prepare setup;
     Changes changes;
+    double (StructureFixture::*score)(int) const = &StructureFixture::K;
   };
+  auto concentrated = [](int sign) {
+    return [sign](ChartState& s) { s.LoopJ = sign, s.LoopI = 1; };
+  };
+  constexpr auto kCosmic = &StructureFixture::C;
   auto nodes = [](double rahu, double ketu) {
     return [rahu, ketu](ChartState& s) {
       s.BodyLongitude[kRahu] = Cell(rahu);
@@ -864,6 +898,44 @@ TEST(StructureRulesTest, EveryAdjusterBodyByBodyAndAtItsEdges) {
        {0.5, -0.5, 0.5, -0.5, 0.5, 0.5, -0.5, 1, 0, 0, 0.5, 0, 0, 0, 0, -0.5}},
       {"yin quadrants", ScoreQuadrantsYin, nodes(0, 0),
        {-0.5, 0.5, -0.5, 0.5, -0.5, -0.5, 0.5, -0.5, 0, 0.5, 0, 0, 0, 0, 0, 1}},
+      {"fire dominant", WithoutChapters<RuleFireDominant>, nodes(0, 0),
+       {2, -2, 0, 0, 2, 2, 0, 0, -2, -1, 0, 0, 0, 0, 0, 0}},
+      {"water dominant", WithoutChapters<RuleWaterDominant>, nodes(0, 0),
+       {-2, 2, 0, 0, -2, -2, 0, 0, 2, 1, 0, 0, 0, 0, 0, 0}},
+      {"air dominant", WithoutChapters<RuleAirDominant>, nodes(0, 0),
+       {0, 0, 2, -2, 0, 0, -2, 2, 0, 0, 2, 0, 0, 0, 0, -2}},
+      {"earth dominant", WithoutChapters<RuleEarthDominant>, nodes(0, 0),
+       {0, 0, -2, 2, 0, 0, 2, -2, 0, 0, -2, 0, 0, 0, 0, 2}},
+      {"fixed cross, nodes in Aries", WithoutChapters<RuleFixedCross>, nodes(0, 0),
+       {0, 2, 0, 2, 0, 0, 2, 0, 2, 1, 0, 0, 0, 0, 0, 2}},
+      {"mutable cross, nodes in Aries", WithoutChapters<RuleMutableCross>, nodes(0, 0),
+       {0, 0, 2, 0, 0, 0, 0, 2, 0, 0, 2, 0, 0, 0, 0, 0}},
+      {"southern half", WithoutChapters<RuleSouthernHemisphere>, nodes(0, 0),
+       {0.5, -0.5, 0.5, -0.5, 0.5, 0.5, -0.5, 0.5, -0.5, 0, 0.5, 0, 0, 0, 0, -0.5}},
+      {"three in Aries", WithoutChapters<RuleSignConcentration>, concentrated(1),
+       {0, 0, 0, -4, 4, 0, 0, 0, 0, 4, -4, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Taurus", WithoutChapters<RuleSignConcentration>, concentrated(2),
+       {0, 0, 0, 4, -4, 0, 0, 0, 0, -4, 4, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Gemini", WithoutChapters<RuleSignConcentration>, concentrated(3),
+       {0, 0, 4, 0, 0, -4, 0, 0, -3, 0, 0, 0, 0, 0, 0, 4}, kCosmic},
+      {"three in Cancer", WithoutChapters<RuleSignConcentration>, concentrated(4),
+       {0, 4, 0, 0, 0, 0, -4, -3, 0, 0, 0, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Leo", WithoutChapters<RuleSignConcentration>, concentrated(5),
+       {4, 0, 0, 0, 0, 0, 0, -4, 0, 0, 0, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Virgo", WithoutChapters<RuleSignConcentration>, concentrated(6),
+       {0, 0, 4, 0, 0, -4, 0, 0, -3, 0, 0, 0, 0, 0, 0, 4}, kCosmic},
+      {"three in Libra", WithoutChapters<RuleSignConcentration>, concentrated(7),
+       {0, 0, 0, 4, -4, 0, 0, 0, 0, -4, 4, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Scorpio", WithoutChapters<RuleSignConcentration>, concentrated(8),
+       {0, 0, 0, -4, 4, 0, 0, 0, 0, 4, -4, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Sagittarius", WithoutChapters<RuleSignConcentration>, concentrated(9),
+       {0, 0, -4, 0, 0, 4, 0, 0, 4, 0, 0, 0, 0, 0, 0, -4}, kCosmic},
+      {"three in Capricorn", WithoutChapters<RuleSignConcentration>, concentrated(10),
+       {0, -4, 0, 0, 0, -4, 4, 2, 0, 0, 0, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Aquarius", WithoutChapters<RuleSignConcentration>, concentrated(11),
+       {-4, 0, 0, 0, 0, 0, 3, 4, 0, 0, 0, 0, 0, 0, 0, 0}, kCosmic},
+      {"three in Pisces", WithoutChapters<RuleSignConcentration>, concentrated(12),
+       {0, 0, -4, 0, 0, 4, 0, 0, 4, 0, 0, 0, 0, 0, 0, -4}, kCosmic},
   };
   for (const Case& c : cases) {
     for (int run = 0; run < 3; ++run) {
@@ -874,7 +946,7 @@ TEST(StructureRulesTest, EveryAdjusterBodyByBodyAndAtItsEdges) {
       c.setup(f.state);
       c.routine(f.state);
       Changes changes;
-      for (int body = 1; body <= 16; ++body) changes[body - 1] = f.K(body);
+      for (int body = 1; body <= 16; ++body) changes[body - 1] = (f.*c.score)(body);
       EXPECT_EQ(changes, c.changes);
     }
   }
