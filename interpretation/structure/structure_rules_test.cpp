@@ -338,6 +338,18 @@ void ExpectAtTheirBoundaries(std::span<const Boundary> cases) {
 
 using enum Chapter;
 
+void WaterMystery(ChartState& s) {
+  SetK(s, kMercury, 1), SetA(s, kPluto, 65.000001), SetA(s, kNeptune, 65.000001);
+}
+void AirActivity(ChartState& s) {
+  SetA(s, kVenus, 89.999999), Mark(s, {kMercury}, "DOB"), SetK(s, kMercury, 1.000001);
+  SetA(s, kNeptune, 44.999999);
+}
+void JupiterInTaurusFirst(ChartState& s) {
+  s.BodyLongitude[kSun] = Cell(30.0);
+  SetA(s, kJupiter, 80.000001), SetC(s, kJupiter, 15.000001);
+}
+
 TEST(StructureRulesTest, ElementAndCrossRulesAtTheirBoundaries) {
   const Boundary cases[] = {
       {"fire: Jupiter's karmic score 5 once fire added 2", RuleFireDominant, Admitted::kRussianFull,
@@ -345,43 +357,25 @@ TEST(StructureRulesTest, ElementAndCrossRulesAtTheirBoundaries) {
          SetK(s, kJupiter, 3.000001), SetC(s, kJupiter, 1), SetF(s, kJupiter, 1), SetK(s, kMercury, 0.000001);
        },
        [](ChartState& s) { SetK(s, kJupiter, 3); }, {{Doc8, kFireIdeaText}}, {}},
-      {"water: Pluto at 65", RuleWaterDominant, Admitted::kRussianFull,
-       [](ChartState& s) { SetK(s, kMercury, 1), SetA(s, kPluto, 65.000001), SetA(s, kNeptune, 65.000001); },
+      {"water: Pluto at 65", RuleWaterDominant, Admitted::kRussianFull, WaterMystery,
        [](ChartState& s) { SetA(s, kPluto, 65); },
        {{Doc4, kWaterStrongText}, {Doc4, kWaterPersonText}, {Doc4, kWaterMysteryText}}, {}},
-      {"water: Neptune at 65 ends at rule 2", RuleWaterDominant, Admitted::kRussianFull,
-       [](ChartState& s) { SetK(s, kMercury, 1), SetA(s, kPluto, 65.000001), SetA(s, kNeptune, 65.000001); },
+      {"water: Neptune at 65 ends at rule 2", RuleWaterDominant, Admitted::kRussianFull, WaterMystery,
        [](ChartState& s) { SetA(s, kNeptune, 65); },
        {{Doc4, kWaterStrongText}, {Doc4, kWaterPersonText}, {Doc4, kWaterMysteryText}},
        {{Doc4, kWaterStrongText}, {Doc4, kWaterPersonText}}},
-      {"air: Mercury's karmic score 3 once air added 2", RuleAirDominant, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetA(s, kVenus, 89.999999), Mark(s, {kMercury}, "DOB"), SetK(s, kMercury, 1.000001);
-         SetA(s, kNeptune, 44.999999);
-       },
+      {"air: Mercury's karmic score 3 once air added 2", RuleAirDominant, Admitted::kRussianFull, AirActivity,
        [](ChartState& s) { SetK(s, kMercury, 1); }, {{Doc3, kAirActivityText}, {Doc3, kAirPrismText}}, {}},
-      {"air: Venus at 90", RuleAirDominant, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetA(s, kVenus, 89.999999), Mark(s, {kMercury}, "DOB"), SetK(s, kMercury, 1.000001);
-         SetA(s, kNeptune, 44.999999);
-       },
+      {"air: Venus at 90", RuleAirDominant, Admitted::kRussianFull, AirActivity,
        [](ChartState& s) { SetA(s, kVenus, 90); }, {{Doc3, kAirActivityText}, {Doc3, kAirPrismText}}, {}},
       {"earth: Mercury's karmic score 4 once earth took 2", RuleEarthDominant, Admitted::kRussianFull,
        [](ChartState& s) {
          SetC(s, kSaturn, 1), SetA(s, kSaturn, 50), SetA(s, kMercury, 49), SetK(s, kMercury, 6.000001);
        },
        [](ChartState& s) { SetK(s, kMercury, 6); }, {{Doc9, kEarthActiveText}}, {}},
-      {"fixed: Jupiter at 80", RuleFixedCross, Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.BodyLongitude[kSun] = Cell(30.0);
-         SetA(s, kJupiter, 80.000001), SetC(s, kJupiter, 15.000001);
-       },
+      {"fixed: Jupiter at 80", RuleFixedCross, Admitted::kRussianFull, JupiterInTaurusFirst,
        [](ChartState& s) { SetA(s, kJupiter, 80); }, {{Doc1, kFixedCrossText}}, {}},
-      {"fixed: the Sun at the last point of Aries", RuleFixedCross, Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.BodyLongitude[kSun] = Cell(30.0);
-         SetA(s, kJupiter, 80.000001), SetC(s, kJupiter, 15.000001);
-       },
+      {"fixed: the Sun at the last point of Aries", RuleFixedCross, Admitted::kRussianFull, JupiterInTaurusFirst,
        [](ChartState& s) { s.BodyLongitude[kSun] = Cell(29.999999); }, {{Doc1, kFixedCrossText}}, {}},
       {"mutable: Mercury's karmic score once the cross added 2 equals Saturn's", RuleMutableCross,
        Admitted::kRussianFull,
@@ -438,22 +432,35 @@ void Wisdom(ChartState& s) {
   SetA(s, kVenus, 75), SetA(s, kMercury, 75);
 }
 
+void Loner(ChartState& s) {
+  SetA(s, kChiron, 26), SetA(s, kSaturn, 50.000001), SetA(s, kVenus, 50), SetK(s, kSaturn, 0.000001);
+  Mark(s, {kJupiter, kSaturn}, "POR");
+}
+void Hoard(ChartState& s) {
+  SetK(s, kLilith, 0.000001), SetA(s, kSaturn, 99.000001);
+  s.ElementTallyEarth = Cell(4.000001), s.ElementTallyFire = Cell(4.0);
+}
+void YouthCycles(ChartState& s) {
+  SetK(s, kVenus, -0.000001), SetA(s, kVenus, 90.000001), SetU(s, kJupiter, 8.000001);
+  SetU(s, kSun, 9.000001), SetK(s, kSun, -0.000001), SetK(s, kJupiter, -0.000001);
+}
+void MaturitySyndrome(ChartState& s) {
+  Mark(s, {kSun, kJupiter}, "POR"), SetU(s, kRahu, 9.000001), SetU(s, kSun, 2.000001), SetF(s, kChiron, 2);
+  SetU(s, kMars, 9.000001), SetC(s, kJupiter, 0.000001);
+}
+void Pessimism(ChartState& s) {
+  TheEnd(s), Mark(s, {kJupiter}, "POR");
+  SetK(s, kLilith, 0.000001), SetK(s, kSaturn, -0.000001), SetK(s, kJupiter, -0.000001);
+}
+
 TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
   const Boundary cases[] = {
       {"east: Chiron at 25", RuleEasternHemisphere, Admitted::kRussianFull,
        [](ChartState& s) { SetA(s, kChiron, 25.000001); }, [](ChartState& s) { SetA(s, kChiron, 25); },
        {{Doc1, kEastText}}, {}},
-      {"east: Saturn's karmic score equal to Mercury's", RuleEasternHemisphere, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetA(s, kChiron, 26), SetA(s, kSaturn, 50.000001), SetA(s, kVenus, 50), SetK(s, kSaturn, 0.000001);
-         Mark(s, {kJupiter, kSaturn}, "POR");
-       },
+      {"east: Saturn's karmic score equal to Mercury's", RuleEasternHemisphere, Admitted::kRussianFull, Loner,
        [](ChartState& s) { SetK(s, kSaturn, 0); }, {{Doc1, kEastText}, {Doc1, kLonerText}}, {{Doc1, kEastText}}},
-      {"east: the loner not reached without the eastern sentence", RuleEasternHemisphere, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetA(s, kChiron, 26), SetA(s, kSaturn, 50.000001), SetA(s, kVenus, 50), SetK(s, kSaturn, 0.000001);
-         Mark(s, {kJupiter, kSaturn}, "POR");
-       },
+      {"east: the loner not reached without the eastern sentence", RuleEasternHemisphere, Admitted::kRussianFull, Loner,
        [](ChartState& s) { SetA(s, kChiron, 25); }, {{Doc1, kEastText}, {Doc1, kLonerText}}, {}},
       {"south: Jupiter at 65", RuleSouthernHemisphere, Admitted::kRussian, Southern,
        [](ChartState& s) { SetA(s, kJupiter, 65); }, {{Doc10, kSouthPotentialText}, {Doc4, kLifeSumText}}, {}},
@@ -465,17 +472,9 @@ TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
       {"south: equal fire and earth tallies", RuleSouthernHemisphere, Admitted::kRussian, Southern,
        [](ChartState& s) { s.ElementTallyFire = Cell(4.0); }, {{Doc10, kSouthPotentialText}, {Doc4, kLifeSumText}},
        {{Doc10, kSouthPotentialText}}},
-      {"north: Saturn at 99", RuleNorthernHemisphere, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetK(s, kLilith, 0.000001), SetA(s, kSaturn, 99.000001);
-         s.ElementTallyEarth = Cell(4.000001), s.ElementTallyFire = Cell(4.0);
-       },
+      {"north: Saturn at 99", RuleNorthernHemisphere, Admitted::kRussianFull, Hoard,
        [](ChartState& s) { SetA(s, kSaturn, 99); }, {{Doc4, kHoardText}}, {}},
-      {"north: equal earth and fire tallies", RuleNorthernHemisphere, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetK(s, kLilith, 0.000001), SetA(s, kSaturn, 99.000001);
-         s.ElementTallyEarth = Cell(4.000001), s.ElementTallyFire = Cell(4.0);
-       },
+      {"north: equal earth and fire tallies", RuleNorthernHemisphere, Admitted::kRussianFull, Hoard,
        [](ChartState& s) { s.ElementTallyEarth = Cell(4.0); }, {{Doc4, kHoardText}}, {}},
       {"childhood: Neptune at 65", RuleQuadrantChildhood, Admitted::kRussianFull,
        [](ChartState& s) { Childhood(s), SetA(s, kNeptune, 65.000001); },
@@ -486,17 +485,9 @@ TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
       {"childhood: Saturn's unfavourable total 7", RuleQuadrantChildhood, Admitted::kRussianFull,
        [](ChartState& s) { Mark(s, {kUranus}, "POR"), SetU(s, kMars, 9.000001), SetU(s, kSaturn, 7.000001); },
        [](ChartState& s) { SetU(s, kSaturn, 7); }, {{Doc1, kChildhoodFullText}}, {}},
-      {"youth: Venus at 90", RuleQuadrantYouth, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetK(s, kVenus, -0.000001), SetA(s, kVenus, 90.000001), SetU(s, kJupiter, 8.000001);
-         SetU(s, kSun, 9.000001), SetK(s, kSun, -0.000001), SetK(s, kJupiter, -0.000001);
-       },
+      {"youth: Venus at 90", RuleQuadrantYouth, Admitted::kRussianFull, YouthCycles,
        [](ChartState& s) { SetA(s, kVenus, 90); }, {{Doc1, kYouthCyclesText}, {Doc1, kYouthBefore42Text}}, {}},
-      {"youth: Jupiter's karmic score 0", RuleQuadrantYouth, Admitted::kRussianFull,
-       [](ChartState& s) {
-         SetK(s, kVenus, -0.000001), SetA(s, kVenus, 90.000001), SetU(s, kJupiter, 8.000001);
-         SetU(s, kSun, 9.000001), SetK(s, kSun, -0.000001), SetK(s, kJupiter, -0.000001);
-       },
+      {"youth: Jupiter's karmic score 0", RuleQuadrantYouth, Admitted::kRussianFull, YouthCycles,
        [](ChartState& s) { SetK(s, kJupiter, 0); }, {{Doc1, kYouthCyclesText}, {Doc1, kYouthBefore42Text}}, {}},
       {"maturity: the Sun's karmic score 0", RuleQuadrantMaturity, Admitted::kRussianFull,
        [](ChartState& s) { SetU(s, kSun, 7.000001), SetU(s, kMercury, 8.000001), SetK(s, kSun, -0.000001); },
@@ -504,34 +495,18 @@ TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
       {"maturity: Saturn's favourable total 7, whatever rule 9 does", RuleQuadrantMaturity, Admitted::kRussianFull,
        [](ChartState& s) { SetF(s, kSaturn, 7.000001); }, [](ChartState& s) { SetF(s, kSaturn, 7); },
        {{Doc1, kMaturityText}}, {}},
-      {"maturity: Rahu's unfavourable total 9", RuleQuadrantMaturity, Admitted::kRussianFull,
-       [](ChartState& s) {
-         Mark(s, {kSun, kJupiter}, "POR"), SetU(s, kRahu, 9.000001), SetU(s, kSun, 2.000001), SetF(s, kChiron, 2);
-         SetU(s, kMars, 9.000001), SetC(s, kJupiter, 0.000001);
-       },
+      {"maturity: Rahu's unfavourable total 9", RuleQuadrantMaturity, Admitted::kRussianFull, MaturitySyndrome,
        [](ChartState& s) { SetU(s, kRahu, 9); }, {{Doc1, kMaturitySyndromeText}}, {}},
       {"maturity: the Sun's unfavourable total equal to Chiron's favourable", RuleQuadrantMaturity,
-       Admitted::kRussianFull,
-       [](ChartState& s) {
-         Mark(s, {kSun, kJupiter}, "POR"), SetU(s, kRahu, 9.000001), SetU(s, kSun, 2.000001), SetF(s, kChiron, 2);
-         SetU(s, kMars, 9.000001), SetC(s, kJupiter, 0.000001);
-       },
+       Admitted::kRussianFull, MaturitySyndrome,
        [](ChartState& s) { SetU(s, kSun, 2); }, {{Doc1, kMaturitySyndromeText}}, {}},
       {"old age: Saturn equal to the Sun", RuleQuadrantOldAge, Admitted::kRussianFull, TheEnd,
        [](ChartState& s) { SetA(s, kSun, 60); }, {{Doc1, kEndText}}, {}},
       {"old age: the anareta Uranus, not Saturn", RuleQuadrantOldAge, Admitted::kRussianFull, TheEnd,
        [](ChartState& s) { s.AnaretaBody = Cell(int16_t{8}); }, {{Doc1, kEndText}}, {}},
-      {"old age: Jupiter's karmic score 0 after the end", RuleQuadrantOldAge, Admitted::kRussianFull,
-       [](ChartState& s) {
-         TheEnd(s), Mark(s, {kJupiter}, "POR");
-         SetK(s, kLilith, 0.000001), SetK(s, kSaturn, -0.000001), SetK(s, kJupiter, -0.000001);
-       },
+      {"old age: Jupiter's karmic score 0 after the end", RuleQuadrantOldAge, Admitted::kRussianFull, Pessimism,
        [](ChartState& s) { SetK(s, kJupiter, 0); }, {{Doc1, kEndText}, {Doc1, kPessimismText}}, {{Doc1, kEndText}}},
-      {"old age: pessimism not reached without the end", RuleQuadrantOldAge, Admitted::kRussianFull,
-       [](ChartState& s) {
-         TheEnd(s), Mark(s, {kJupiter}, "POR");
-         SetK(s, kLilith, 0.000001), SetK(s, kSaturn, -0.000001), SetK(s, kJupiter, -0.000001);
-       },
+      {"old age: pessimism not reached without the end", RuleQuadrantOldAge, Admitted::kRussianFull, Pessimism,
        [](ChartState& s) { SetC(s, kSaturn, 0); }, {{Doc1, kEndText}, {Doc1, kPessimismText}}, {}},
       {"old age: Saturn at 75", RuleQuadrantOldAge, Admitted::kRussianFull, Wisdom,
        [](ChartState& s) { SetA(s, kSaturn, 75); }, {{Doc1, kWisdomText}, {Doc1, kEarlyWisdomText}}, {}},
@@ -559,6 +534,18 @@ void OutsideImpulse(ChartState& s) {
   SetC(s, kPluto, 9.000001), SetA(s, kSaturn, 44.999999), SetA(s, kMars, 44.999999);
 }
 
+void ContradictoryInTaurus(ChartState& s) {
+  s.LoopJ = 2, s.LoopI = 7, Mark(s, {kSun}, "POR"), SetU(s, kSaturn, 13.000001), SetC(s, kVenus, -3.999999);
+  SetA(s, kPluto, 50), SetA(s, kRara, 49.999999), SetA(s, kChiron, 15.000001);
+}
+void AlchemyInAries(ChartState& s) {
+  s.LoopJ = 1, s.LoopI = 1, SetC(s, kPluto, 5.000001), SetA(s, kPluto, 70.000001);
+  SetA(s, kUranus, 55.000001);
+}
+void Circumstances(ChartState& s) {
+  OutsideImpulse(s), SetA(s, kNeptune, 49.999999), SetA(s, kSun, 1.000001), SetA(s, kVenus, 1);
+}
+
 TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
   const Boundary cases[] = {
       {"three in Scorpio: Chiron's unfavourable total 8", RuleSignConcentration, Admitted::kRussianFull,
@@ -568,17 +555,9 @@ TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
        [](ChartState& s) { s.LoopJ = 8, s.LoopI = 7, SetU(s, kChiron, 8.000001); },
        [](ChartState& s) { s.LoopJ = 9; }, {{Doc7, kPeaceBalanceText}}, {}},
       {"three in Taurus: Venus's cosmic score once Taurus added 4 equals Mercury's", RuleSignConcentration,
-       Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.LoopJ = 2, s.LoopI = 7, Mark(s, {kSun}, "POR"), SetU(s, kSaturn, 13.000001), SetC(s, kVenus, -3.999999);
-         SetA(s, kPluto, 50), SetA(s, kRara, 49.999999), SetA(s, kChiron, 15.000001);
-       },
+       Admitted::kRussianFull, ContradictoryInTaurus,
        [](ChartState& s) { SetC(s, kVenus, -4); }, {{Doc1, kContradictoryText}}, {}},
-      {"three in Taurus: Chiron at 15", RuleSignConcentration, Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.LoopJ = 2, s.LoopI = 7, Mark(s, {kSun}, "POR"), SetU(s, kSaturn, 13.000001), SetC(s, kVenus, -3.999999);
-         SetA(s, kPluto, 50), SetA(s, kRara, 49.999999), SetA(s, kChiron, 15.000001);
-       },
+      {"three in Taurus: Chiron at 15", RuleSignConcentration, Admitted::kRussianFull, ContradictoryInTaurus,
        [](ChartState& s) { SetA(s, kChiron, 15); }, {{Doc1, kContradictoryText}}, {}},
       {"three in Leo: Saturn at 85", RuleSignConcentration, Admitted::kRussianFull,
        [](ChartState& s) { s.LoopJ = 5, s.LoopI = 1, SetA(s, kSaturn, 85.000001), SetA(s, kPluto, 70.000001); },
@@ -587,16 +566,9 @@ TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
        [](ChartState& s) { s.LoopJ = 5, s.LoopI = 1, Mark(s, {kSaturn, kSun}, "DOB"), SetA(s, kJupiter, 80.000001); },
        [](ChartState& s) { SetA(s, kJupiter, 80); }, {{Doc1, kWholePersonText}}, {}},
       {"three in Aries: Pluto's cosmic score 9 once Aries added 4", RuleSignConcentration, Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.LoopJ = 1, s.LoopI = 1, SetC(s, kPluto, 5.000001), SetA(s, kPluto, 70.000001);
-         SetA(s, kUranus, 55.000001);
-       },
+       AlchemyInAries,
        [](ChartState& s) { SetC(s, kPluto, 5); }, {{Doc12, kAlchemyText}}, {}},
-      {"three in Aries: Uranus at 55", RuleSignConcentration, Admitted::kRussianFull,
-       [](ChartState& s) {
-         s.LoopJ = 1, s.LoopI = 1, SetC(s, kPluto, 5.000001), SetA(s, kPluto, 70.000001);
-         SetA(s, kUranus, 55.000001);
-       },
+      {"three in Aries: Uranus at 55", RuleSignConcentration, Admitted::kRussianFull, AlchemyInAries,
        [](ChartState& s) { SetA(s, kUranus, 55); }, {{Doc12, kAlchemyText}}, {}},
       {"Rahu brings Leo to three; Chiron would not", RuleSignConcentration, Admitted::kRussianFull,
        [](ChartState& s) { s.LoopJ = 5, s.LoopI = kRahu; }, [](ChartState& s) { s.LoopI = kChiron; },
@@ -633,17 +605,11 @@ TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
        [](ChartState& s) { OutsideImpulse(s), s.BodyLongitude[kSun] = Cell(89.999999); },
        [](ChartState& s) { s.BodyLongitude[kSun] = Cell(90.0); }, {{Doc1, kOutsideImpulseText}}, {}},
       {"many in Cancer: Neptune at 50 after the outside impulse", RuleSignConcentrationLarge,
-       Admitted::kRussianFull,
-       [](ChartState& s) {
-         OutsideImpulse(s), SetA(s, kNeptune, 49.999999), SetA(s, kSun, 1.000001), SetA(s, kVenus, 1);
-       },
+       Admitted::kRussianFull, Circumstances,
        [](ChartState& s) { SetA(s, kNeptune, 50); }, {{Doc1, kOutsideImpulseText}, {Doc1, kCircumstancesText}},
        {{Doc1, kOutsideImpulseText}}},
       {"many in Cancer: the Sun equal to Venus after the outside impulse", RuleSignConcentrationLarge,
-       Admitted::kRussianFull,
-       [](ChartState& s) {
-         OutsideImpulse(s), SetA(s, kNeptune, 49.999999), SetA(s, kSun, 1.000001), SetA(s, kVenus, 1);
-       },
+       Admitted::kRussianFull, Circumstances,
        [](ChartState& s) { SetA(s, kSun, 1); }, {{Doc1, kOutsideImpulseText}, {Doc1, kCircumstancesText}},
        {{Doc1, kOutsideImpulseText}}},
       {"many in Cancer: Mars's unfavourable total 9", RuleSignConcentrationLarge, Admitted::kRussianFull,
@@ -660,6 +626,19 @@ TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
        [](ChartState& s) { SetA(s, kRara, 99); }, {{Doc1, kUnreliableText}}, {}},
   };
   ExpectAtTheirBoundaries(cases);
+}
+
+// Venus and Mars both within a degree of the doriphory Mercury: the loop
+// writes the duality for Venus, the first of them, and stops.
+TEST(StructureRulesTest, TheDualitySentenceOnlyForTheFirstCloseBody) {
+  StructureFixture f;
+  f.PlaceAll(200);
+  f.Place({{kSun, 100}, {kMercury, 88}, {kVenus, 87.5}, {kMars, 87.2}});
+  SetA(f.state, kMercury, 91);
+  f.driver.FindSolarLeaders();
+  EXPECT_EQ(f.state.WorkIndex, kMercury);
+  EXPECT_EQ(f.Lines(Chapter::Doc1), Texts{std::string(kDualityText)});
+  EXPECT_EQ(f.state.CosmogramFlag2.Number(), 2);
 }
 
 // The driver's own sentences, each run as the driver runs it: rule 13 with
@@ -701,19 +680,19 @@ void LowPath(ChartState& s) {
   SetK(s, kLilith, 0.000001), SetC(s, kLilith, 9.000001), SetA(s, kLilith, 26.000001), SetU(s, kSun, 9.000001);
 }
 
+void WeakFire(ChartState& s) {
+  SetA(s, kMars, 39.999999), s.ZoneTally2 = Cell(1.0), SetA(s, kPluto, 49.999999), SetC(s, kMars, -4.000001);
+  SetK(s, kSaturn, 0.000001), SetA(s, kSaturn, 40);
+}
+void LateCreativity(ChartState& s) {
+  Doriphory(s, 60.000001), SetA(s, kSaturn, 0.000001), s.ElementTallyWater = Cell(0.999999);
+}
+
 TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
   const Boundary cases[] = {
-      {"weakest fire: Mars's cosmic score -4", DriverSentences(1, 1), Admitted::kRussian,
-       [](ChartState& s) {
-         SetA(s, kMars, 39.999999), s.ZoneTally2 = Cell(1.0), SetA(s, kPluto, 49.999999), SetC(s, kMars, -4.000001);
-         SetK(s, kSaturn, 0.000001), SetA(s, kSaturn, 40);
-       },
+      {"weakest fire: Mars's cosmic score -4", DriverSentences(1, 1), Admitted::kRussian, WeakFire,
        [](ChartState& s) { SetC(s, kMars, -4); }, {{Doc1, kWeakFireText}}, {}},
-      {"weakest fire: equal zone counters", DriverSentences(1, 1), Admitted::kRussian,
-       [](ChartState& s) {
-         SetA(s, kMars, 39.999999), s.ZoneTally2 = Cell(1.0), SetA(s, kPluto, 49.999999), SetC(s, kMars, -4.000001);
-         SetK(s, kSaturn, 0.000001), SetA(s, kSaturn, 40);
-       },
+      {"weakest fire: equal zone counters", DriverSentences(1, 1), Admitted::kRussian, WeakFire,
        [](ChartState& s) { s.ZoneTally1 = Cell(1.0); }, {{Doc1, kWeakFireText}}, {}},
       {"weakest water: the Rara equal to Saturn", DriverSentences(2, 2), Admitted::kRussian,
        [](ChartState& s) { Mark(s, {kVenus, kRara}, "POR"), SetA(s, kSaturn, 50), SetA(s, kRara, 49.999999); },
@@ -752,15 +731,9 @@ TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
       {"the doriphory 3 degrees behind, early", DriverSentences(11, 11), Admitted::kRussian,
        [](ChartState& s) { Doriphory(s, 3.000001), SetA(s, kVenus, 99.000001); },
        [](ChartState& s) { Doriphory(s, 3); }, {{Doc5, kEarlyCreativityText}}, {}},
-      {"the doriphory 60 degrees behind", DriverSentences(9, 9), Admitted::kRussian,
-       [](ChartState& s) {
-         Doriphory(s, 60.000001), SetA(s, kSaturn, 0.000001), s.ElementTallyWater = Cell(0.999999);
-       },
+      {"the doriphory 60 degrees behind", DriverSentences(9, 9), Admitted::kRussian, LateCreativity,
        [](ChartState& s) { Doriphory(s, 60); }, {{Doc5, kLateCreativityText}}, {}},
-      {"a water tally of 1", DriverSentences(9, 9), Admitted::kRussian,
-       [](ChartState& s) {
-         Doriphory(s, 60.000001), SetA(s, kSaturn, 0.000001), s.ElementTallyWater = Cell(0.999999);
-       },
+      {"a water tally of 1", DriverSentences(9, 9), Admitted::kRussian, LateCreativity,
        [](ChartState& s) { s.ElementTallyWater = Cell(1.0); }, {{Doc5, kLateCreativityText}}, {}},
       {"the doriphory 170 degrees behind", DriverSentences(10, 10), Admitted::kRussian,
        [](ChartState& s) { Doriphory(s, 170.000001), SetU(s, kNeptune, 13.000001); },
