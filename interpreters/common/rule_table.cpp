@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -128,8 +129,8 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
     CompiledTable& out = compiled.tables_.emplace_back();
     out.name = table.name;
     const TestNames names{rules.work_values, table.sub_tests};
-    int previous_partner = -1;
-    int previous_number = 0;
+    int previous_partner = table.headed ? -1 : table.rows.empty() ? 0 : table.rows.front().partner;
+    int previous_number = table.headed && !table.rows.empty() && table.rows.front().number == 0 ? -1 : 0;
     for (const RuleRow& row : table.rows) {
       const std::string id = RowId(table.name, row.number);
       if (row.number != previous_number + 1) say(id, "row numbers do not run 1, 2, 3 ...");
@@ -165,7 +166,9 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
       }
 
       const bool heading = file == kStatisticsFile;
-      if (row.partner != previous_partner) {
+      if (!table.headed) {
+        if (heading || row.partner != previous_partner) say(id, "a heading or a second block in a table without headings");
+      } else if (row.partner != previous_partner) {
         if (!heading || !test->Always()) say(id, "the block does not open with its untested heading");
         previous_partner = row.partner;
       } else if (heading) {
@@ -190,6 +193,14 @@ const CompiledTable& CompiledRules::Table(std::string_view name) const {
   return kNone;
 }
 
+SoundRules CompileAndSay(const ProgramRules& rules) {
+  std::vector<std::string> problems;
+  SoundRules compiled{CompiledRules::Compile(rules, problems), true};
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  compiled.sound = problems.empty();
+  return compiled;
+}
+
 void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
                InterpreterReport& report) {
   std::vector<signed char> results(size_t(table.last_row) + 1, -1);
@@ -202,6 +213,15 @@ void WriteRows(const CompiledTable& table, int partner, const InterpreterState& 
     report.TextBuffer = std::string(row.line);
     report.AppendReportLine(row.file);
   }
+}
+
+void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude,
+                    const InterpreterState& state, InterpreterReport& report) {
+  static constexpr std::string_view kSigns[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                                                "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  const int sign = SignBlock(longitude);
+  if (sign == 0) return;
+  WriteRows(rules.Table(std::string(body) + " " + std::string(kSigns[sign - 1])), sign, state, {}, report);
 }
 
 std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> programs) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "interpreters/common/rule_table.h"
+#include "interpreters/maskar/maskar.h"
 #include "interpreters/opvik/opvik.h"
 
 namespace zorvic {
@@ -26,7 +27,7 @@ struct Program {
 
 std::vector<Program> Registry() {
   return {
-      {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", nullptr},
+      {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", &MaskarRules()},
       {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
       {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
