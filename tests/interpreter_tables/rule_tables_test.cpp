@@ -13,6 +13,7 @@
 #include "interpreters/common/rule_table.h"
 #include "interpreters/maskar/maskar.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/sarnik/sarnik.h"
 
 namespace zorvic {
 namespace {
@@ -28,7 +29,7 @@ struct Program {
 std::vector<Program> Registry() {
   return {
       {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", &MaskarRules()},
-      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
+      {"sarnik", "sarnik", &SarnikRules()},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
       {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
 }
