@@ -12,6 +12,7 @@
 
 #include "interpreters/common/rule_table.h"
 #include "interpreters/maskar/maskar.h"
+#include "interpreters/nelvor/nelvor.h"
 #include "interpreters/opvik/opvik.h"
 #include "interpreters/sarnik/sarnik.h"
 
@@ -29,7 +30,7 @@ struct Program {
 std::vector<Program> Registry() {
   return {
       {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", &MaskarRules()},
-      {"sarnik", "sarnik", &SarnikRules()},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
+      {"sarnik", "sarnik", &SarnikRules()},   {"nelvor", "nelvor", &NelvorRules()}, {"varmo", "varmo", nullptr},
       {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
 }
