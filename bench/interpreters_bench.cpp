@@ -102,6 +102,9 @@ void BM_ProgramRun(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_ProgramRun, kentrel, "kentrel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, opvik, "opvik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramRun, maskar, "maskar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramRun, sarnik, "sarnik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramRun, nelvor, "nelvor")->Unit(benchmark::kMillisecond);
 
 // The batch as zorvic starts it: the eight one after another without
 // waiting, then every one of them and the opvik kentrel starts, to the end.

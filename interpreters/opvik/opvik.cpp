@@ -1,7 +1,6 @@
 #include "interpreters/opvik/opvik.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/state/longitude_circle.h"
 
@@ -80,28 +79,13 @@ const ProgramRules& OpvikRules() {
 
 namespace {
 
-// The tables once compiled; `sound` is false when they had faults, each
-// said on the error output.
-const CompiledRules& Compiled(bool& sound) {
-  static bool compiled_sound = true;
-  static const CompiledRules compiled = [] {
-    std::vector<std::string> problems;
-    CompiledRules rules = CompiledRules::Compile(OpvikRules(), problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    compiled_sound = problems.empty();
-    return rules;
-  }();
-  sound = compiled_sound;
-  return compiled;
-}
-
 bool OnCircle(double longitude) { return longitude >= 0 && longitude < 360; }
 
 }  // namespace
 
 bool InterpretOppositions(const InterpreterState& state, InterpreterReport& report) {
-  bool sound = true;
-  const CompiledRules& rules = Compiled(sound);
+  static const SoundRules compiled = CompileAndSay(OpvikRules());
+  const CompiledRules& rules = compiled.rules;
   const auto longitude = [&](int body) { return state.HelperLongitude[body].Number(); };
   double work[kWorkCount] = {};
 
@@ -125,7 +109,7 @@ bool InterpretOppositions(const InterpreterState& state, InterpreterReport& repo
   };
   headings("Mercury", 3, 4);
   headings("Venus", 4, 5);
-  return sound;
+  return compiled.sound;
 }
 
 }  // namespace zorvic

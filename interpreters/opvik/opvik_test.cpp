@@ -11,6 +11,7 @@
 
 #include "interpreters/common/run_interpreter.h"
 #include "interpreters/common/testing/exchange_set.h"
+#include "interpreters/common/testing/written_files.h"
 #include "platform/textfile/cp1251.h"
 
 namespace zorvic {
@@ -18,42 +19,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Worded(std::string_view row) {
-  for (const WordedLine& line : OpvikWordedLines()) {
-    if (line.row == row) return std::string(line.text);
-  }
-  ADD_FAILURE() << "no worded line " << row;
-  return {};
-}
+using testing::Files;
+using testing::Written;
+
+std::string Worded(std::string_view row) { return testing::WordedOf(OpvikWordedLines(), row); }
 
 // What opvik wrote over a sparse chart: the lines of each file it wrote to,
 // the joined report aside.
-struct Written {
-  int status = -1;
-  std::map<std::string, std::vector<std::string>> files;
-};
-
 Written RunOver(std::initializer_list<testing::SparseValue> chart) {
-  TestFolder folder;
-  EXPECT_TRUE(testing::WriteSparseExchangeSet(folder.path(), chart));
-  Written written;
-  written.status = RunInterpreter({"opvik", InterpretOppositions, kJoinsReport}, folder.path());
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(".doc") || name == "0text.doc" || fs::file_size(entry.path()) == 0) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string text = FromCp1251(bytes.str());
-    std::vector<std::string>& lines = written.files[name];
-    for (size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
-      lines.push_back(text.substr(0, end));
-    EXPECT_EQ(text, "") << name << " ends in part of a line";
-  }
-  return written;
+  return testing::RunOver({"opvik", InterpretOppositions, kJoinsReport}, chart);
 }
-
-using Files = std::map<std::string, std::vector<std::string>>;
 
 TEST(Opvik, TheRaraBlockOpensAtAFoldedSeparationOf172) {
   const std::string mars = "        ЛУНА В ОППОЗИЦИИ С МАРСОМ";
