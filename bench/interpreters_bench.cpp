@@ -102,9 +102,17 @@ void BM_ProgramRun(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_ProgramRun, kentrel, "kentrel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, opvik, "opvik")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramRun, maskar, "maskar")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramRun, sarnik, "sarnik")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramRun, nelvor, "nelvor")->Unit(benchmark::kMillisecond);
+
+// A sign program from its start to its end over the full exchange set of a
+// chart with every form of record.
+void BM_SignProgramRun(benchmark::State& state, const char* name) {
+  TestFolder folder;
+  testing::WriteExchangeSet(folder.path());
+  for (auto _ : state) ::waitpid(Start(name, folder.path()), nullptr, 0);
+}
+BENCHMARK_CAPTURE(BM_SignProgramRun, maskar, "maskar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignProgramRun, sarnik, "sarnik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SignProgramRun, nelvor, "nelvor")->Unit(benchmark::kMillisecond);
 
 // The batch as zorvic starts it: the eight one after another without
 // waiting, then every one of them and the opvik kentrel starts, to the end.
