@@ -113,6 +113,9 @@ void BM_ProgramOverFullSet(benchmark::State& state, const char* name) {
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, telkin, "telkin")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, varmo, "varmo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, dorsel, "dorsel")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, maskar, "maskar")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, sarnik, "sarnik")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, nelvor, "nelvor")->Unit(benchmark::kMillisecond);
 
 // The batch as zorvic starts it: the eight one after another without
 // waiting, then every one of them and the opvik kentrel starts, to the end.

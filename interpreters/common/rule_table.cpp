@@ -129,8 +129,11 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
     CompiledTable& out = compiled.tables_.emplace_back();
     out.name = table.name;
     const TestNames names{rules.work_values, table.sub_tests};
-    int previous_partner = -1;
-    int previous_number = 0;
+    // A table whose first row is a rule of no partner has no headings: it
+    // is one block of rules that hold whatever the pair or sign.
+    const bool headless = !table.rows.empty() && table.rows.front().partner == 0 && table.rows.front().file != "statist";
+    int previous_partner = headless ? 0 : -1;
+    int previous_number = !headless && !table.rows.empty() && table.rows.front().number == 0 ? -1 : 0;
     for (const RuleRow& row : table.rows) {
       const std::string id = RowId(table.name, row.number);
       if (row.number != previous_number + 1) say(id, "row numbers do not run 1, 2, 3 ...");
@@ -171,9 +174,10 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
       }
 
       const bool heading = file == kStatisticsFile;
-      if (row.partner != previous_partner) {
-        if (heading ? !test->Always() : row.partner != 0)
-          say(id, "the block does not open with its untested heading");
+      if (headless) {
+        if (heading || row.partner != previous_partner) say(id, "a heading or a second block in a table without headings");
+      } else if (row.partner != previous_partner) {
+        if (!heading || !test->Always()) say(id, "the block does not open with its untested heading");
         previous_partner = row.partner;
       } else if (heading) {
         say(id, "a heading inside a block");
@@ -189,20 +193,20 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
   return compiled;
 }
 
-CompiledRules CompiledRules::CompileSaying(const ProgramRules& rules, bool& sound) {
-  std::vector<std::string> problems;
-  CompiledRules compiled = Compile(rules, problems);
-  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-  sound = problems.empty();
-  return compiled;
-}
-
 const CompiledTable& CompiledRules::Table(std::string_view name) const {
   static const CompiledTable kNone;
   for (const CompiledTable& table : tables_) {
     if (table.name == name) return table;
   }
   return kNone;
+}
+
+SoundRules CompileAndSay(const ProgramRules& rules) {
+  std::vector<std::string> problems;
+  SoundRules compiled{CompiledRules::Compile(rules, problems), true};
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  compiled.sound = problems.empty();
+  return compiled;
 }
 
 int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
@@ -220,6 +224,15 @@ int WriteRows(const CompiledTable& table, int partner, const InterpreterState& s
     ++written;
   }
   return written;
+}
+
+void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude,
+                    const InterpreterState& state, InterpreterReport& report) {
+  static constexpr std::string_view kSigns[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+                                                "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
+  const int sign = SignBlock(longitude);
+  if (sign == 0) return;
+  WriteRows(rules.Table(std::string(body) + " " + std::string(kSigns[sign - 1])), sign, state, {}, report);
 }
 
 std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> programs) {

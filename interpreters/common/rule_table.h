@@ -27,6 +27,10 @@ struct RuleRow {
   std::string_view line_of = {};
 };
 
+// A table's rows run 1, 2, 3 ...; a block whose rules count from 1 below
+// its heading numbers the heading 0. A table whose rows have no partner and
+// open with a rule has no heading at all: its rules hold whatever the pair
+// or sign.
 struct RuleTable {
   std::string_view name;
   std::span<const RuleRow> rows;
@@ -69,10 +73,6 @@ class CompiledRules {
   // untested heading.
   static CompiledRules Compile(const ProgramRules& rules, std::vector<std::string>& problems);
 
-  // Compile, each problem said on the error output; `sound` is false when
-  // there was any.
-  static CompiledRules CompileSaying(const ProgramRules& rules, bool& sound);
-
   // The table of that name; an empty one when there is none.
   const CompiledTable& Table(std::string_view name) const;
 
@@ -80,10 +80,25 @@ class CompiledRules {
   std::vector<CompiledTable> tables_;
 };
 
+// The tables compiled once per program run: each fault is said on the
+// error output, and `sound` is false when there was any.
+struct SoundRules {
+  CompiledRules rules;
+  bool sound = true;
+};
+SoundRules CompileAndSay(const ProgramRules& rules);
+
 // Tests, in order, the rows of the table whose partner is `partner`; each
 // that holds appends its line to its file. The number of lines written.
 int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
               std::span<const double> work, InterpreterReport& report);
+
+// The sign programs' block of `body` for `longitude`: the table
+// "<body> <sign>" (Aries .. Pisces) run for partner SignBlock(longitude).
+// A longitude that chooses no block, or a sign without a table, writes
+// nothing.
+void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude,
+                    const InterpreterState& state, InterpreterReport& report);
 
 // The faults of worded lines across programs: empty, no Cyrillic letter, a
 // Latin letter, a placeholder or a character with no cp1251 code, fewer than

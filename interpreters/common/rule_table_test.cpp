@@ -129,6 +129,26 @@ TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneW
   EXPECT_EQ(compiled.Table("Shared").rows[2].line, "Общая строка.");
 }
 
+TEST(RuleTableCompile, ASignBlockNumbersItsHeading0AndATableOfRulesForEverySignHasNone) {
+  static constexpr RuleRow kBlock[] = {
+      {0, 4, "(none)", "statist", "   БЛОК"}, {1, 4, "AF(2) > 1", "1", "Первое."}, {2, 4, "as row 1", "5", "Второе."}};
+  static constexpr RuleRow kEvery[] = {{1, 0, "AF(2) > 1", "1", "Одно."}, {2, 0, "as row 1", "5", "Другое."}};
+  static constexpr RuleRow kEveryWithHeading[] = {{1, 0, "always", "1", "Третье."}, {2, 0, "(none)", "statist", "   Х"}};
+  static constexpr RuleRow kUnheaded0[] = {{0, 2, "always", "1", "Четвертое."}, {1, 2, "always", "1", "Пятое."}};
+  static constexpr RuleTable kSound[] = {{"Block", kBlock}, {"Every", kEvery}};
+  std::vector<std::string> problems;
+  const CompiledRules rules = CompiledRules::Compile({"test", kFiles, {}, kSound, {}}, problems);
+  EXPECT_TRUE(problems.empty()) << problems.front();
+  EXPECT_EQ(rules.Table("Block").rows.size(), 3u);
+
+  static constexpr RuleTable kUnsound[] = {{"Every", kEveryWithHeading}, {"Zero", kUnheaded0}};
+  problems.clear();
+  CompiledRules::Compile({"test", kFiles, {}, kUnsound, {}}, problems);
+  ASSERT_EQ(problems.size(), 2u);
+  EXPECT_EQ(problems[0], "test Every 2: a heading or a second block in a table without headings");
+  EXPECT_EQ(problems[1], "test Zero 0: the block does not open with its untested heading");
+}
+
 TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
   static constexpr RuleRow kRows[] = {
       {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},

@@ -196,16 +196,13 @@ constexpr Block kBlocks[] = {
     {15, 16, 17, "Lilith", "d > 1"},
 };
 
-struct CompiledBlocks {
-  CompiledRules rules;
+struct CompiledBlocks : SoundRules {
   std::vector<RuleTest> passed_over;  // by block
-  bool sound = true;
 };
 
 const CompiledBlocks& Compiled() {
   static const CompiledBlocks compiled = [] {
-    CompiledBlocks out;
-    out.rules = CompiledRules::CompileSaying(DorselRules(), out.sound);
+    CompiledBlocks out{CompileAndSay(DorselRules()), {}};
     for (const Block& block : kBlocks) {
       std::string error;
       std::optional<RuleTest> test = RuleTest::Parse(block.passed_over, TestNames{kWorkValues, {}}, &error);

@@ -15,7 +15,7 @@ using testing::Spread;
 
 constexpr int kPresentYear = 2026;
 
-std::string Worded(std::string_view row) { return testing::Worded(DorselWordedLines(), row); }
+std::string Worded(std::string_view row) { return testing::WordedOf(DorselWordedLines(), row); }
 
 Files RunOver(const std::vector<testing::SparseValue>& chart) {
   const testing::Written written = testing::RunOver(

@@ -1,6 +1,7 @@
-// The interpreter program maskar: no window, no arguments. Its rules are
-// still to come; it reads the chart.
+// The interpreter program maskar: no window, no arguments. It reads the
+// chart and writes Mars and Jupiter in their signs.
 
 #include "interpreters/common/run_interpreter.h"
+#include "interpreters/maskar/maskar.h"
 
-int main() { return zorvic::RunInterpreter({"maskar"}); }
+int main() { return zorvic::RunInterpreter({"maskar", zorvic::InterpretMarsJupiterSigns}); }

@@ -1,6 +1,7 @@
-// The interpreter program nelvor: no window, no arguments. Its rules are
-// still to come; it reads the chart.
+// The interpreter program nelvor: no window, no arguments. It reads the
+// chart and writes Neptune, Pluto and Chiron in their signs.
 
 #include "interpreters/common/run_interpreter.h"
+#include "interpreters/nelvor/nelvor.h"
 
-int main() { return zorvic::RunInterpreter({"nelvor"}); }
+int main() { return zorvic::RunInterpreter({"nelvor", zorvic::InterpretNeptunePlutoChironSigns}); }

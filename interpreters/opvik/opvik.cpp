@@ -79,22 +79,13 @@ const ProgramRules& OpvikRules() {
 
 namespace {
 
-// The tables once compiled; `sound` is false when they had faults, each
-// said on the error output.
-const CompiledRules& Compiled(bool& sound) {
-  static bool compiled_sound = true;
-  static const CompiledRules compiled = CompiledRules::CompileSaying(OpvikRules(), compiled_sound);
-  sound = compiled_sound;
-  return compiled;
-}
-
 bool OnCircle(double longitude) { return longitude >= 0 && longitude < 360; }
 
 }  // namespace
 
 bool InterpretOppositions(const InterpreterState& state, InterpreterReport& report) {
-  bool sound = true;
-  const CompiledRules& rules = Compiled(sound);
+  static const SoundRules compiled = CompileAndSay(OpvikRules());
+  const CompiledRules& rules = compiled.rules;
   const auto longitude = [&](int body) { return state.HelperLongitude[body].Number(); };
   double work[kWorkCount] = {};
 
@@ -118,7 +109,7 @@ bool InterpretOppositions(const InterpreterState& state, InterpreterReport& repo
   };
   headings("Mercury", 3, 4);
   headings("Venus", 4, 5);
-  return sound;
+  return compiled.sound;
 }
 
 }  // namespace zorvic

@@ -14,14 +14,16 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string Worded(std::string_view row) { return testing::Worded(OpvikWordedLines(), row); }
-
-testing::Written RunOver(std::initializer_list<testing::SparseValue> chart) {
-  return testing::RunOver({"opvik", InterpretOppositions, kJoinsReport}, chart);
-}
-
 using testing::Files;
 using testing::Written;
+
+std::string Worded(std::string_view row) { return testing::WordedOf(OpvikWordedLines(), row); }
+
+// What opvik wrote over a sparse chart: the lines of each file it wrote to,
+// the joined report aside.
+Written RunOver(std::initializer_list<testing::SparseValue> chart) {
+  return testing::RunOver({"opvik", InterpretOppositions, kJoinsReport}, chart);
+}
 
 TEST(Opvik, TheRaraBlockOpensAtAFoldedSeparationOf172) {
   const std::string mars = "        ЛУНА В ОППОЗИЦИИ С МАРСОМ";

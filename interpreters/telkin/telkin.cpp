@@ -110,13 +110,12 @@ const ProgramRules& TelkinRules() {
 }
 
 bool InterpretMercuryAndVenus(const InterpreterState& state, InterpreterReport& report) {
-  static bool sound = true;
-  static const CompiledRules rules = CompiledRules::CompileSaying(TelkinRules(), sound);
+  static const SoundRules compiled = CompileAndSay(TelkinRules());
   for (const auto& [table, body] : {std::pair{"Mercury", 3}, std::pair{"Venus", 4}}) {
     if (const int sign = SignBlock(state.HelperLongitude[body].Number()))
-      WriteRows(rules.Table(table), sign, state, {}, report);
+      WriteRows(compiled.rules.Table(table), sign, state, {}, report);
   }
-  return sound;
+  return compiled.sound;
 }
 
 }  // namespace zorvic

@@ -14,7 +14,7 @@ namespace {
 using testing::Files;
 using testing::Written;
 
-std::string Worded(std::string_view row) { return testing::Worded(TelkinWordedLines(), row); }
+std::string Worded(std::string_view row) { return testing::WordedOf(TelkinWordedLines(), row); }
 
 Written RunOver(std::initializer_list<testing::SparseValue> chart) {
   return testing::RunOver({"telkin", InterpretMercuryAndVenus, kJoinsReport}, chart);

@@ -183,8 +183,8 @@ double RaraOrb(const InterpreterState& state, int partner) {
 }
 
 bool InterpretSunAndRaraConjunctions(const InterpreterState& state, InterpreterReport& report) {
-  static bool sound = true;
-  static const CompiledRules rules = CompiledRules::CompileSaying(VarmoRules(), sound);
+  static const SoundRules compiled = CompileAndSay(VarmoRules());
+  const CompiledRules& rules = compiled.rules;
   const auto longitude = [&](int body) { return state.HelperLongitude[body].Number(); };
   double work[kWorkCount] = {};
 
@@ -206,7 +206,7 @@ bool InterpretSunAndRaraConjunctions(const InterpreterState& state, InterpreterR
     work[kPartner] = b;
     if (work[kSeparation] <= RaraOrb(state, b)) WriteRows(rules.Table("Rara"), b, state, work, report);
   }
-  return sound;
+  return compiled.sound;
 }
 
 }  // namespace zorvic

@@ -13,7 +13,7 @@ namespace {
 using testing::Files;
 using testing::Spread;
 
-std::string Worded(std::string_view row) { return testing::Worded(VarmoWordedLines(), row); }
+std::string Worded(std::string_view row) { return testing::WordedOf(VarmoWordedLines(), row); }
 
 Files RunOver(const std::vector<testing::SparseValue>& chart) {
   const testing::Written written = testing::RunOver({"varmo", InterpretSunAndRaraConjunctions}, chart);

@@ -12,7 +12,10 @@
 
 #include "interpreters/common/rule_table.h"
 #include "interpreters/dorsel/dorsel.h"
+#include "interpreters/maskar/maskar.h"
+#include "interpreters/nelvor/nelvor.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/sarnik/sarnik.h"
 #include "interpreters/telkin/telkin.h"
 #include "interpreters/varmo/varmo.h"
 
@@ -29,9 +32,9 @@ struct Program {
 
 std::vector<Program> Registry() {
   return {
-      {"moon", "rara", nullptr},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", nullptr},
-      {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", &VarmoRules()},
-      {"dorsel", "dorsel", &DorselRules()},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
+      {"moon", "rara", nullptr},           {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", &MaskarRules()},
+      {"sarnik", "sarnik", &SarnikRules()}, {"nelvor", "nelvor", &NelvorRules()}, {"varmo", "varmo", &VarmoRules()},
+      {"dorsel", "dorsel", &DorselRules()}, {"kentrel", "kentrel", nullptr},       {"opvik", "opvik", &OpvikRules()},
   };
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// For tests of one program's rules: its run over a sparse chart in a fresh
-// folder, and the lines of every file it wrote to, the joined report aside.
+// For tests of the interpreter programs: one program's rules run over a
+// sparse chart in a fresh folder, and the lines of every file it wrote to,
+// the joined report aside.
 
 #include <gtest/gtest.h>
 
@@ -22,7 +23,7 @@ using Files = std::map<std::string, std::vector<std::string>>;
 
 struct Written {
   int status = -1;
-  Files files;
+  Files files;  // each ".doc" file written but the joined report, as lines
 };
 
 inline Written RunOver(const InterpreterProgram& program, const std::vector<SparseValue>& chart) {
@@ -58,8 +59,8 @@ inline std::vector<SparseValue> Spread(std::initializer_list<SparseValue> values
   return chart;
 }
 
-// The worded line of a row, or a failure of the test.
-inline std::string Worded(std::span<const WordedLine> lines, std::string_view row) {
+// The worded line of a row, failing the test when there is none.
+inline std::string WordedOf(std::span<const WordedLine> lines, std::string_view row) {
   for (const WordedLine& line : lines) {
     if (line.row == row) return std::string(line.text);
   }
