@@ -12,6 +12,7 @@
 
 #include "interpreters/common/rule_table.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/rara/rara.h"
 
 namespace zorvic {
 namespace {
@@ -26,7 +27,7 @@ struct Program {
 
 std::vector<Program> Registry() {
   return {
-      {"moon", "rara", nullptr},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", nullptr},
+      {"moon", "rara", &RaraRules()},       {"telkin", "telkin", nullptr}, {"maskar", "maskar", nullptr},
       {"sarnik", "sarnik", nullptr},   {"nelvor", "nelvor", nullptr}, {"varmo", "varmo", nullptr},
       {"dorsel", "dorsel", nullptr},   {"kentrel", "kentrel", nullptr}, {"opvik", "opvik", &OpvikRules()},
   };
