@@ -96,8 +96,6 @@ std::set<int> Join(std::initializer_list<std::set<int>> parts) {
 
 // The rows each block writes in a full report over an otherwise empty chart.
 std::set<int> EmptyChartRows(int sign) {
-  // Leo to Pisces: the heading alone for now.
-  if (sign > 4) return {1};
   switch (sign) {
     case 1: return Join({{1, 2, 6, 7}, Range(12, 22), Range(24, 26)});
     case 2: return Join({{1, 2}, Range(10, 22), {31, 45}});
@@ -204,6 +202,101 @@ TEST(Moon, TheSubtleRowsHoldExactlyForTheirValues) {
        {{"L(2)", 105}, {"W(2)", "DOB"}, {"AF(2)", 71}, {"KA(2)", 1}, {"HH(6)", 15}, {"HP(6)", 15}}, {21, 24}},
       {"Cancer 30 at KO(2) 21", 4, {{"L(2)", 105}, {"W(2)", "DOB"}, {"AF(9)", 37}, {"KO(4)", 9}, {"KO(2)", 21}}, {21, 24, 30}},
       {"Cancer 30 at KO(2) 20", 4, {{"L(2)", 105}, {"W(2)", "DOB"}, {"AF(9)", 37}, {"KO(4)", 9}, {"KO(2)", 20}}, {21, 24}},
+      {"Leo 5 and 6 with KO(4) = KO(7)", 5, {{"L(2)", 135}, {"W(6)", "DOB"}, {"W(2)", "DOB"}, {"KO(4)", 3}, {"KO(7)", 3}}, {5, 6}},
+      {"Leo 5 to 7", 5, {{"L(2)", 135}, {"W(6)", "DOB"}, {"W(2)", "DOB"}, {"KO(4)", 1}}, {5, 6, 7}},
+      {"Leo 7 without W(6)", 5, {{"L(2)", 135}, {"W(2)", "DOB"}, {"KO(4)", 1}}, {}},
+      {"Leo 13 at AF(4) 85", 5, {{"L(2)", 135}, {"AF(5)", 60}, {"KO(4)", 10}, {"W(1)", "DOB"}, {"AF(4)", 85}}, {}},
+      {"Leo 13 at AF(4) 86", 5, {{"L(2)", 135}, {"AF(5)", 60}, {"KO(4)", 10}, {"W(1)", "DOB"}, {"AF(4)", 86}}, {13}},
+      {"Leo 42 and 43", 5,
+       {{"L(2)", 135}, {"AF(5)", 51}, {"AF(1)", 81}, {"FIRE", 1}, {"AF(3)", 81}, {"AF(4)", 100}, {"AF(6)", 46},
+        {"KO(4)", 1}, {"HP(5)", 10}, {"KA(4)", 1}},
+       {42, 43}},
+      {"Leo 43 at AF(4) 99", 5,
+       {{"L(2)", 135}, {"AF(5)", 51}, {"AF(1)", 81}, {"FIRE", 1}, {"AF(3)", 81}, {"AF(4)", 99}, {"AF(6)", 46},
+        {"KO(4)", 1}, {"HP(5)", 10}, {"KA(4)", 1}},
+       {42}},
+      {"Virgo 38 with the sum 20", 6,
+       {{"L(2)", 165}, {"AF(6)", 72}, {"AF(8)", 65}, {"AF(9)", 80}, {"HH(1)", 10}, {"HH(4)", 18}, {"HH(5)", 10}, {"HP(5)", 10}},
+       {38}},
+      {"Virgo 38 with the sum 19", 6,
+       {{"L(2)", 165}, {"AF(6)", 72}, {"AF(8)", 65}, {"AF(9)", 80}, {"HH(1)", 10}, {"HH(4)", 18}, {"HH(5)", 10}, {"HP(5)", 9}},
+       {}},
+      {"Virgo 11 with a mark of a leading blank", 6, {{"L(2)", 165}, {"W(4)", "POR"}, {"W(2)", " POR"}}, {}},
+      {"Libra 17 in 1993", 7, {{"L(2)", 195}, {"YEAR", 1993}}, {}},
+      {"Libra 17 in 1994", 7, {{"L(2)", 195}, {"YEAR", 1994}}, {17}},
+      {"Libra 27 to 29", 7, {{"L(2)", 195}, {"AF(4)", 1}}, {27, 28, 29}},
+      {"Libra 26 to 29", 7, {{"L(2)", 195}, {"AF(4)", 1}, {"KO(9)", 10}, {"AF(9)", 46}}, {26, 27, 28, 29}},
+      {"Libra 39 and 40", 7, {{"L(2)", 195}, {"AF(4)", 1}, {"KO(4)", 8}, {"AF(2)", 51}}, {27, 28, 29, 39, 40}},
+      {"Libra 42 and 43 at KA(4) -5", 7,
+       {{"L(2)", 195}, {"HP(4)", 9}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(3)", 1}, {"KA(4)", -5}}, {42, 43}},
+      {"Libra 42 and 43 at KA(4) -4", 7,
+       {{"L(2)", 195}, {"HP(4)", 9}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(3)", 1}, {"KA(4)", -4}}, {}},
+      {"Libra's key word", 7, {{"L(2)", 195}, {"W(9)", "DOB"}, {"KA(9)", 6}, {"KO(4)", 46}}, {16}},
+      {"Scorpio 5 in 1990", 8, {{"L(2)", 225}, {"YEAR", 1990}}, {}},
+      {"Scorpio 5 in 1991", 8, {{"L(2)", 225}, {"YEAR", 1991}}, {5}},
+      {"Scorpio 28 at HP(2) 9", 8, {{"L(2)", 225}, {"HP(2)", 9}}, {28}},
+      {"Scorpio 28 by both marks", 8, {{"L(2)", 225}, {"HP(2)", 8}, {"W(2)", "POR"}, {"W(5)", "POR"}}, {28, 36}},
+      {"Scorpio 28 with one mark", 8, {{"L(2)", 225}, {"HP(2)", 8}, {"W(2)", "POR"}}, {}},
+      {"Scorpio 43 at KO(5) -5", 8, {{"L(2)", 225}, {"W(2)", "POR"}, {"W(4)", "POR"}, {"KO(4)", -6}, {"KO(5)", -5}}, {43}},
+      {"Scorpio 43 at KO(5) -4", 8, {{"L(2)", 225}, {"W(2)", "POR"}, {"W(4)", "POR"}, {"KO(4)", -6}, {"KO(5)", -4}}, {}},
+      {"Sagittarius 42 and 47", 9, {{"L(2)", 255}, {"W(3)", "POR"}, {"W(4)", "POR"}, {"W(7)", "DOB"}}, {42, 47}},
+      {"Sagittarius 42 to 47", 9,
+       {{"L(2)", 255}, {"W(3)", "POR"}, {"W(4)", "POR"}, {"W(7)", "DOB"}, {"HP(3)", 14}, {"HP(7)", 14}, {"HP(6)", 9},
+        {"W(6)", "POR"}, {"HP(2)", 9}, {"HP(5)", 8}},
+       {42, 43, 44, 45, 46, 47}},
+      {"Sagittarius 42 to 47 without W(7) DOB", 9,
+       {{"L(2)", 255}, {"W(3)", "POR"}, {"W(4)", "POR"}, {"W(7)", "POR"}, {"HP(3)", 14}, {"HP(7)", 14}, {"HP(6)", 9},
+        {"W(6)", "POR"}, {"HP(2)", 9}, {"HP(5)", 8}},
+       {}},
+      {"Sagittarius 48 by its second bracket", 9,
+       {{"L(2)", 255}, {"ANA", 4}, {"HP(6)", 20}, {"HP(7)", 17}, {"HP(2)", 9}, {"KA(2)", -5}}, {48}},
+      {"Sagittarius 5 in 1994", 9, {{"L(2)", 255}, {"YEAR", 1994}}, {}},
+      {"Sagittarius 5 in 1995", 9, {{"L(2)", 255}, {"YEAR", 1995}}, {5}},
+      {"Capricorn 4 alone", 10, {{"L(2)", 285}, {"HP(7)", 1}, {"KO(7)", 1}, {"HP(2)", 1}}, {4}},
+      {"Capricorn 6 alone", 10, {{"L(2)", 285}, {"W(7)", "DOB"}, {"KO(7)", 26}}, {6}},
+      {"Capricorn 4 to 6", 10,
+       {{"L(2)", 285}, {"HP(7)", 1}, {"KO(7)", 26}, {"HP(2)", 1}, {"KO(5)", 1}, {"KO(10)", 1}, {"W(7)", "DOB"}}, {4, 5, 6}},
+      {"Capricorn 11 at AF(2) 50", 10, {{"L(2)", 285}, {"HP(5)", 3}, {"HP(2)", 4}, {"AF(2)", 50}}, {-11}},
+      {"Capricorn 11 at AF(2) 49", 10, {{"L(2)", 285}, {"HP(5)", 3}, {"HP(2)", 4}, {"AF(2)", 49}}, {}},
+      {"Aquarius 19", 11, {{"L(2)", 315}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(4)", 8}, {"HP(6)", 6}, {"HP(3)", 6}}, {19}},
+      {"Aquarius 19 and 20", 11,
+       {{"L(2)", 315}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(4)", 8}, {"HP(6)", 6}, {"HP(3)", 6}, {"HP(2)", 10},
+        {"HP(8)", 10}, {"KA(7)", -6}},
+       {19, 20}},
+      {"Aquarius 19 and 21", 11,
+       {{"L(2)", 315}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(4)", 8}, {"HP(6)", 6}, {"HP(3)", 6}, {"KA(4)", -6},
+        {"HP(2)", 16}, {"HP(1)", 10}, {"HP(7)", 10}},
+       {19, 21}},
+      {"Aquarius 19 to 21 without W(5)", 11,
+       {{"L(2)", 315}, {"W(2)", "POR"}, {"HP(4)", 8}, {"HP(6)", 6}, {"HP(3)", 6}, {"KA(4)", -6}, {"HP(2)", 16},
+        {"HP(1)", 10}, {"HP(7)", 10}, {"HP(8)", 10}, {"KA(7)", -6}},
+       {}},
+      {"Aquarius 22 at HPF(3) 1.6", 11,
+       {{"L(2)", 315}, {"KA(8)", -1}, {"KA(3)", -1}, {"HP(5)", 10}, {"HPF(3)", 1.6}, {"HP(8)", 20}, {"KA(7)", -5}, {"HPF(7)", 2}},
+       {22}},
+      {"Aquarius 22 at HPF(3) 1.5", 11,
+       {{"L(2)", 315}, {"KA(8)", -1}, {"KA(3)", -1}, {"HP(5)", 10}, {"HPF(3)", 1.5}, {"HP(8)", 20}, {"KA(7)", -5}, {"HPF(7)", 2}},
+       {}},
+      {"Pisces 4 in 1990", 12, {{"L(2)", 345}, {"YEAR", 1990}, {"W(2)", "DOB"}, {"HH(2)", 7}}, {4, 44}},
+      {"Pisces 4 in 1989", 12, {{"L(2)", 345}, {"YEAR", 1989}, {"W(2)", "DOB"}, {"HH(2)", 7}}, {44}},
+      {"Pisces 24", 12, {{"L(2)", 345}, {"AF(9)", 31}, {"KA(9)", 1}, {"WATER", 3}}, {24}},
+      {"Pisces 24 at EARTH 2.5", 12, {{"L(2)", 345}, {"AF(9)", 31}, {"KA(9)", 1}, {"WATER", 3}, {"EARTH", 2.5}}, {}},
+      {"Pisces 24 at WATER 2", 12, {{"L(2)", 345}, {"AF(9)", 31}, {"KA(9)", 1}, {"WATER", 2}}, {}},
+      {"Pisces 48 alone", 12, {{"L(2)", 345}, {"W(2)", "POR"}, {"HP(9)", 9}}, {48}},
+      {"Pisces 48 at HP(9) 8", 12, {{"L(2)", 345}, {"W(2)", "POR"}, {"HP(9)", 8}}, {}},
+      {"Pisces 46 to 48", 12,
+       {{"L(2)", 345}, {"W(2)", "POR"}, {"HP(9)", 9}, {"W(4)", "POR"}, {"KA(9)", -1}, {"HP(6)", 9}, {"W(10)", "POR"},
+        {"KA(2)", -3}, {"AF(2)", 81}},
+       {37, 46, 47, 48}},
+      {"Pisces 46 and 48 without KA(2)", 12,
+       {{"L(2)", 345}, {"W(2)", "POR"}, {"HP(9)", 9}, {"W(4)", "POR"}, {"KA(9)", -1}, {"HP(6)", 9}, {"W(10)", "POR"},
+        {"AF(2)", 81}},
+       {37, 46, 48}},
+      // Chiron and the Rara or Venus across 0 degrees: the folded separation.
+      {"Pisces 31: the Rara 359, Chiron 1", 12, {{"L(2)", 359}, {"L(11)", 1}, {"MUT", 2}, {"FIXED", 1}}, {31}},
+      {"Pisces 31: Venus 0.5, Chiron 358.5", 12, {{"L(2)", 340}, {"L(4)", 0.5}, {"L(11)", 358.5}, {"MUT", 2}}, {31}},
+      {"Pisces 31: Chiron 3 degrees off", 12, {{"L(2)", 340}, {"L(11)", 343}, {"MUT", 2}, {"FIXED", 1}}, {}},
+      {"Pisces 31: Chiron 2.5 degrees off, MUT = FIXED", 12, {{"L(2)", 340}, {"L(11)", 342.5}, {"MUT", 1}, {"FIXED", 1}}, {}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -214,6 +307,29 @@ TEST(Moon, TheSubtleRowsHoldExactlyForTheirValues) {
     }
     EXPECT_EQ(RunOver(c.chart).files, Expected(c.sign, rows));
   }
+}
+
+TEST(Moon, TheQuotedLinesStandAsTheReportQuotesThem) {
+  const Written scorpio = RunOver({{"L(2)", 225}});
+  ASSERT_GE(scorpio.files.at("1.doc").size(), 2u);
+  EXPECT_EQ(scorpio.files.at("statist.doc"), std::vector<std::string>{"        ЛУНА в СКОРПИОНЕ"});
+  EXPECT_EQ(scorpio.files.at("1.doc")[0], "ЛУНА в Вашем Гороскопе находится в Скорпионе.");
+  EXPECT_EQ(scorpio.files.at("1.doc")[1], " Kлючевое слово - эмоциональное  самообладание.");
+  EXPECT_EQ(RunOver({{"L(2)", 195}, {"W(9)", "DOB"}, {"KA(9)", 6}, {"KO(4)", 46}}).files.at("4.doc"),
+            std::vector<std::string>{"Kлючевое слово - эмоциональная утонченность."});
+}
+
+TEST(Moon, CapricornsTwinsLineGoesToChapter14AndVirgoHasItsOwn) {
+  const Written capricorn = RunOver({{"L(2)", 285}});
+  EXPECT_EQ(capricorn.files.at("14.doc"), std::vector<std::string>{Worded("Capricorn 44")});
+  const std::vector<std::string>& chapter1 = capricorn.files.at("1.doc");
+  EXPECT_EQ(std::count(chapter1.begin(), chapter1.end(), Worded("Capricorn 44")), 0);
+
+  const Written virgo = RunOver({{"L(2)", 165}});
+  const std::vector<std::string>& virgo1 = virgo.files.at("1.doc");
+  EXPECT_EQ(virgo1.back(), Worded("Virgo 32"));
+  EXPECT_NE(Worded("Virgo 32"), Worded("Leo 3"));
+  EXPECT_EQ(std::count(virgo1.begin(), virgo1.end(), Worded("Leo 3")), 0);
 }
 
 TEST(Moon, TheTablesCompileWithoutAFault) {
