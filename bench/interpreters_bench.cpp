@@ -16,6 +16,7 @@
 #include "interpreters/common/testing/exchange_set.h"
 #include "interpreters/kentrel/aspect_scan.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/rara/rara.h"
 #include "platform/process/process.h"
 
 namespace zorvic {
@@ -48,6 +49,14 @@ void BM_CompileOpvikTables(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CompileOpvikTables)->Unit(benchmark::kMicrosecond);
+
+void BM_CompileMoonTables(benchmark::State& state) {
+  for (auto _ : state) {
+    std::vector<std::string> problems;
+    benchmark::DoNotOptimize(CompiledRules::Compile(RaraRules(), problems));
+  }
+}
+BENCHMARK(BM_CompileMoonTables)->Unit(benchmark::kMicrosecond);
 
 void BM_KentrelScan(benchmark::State& state) {
   TestFolder folder;
@@ -102,6 +111,14 @@ void BM_ProgramRun(benchmark::State& state, const char* name) {
 }
 BENCHMARK_CAPTURE(BM_ProgramRun, kentrel, "kentrel")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramRun, opvik, "opvik")->Unit(benchmark::kMillisecond);
+
+// moon from its start to its end over a complete exchange set.
+void BM_MoonRunOverAFullChart(benchmark::State& state) {
+  TestFolder folder;
+  testing::WriteExchangeSet(folder.path());
+  for (auto _ : state) ::waitpid(Start("moon", folder.path()), nullptr, 0);
+}
+BENCHMARK(BM_MoonRunOverAFullChart)->Unit(benchmark::kMillisecond);
 
 // The batch as zorvic starts it: the eight one after another without
 // waiting, then every one of them and the opvik kentrel starts, to the end.
