@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <map>
 #include <set>
 
@@ -188,6 +189,13 @@ const CompiledTable& CompiledRules::Table(std::string_view name) const {
     if (table.name == name) return table;
   }
   return kNone;
+}
+
+ProgramTables CompileProgramTables(const ProgramRules& rules) {
+  std::vector<std::string> problems;
+  ProgramTables tables{CompiledRules::Compile(rules, problems), problems.empty()};
+  for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
+  return tables;
 }
 
 void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,

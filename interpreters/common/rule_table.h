@@ -72,6 +72,14 @@ class CompiledRules {
   std::vector<CompiledTable> tables_;
 };
 
+// A program's tables compiled at its start: each fault of them is said on
+// the error output, and `sound` is false when there was any.
+struct ProgramTables {
+  CompiledRules rules;
+  bool sound = true;
+};
+ProgramTables CompileProgramTables(const ProgramRules& rules);
+
 // Tests, in order, the rows of the table whose partner is `partner`; each
 // that holds appends its line to its file.
 void WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,

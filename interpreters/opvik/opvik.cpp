@@ -1,7 +1,6 @@
 #include "interpreters/opvik/opvik.h"
 
 #include <cmath>
-#include <cstdio>
 
 #include "core/state/longitude_circle.h"
 
@@ -80,19 +79,9 @@ const ProgramRules& OpvikRules() {
 
 namespace {
 
-// The tables once compiled; `sound` is false when they had faults, each
-// said on the error output.
-const CompiledRules& Compiled(bool& sound) {
-  static bool compiled_sound = true;
-  static const CompiledRules compiled = [] {
-    std::vector<std::string> problems;
-    CompiledRules rules = CompiledRules::Compile(OpvikRules(), problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    compiled_sound = problems.empty();
-    return rules;
-  }();
-  sound = compiled_sound;
-  return compiled;
+const ProgramTables& Compiled() {
+  static const ProgramTables tables = CompileProgramTables(OpvikRules());
+  return tables;
 }
 
 bool OnCircle(double longitude) { return longitude >= 0 && longitude < 360; }
@@ -100,8 +89,8 @@ bool OnCircle(double longitude) { return longitude >= 0 && longitude < 360; }
 }  // namespace
 
 bool InterpretOppositions(const InterpreterState& state, InterpreterReport& report) {
-  bool sound = true;
-  const CompiledRules& rules = Compiled(sound);
+  const CompiledRules& rules = Compiled().rules;
+  const bool sound = Compiled().sound;
   const auto longitude = [&](int body) { return state.HelperLongitude[body].Number(); };
   double work[kWorkCount] = {};
 

@@ -1,7 +1,5 @@
 #include "interpreters/rara/rara.h"
 
-#include <cstdio>
-
 namespace zorvic {
 namespace {
 
@@ -610,19 +608,9 @@ constexpr RuleTable kTables[] = {
 };
 constexpr std::string_view kFiles[] = {"statist", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "14"};
 
-// The tables once compiled; `sound` is false when they had faults, each
-// said on the error output.
-const CompiledRules& Compiled(bool& sound) {
-  static bool compiled_sound = true;
-  static const CompiledRules compiled = [] {
-    std::vector<std::string> problems;
-    CompiledRules rules = CompiledRules::Compile(RaraRules(), problems);
-    for (const std::string& problem : problems) std::fprintf(stderr, "%s\n", problem.c_str());
-    compiled_sound = problems.empty();
-    return rules;
-  }();
-  sound = compiled_sound;
-  return compiled;
+const ProgramTables& Compiled() {
+  static const ProgramTables tables = CompileProgramTables(RaraRules());
+  return tables;
 }
 
 }  // namespace
@@ -635,8 +623,8 @@ const ProgramRules& RaraRules() {
 int RaraSignNumber(const InterpreterState& state) { return SignBlock(state.HelperLongitude[2].Number()); }
 
 bool InterpretRaraSign(const InterpreterState& state, InterpreterReport& report) {
-  bool sound = true;
-  const CompiledRules& rules = Compiled(sound);
+  const CompiledRules& rules = Compiled().rules;
+  const bool sound = Compiled().sound;
   const int sign = RaraSignNumber(state);
   if (sign == 0) return sound;
   const CompiledTable& block = rules.Table(kTables[sign - 1].name);

@@ -29,17 +29,23 @@ class RealProgramsTest : public ScenarioTest {
     list.scrollToItem(list.item(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
   }
+  // The sample person of the row at 12 h 00 min through the interpretation,
+  // every program ended; the Rara's longitude of the pass.
+  double InterpretSamplePerson(int row, const char* code) {
+    EXPECT_STREQ(SamplePersonOfRow(row)->code, code);
+    Pick(*Form().List1, row);
+    Type(MainField::tm, "12");
+    Type(MainField::minm, "00");
+    Click(Form().Cmd120);
+    Click(Form().Compute);
+    EXPECT_FALSE(AnyProgramRunning());
+    const std::vector<std::string> longitudes = LinesOf(FileText("pl.txt"));
+    return longitudes.size() >= 2 ? std::stod(longitudes[1]) : -1;
+  }
 };
 
 TEST_F(RealProgramsTest, ASamplePersonsReportHoldsOpviksOppositionsOnce) {
-  constexpr int kRow = 14;
-  ASSERT_STREQ(SamplePersonOfRow(kRow)->code, "36");
-  Pick(*Form().List1, kRow);
-  Type(MainField::tm, "12");
-  Type(MainField::minm, "00");
-  Click(Form().Cmd120);
-  Click(Form().Compute);
-  ASSERT_FALSE(AnyProgramRunning());
+  InterpretSamplePerson(14, "36");
 
   // The chart of this pass: Mercury and Venus opposite Ketu, the Rara in no
   // opposition.
@@ -99,17 +105,7 @@ size_t At(const std::vector<std::string>& lines, const std::string& line) {
 }
 
 TEST_F(RealProgramsTest, MoonWritesTheRaraInScorpioForSamplePerson36) {
-  constexpr int kRow = 14;
-  ASSERT_STREQ(SamplePersonOfRow(kRow)->code, "36");
-  Pick(*Form().List1, kRow);
-  Type(MainField::tm, "12");
-  Type(MainField::minm, "00");
-  Click(Form().Cmd120);
-  Click(Form().Compute);
-  ASSERT_FALSE(AnyProgramRunning());
-  const std::vector<std::string> longitudes = LinesOf(FileText("pl.txt"));
-  ASSERT_GE(longitudes.size(), 2u);
-  EXPECT_NEAR(std::stod(longitudes[1]), 235.56, 0.01);
+  EXPECT_NEAR(InterpretSamplePerson(14, "36"), 235.56, 0.01);
 
   std::set<std::string> headings;
   for (const RuleTable& table : RaraRules().tables) headings.insert(std::string(table.rows.front().line));
@@ -146,17 +142,7 @@ TEST_F(RealProgramsTest, MoonWritesTheRaraInScorpioForSamplePerson36) {
 }
 
 TEST_F(RealProgramsTest, MoonPutsTheCapricornTwinsLineInChapter14ForSamplePerson28) {
-  constexpr int kRow = 7;
-  ASSERT_STREQ(SamplePersonOfRow(kRow)->code, "28");
-  Pick(*Form().List1, kRow);
-  Type(MainField::tm, "12");
-  Type(MainField::minm, "00");
-  Click(Form().Cmd120);
-  Click(Form().Compute);
-  ASSERT_FALSE(AnyProgramRunning());
-  const std::vector<std::string> longitudes = LinesOf(FileText("pl.txt"));
-  ASSERT_GE(longitudes.size(), 2u);
-  EXPECT_NEAR(std::stod(longitudes[1]), 273.3, 0.05);
+  EXPECT_NEAR(InterpretSamplePerson(7, "28"), 273.3, 0.05);
 
   EXPECT_EQ(Count(LinesOf(FileText("14.doc")), MoonLine("Capricorn", 44)), 1);
   const std::vector<std::string> chapter1 = LinesOf(FileText("1.doc"));
