@@ -3,15 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "interpreters/common/run_interpreter.h"
 #include "interpreters/common/testing/exchange_set.h"
-#include "platform/textfile/cp1251.h"
+#include "interpreters/common/testing/report_lines.h"
 
 namespace zorvic {
 namespace {
@@ -38,18 +36,15 @@ Written RunOver(std::initializer_list<testing::SparseValue> chart) {
   EXPECT_TRUE(testing::WriteSparseExchangeSet(folder.path(), chart));
   Written written;
   written.status = RunInterpreter({"opvik", InterpretOppositions, kJoinsReport}, folder.path());
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    if (!name.ends_with(".doc") || name == "0text.doc" || fs::file_size(entry.path()) == 0) continue;
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string text = FromCp1251(bytes.str());
-    std::vector<std::string>& lines = written.files[name];
-    for (size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
-      lines.push_back(text.substr(0, end));
-    EXPECT_EQ(text, "") << name << " ends in part of a line";
-  }
+  std::vector<std::string> torn;
+  written.files = testing::ReadWrittenLines(
+      folder.path(),
+      [](const fs::path& file) {
+        const std::string name = file.filename().string();
+        return name.ends_with(".doc") && name != "0text.doc" && fs::file_size(file) != 0;
+      },
+      torn);
+  EXPECT_EQ(torn, std::vector<std::string>{}) << "files ending in part of a line";
   return written;
 }
 

@@ -4,16 +4,14 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "interpreters/common/run_interpreter.h"
 #include "interpreters/common/testing/exchange_set.h"
-#include "platform/textfile/cp1251.h"
+#include "interpreters/common/testing/report_lines.h"
 
 namespace zorvic {
 namespace {
@@ -41,7 +39,7 @@ const RuleRow& Row(int sign, int number) {
 
 // What the block writes when exactly these rows hold, in row order.
 Files Expected(int sign, const std::set<int>& rows) {
-  Files files;
+  Files files;  // every file the run made, by name
   for (int number : rows) {
     const RuleRow& row = Row(sign, number);
     const std::string file = row.file == "statist" ? "statist.doc" : std::string(row.file) + ".doc";
@@ -54,7 +52,6 @@ Files Expected(int sign, const std::set<int>& rows) {
 struct Written {
   int status = -1;
   Files files;
-  std::set<std::string> names;  // every file in the folder after the run
 };
 
 // moon over a sparse chart in a folder of its own.
@@ -66,19 +63,10 @@ Written RunOver(std::initializer_list<testing::SparseValue> chart) {
     before.insert(entry.path().filename().string());
   Written run;
   run.status = RunInterpreter({"moon", InterpretRaraSign}, folder.path());
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder.path())) {
-    const std::string name = entry.path().filename().string();
-    if (before.count(name)) continue;
-    run.names.insert(name);
-    std::ifstream in(entry.path(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    std::string text = FromCp1251(bytes.str());
-    std::vector<std::string>& lines = run.files[name];
-    for (size_t end; (end = text.find("\r\n")) != std::string::npos; text.erase(0, end + 2))
-      lines.push_back(text.substr(0, end));
-    EXPECT_EQ(text, "") << name << " ends in part of a line";
-  }
+  std::vector<std::string> torn;
+  run.files = testing::ReadWrittenLines(
+      folder.path(), [&](const fs::path& file) { return !before.count(file.filename().string()); }, torn);
+  EXPECT_EQ(torn, std::vector<std::string>{}) << "files ending in part of a line";
   return run;
 }
 
@@ -162,7 +150,7 @@ TEST(Moon, TheRarasLongitudeChoosesTheBlockOrNothingAtAll) {
     const Written run = RunOver(c.chart);
     EXPECT_EQ(run.status, kInterpreterDone);
     if (c.sign == 0) {
-      EXPECT_TRUE(run.names.empty());
+      EXPECT_TRUE(run.files.empty());
     } else {
       EXPECT_EQ(run.files, Expected(c.sign, {1}));
     }
