@@ -16,6 +16,7 @@
 #include "interpreters/common/testing/exchange_set.h"
 #include "interpreters/kentrel/aspect_scan.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/rara/rara.h"
 #include "platform/process/process.h"
 
 namespace zorvic {
@@ -41,13 +42,15 @@ void BM_ReadExchangeFiles(benchmark::State& state) {
 }
 BENCHMARK(BM_ReadExchangeFiles)->Unit(benchmark::kMicrosecond);
 
-void BM_CompileOpvikTables(benchmark::State& state) {
+// One program's rule tables compiled.
+void BM_CompileTables(benchmark::State& state, const ProgramRules& (*rules)()) {
   for (auto _ : state) {
     std::vector<std::string> problems;
-    benchmark::DoNotOptimize(CompiledRules::Compile(OpvikRules(), problems));
+    benchmark::DoNotOptimize(CompiledRules::Compile(rules(), problems));
   }
 }
-BENCHMARK(BM_CompileOpvikTables)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CompileTables, opvik, OpvikRules)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_CompileTables, moon, RaraRules)->Unit(benchmark::kMicrosecond);
 
 void BM_KentrelScan(benchmark::State& state) {
   TestFolder folder;
@@ -110,6 +113,7 @@ void BM_ProgramOverFullSet(benchmark::State& state, const char* name) {
   testing::WriteExchangeSet(folder.path());
   for (auto _ : state) ::waitpid(Start(name, folder.path()), nullptr, 0);
 }
+BENCHMARK_CAPTURE(BM_ProgramOverFullSet, moon, "moon")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, telkin, "telkin")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, varmo, "varmo")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ProgramOverFullSet, dorsel, "dorsel")->Unit(benchmark::kMillisecond);

@@ -15,6 +15,7 @@
 #include "interpreters/maskar/maskar.h"
 #include "interpreters/nelvor/nelvor.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/rara/rara.h"
 #include "interpreters/sarnik/sarnik.h"
 #include "interpreters/telkin/telkin.h"
 #include "interpreters/varmo/varmo.h"
@@ -32,7 +33,7 @@ struct Program {
 
 std::vector<Program> Registry() {
   return {
-      {"moon", "rara", nullptr},           {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", &MaskarRules()},
+      {"moon", "rara", &RaraRules()},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", &MaskarRules()},
       {"sarnik", "sarnik", &SarnikRules()}, {"nelvor", "nelvor", &NelvorRules()}, {"varmo", "varmo", &VarmoRules()},
       {"dorsel", "dorsel", &DorselRules()}, {"kentrel", "kentrel", nullptr},       {"opvik", "opvik", &OpvikRules()},
   };

@@ -1,7 +1,7 @@
 // A sample person's whole interpretation with the real interpreter
 // programs: kentrel finds the oppositions and starts opvik, whose headings
 // reach the statistics file; telkin, varmo and dorsel, and the sign programs
-// maskar, sarnik and nelvor, write the blocks the chart chooses; and the
+// moon, maskar, sarnik and nelvor, write the blocks the chart chooses; and the
 // report is the chapters as they stand once every program has ended.
 
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include "interpreters/maskar/maskar.h"
 #include "interpreters/nelvor/nelvor.h"
 #include "interpreters/opvik/opvik.h"
+#include "interpreters/rara/rara.h"
 #include "interpreters/sarnik/sarnik.h"
 #include "interpreters/telkin/telkin.h"
 #include "interpreters/varmo/varmo.h"
@@ -63,6 +64,11 @@ class RealProgramsTest : public ScenarioTest {
     constexpr int kRow = 14;
     ASSERT_STREQ(SamplePersonOfRow(kRow)->code, "36");
     Interpret(kRow);
+  }
+  // The Rara's longitude of the pass.
+  double RaraLongitude() {
+    const std::vector<std::string> longitudes = LinesOf(FileText("pl.txt"));
+    return longitudes.size() >= 2 ? std::stod(longitudes[1]) : -1;
   }
 };
 
@@ -258,6 +264,76 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsTelkinsVarmosAndDorselsBlocksI
   std::string joined;
   ASSERT_TRUE(ReadBytes("0text.doc", joined).ok());
   EXPECT_NE(FromCp1251(joined).find("Неумение оценивать самого себя.\r\n"), std::string::npos);
+}
+
+// moon's line of a row of a sign's block, quoted or worded.
+std::string MoonLine(std::string_view sign, int number) {
+  for (const RuleTable& table : RaraRules().tables) {
+    if (table.name != sign) continue;
+    std::string line = LineOf(RaraRules(), table, table.rows[size_t(number - 1)]);
+    if (line.empty()) ADD_FAILURE() << "no line " << sign << " " << number;
+    return line;
+  }
+  ADD_FAILURE() << "no block " << sign;
+  return {};
+}
+
+// Where a line stands in a chapter; the chapter's size when it is not there.
+size_t At(const std::vector<std::string>& lines, const std::string& line) {
+  return size_t(std::find(lines.begin(), lines.end(), line) - lines.begin());
+}
+
+TEST_F(RealProgramsTest, MoonWritesTheRaraInScorpioForSamplePerson36) {
+  InterpretSample36();
+  EXPECT_NEAR(RaraLongitude(), 235.56, 0.01);
+
+  const std::set<std::string> headings = Headings(RaraRules());
+  std::vector<std::string> moon_headings;
+  for (const std::string& line : LinesOf(FileText("statist.doc"))) {
+    if (headings.count(line)) moon_headings.push_back(line);
+  }
+  EXPECT_EQ(moon_headings, std::vector<std::string>{"        ЛУНА в СКОРПИОНЕ"});
+
+  const std::vector<std::string> chapter1 = LinesOf(FileText("1.doc"));
+  const size_t placement = At(chapter1, "ЛУНА в Вашем Гороскопе находится в Скорпионе.");
+  ASSERT_LT(placement + 2, chapter1.size());
+  EXPECT_EQ(chapter1[placement + 1], " Kлючевое слово - эмоциональное  самообладание.");
+  EXPECT_EQ(chapter1[placement + 2], MoonLine("Scorpio", 4));
+  size_t previous = placement + 2;
+  for (int row : {8, 9, 11, 12, 38, 39}) {
+    SCOPED_TRACE(row);
+    const size_t at = At(chapter1, MoonLine("Scorpio", row));
+    EXPECT_LT(at, chapter1.size());
+    EXPECT_GT(at, previous);
+    previous = at;
+  }
+  EXPECT_EQ(Count(LinesOf(FileText("4.doc")), MoonLine("Scorpio", 6)), 1);
+  EXPECT_EQ(Count(LinesOf(FileText("5.doc")), MoonLine("Scorpio", 13)), 1);
+
+  const std::vector<std::string> chapter7 = LinesOf(FileText("7.doc"));
+  const size_t list = At(chapter7, " - Как партнеру удержать Bac? Нужно:");
+  ASSERT_LE(list + 14, chapter7.size());
+  for (int row = 14; row <= 27; ++row) EXPECT_EQ(chapter7[list + size_t(row - 14)], MoonLine("Scorpio", row));
+  EXPECT_EQ(chapter7[list + 7], "  Партнеру не следует:");
+
+  // The join holds the chapters as they stand.
+  EXPECT_NE(FileText("0text.doc").find(MoonLine("Scorpio", 13)), std::string::npos);
+}
+
+TEST_F(RealProgramsTest, MoonPutsTheCapricornTwinsLineInChapter14ForSamplePerson28) {
+  constexpr int kRow = 7;
+  ASSERT_STREQ(SamplePersonOfRow(kRow)->code, "28");
+  Interpret(kRow);
+  EXPECT_NEAR(RaraLongitude(), 273.3, 0.05);
+
+  EXPECT_EQ(Count(LinesOf(FileText("14.doc")), MoonLine("Capricorn", 44)), 1);
+  const std::vector<std::string> chapter1 = LinesOf(FileText("1.doc"));
+  const struct {
+    const char* sign;
+    int row;
+  } twins[] = {{"Taurus", 45}, {"Gemini", 47}, {"Cancer", 35},    {"Leo", 3},         {"Virgo", 32},   {"Libra", 41},
+               {"Scorpio", 39}, {"Sagittarius", 29}, {"Capricorn", 44}, {"Aquarius", 52}, {"Pisces", 45}};
+  for (const auto& t : twins) EXPECT_EQ(Count(chapter1, MoonLine(t.sign, t.row)), 0) << t.sign;
 }
 
 }  // namespace
