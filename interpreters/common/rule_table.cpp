@@ -134,7 +134,7 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
     const bool headless = !table.rows.empty() && table.rows.front().partner == 0 && table.rows.front().file != "statist";
     int previous_partner = headless ? 0 : -1;
     int previous_number = !headless && !table.rows.empty() && table.rows.front().number == 0 ? -1 : 0;
-    for (const RuleRow& row : table.rows) {
+    for (const TableRow& row : table.rows) {
       const std::string id = RowId(table.name, row.number);
       if (row.number != previous_number + 1) say(id, "row numbers do not run 1, 2, 3 ...");
       previous_number = row.number;
@@ -243,7 +243,7 @@ std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> p
   std::map<std::u32string, std::vector<Seen>> keys;
   for (const ProgramRules* rules : programs) {
     for (const RuleTable& table : rules->tables) {
-      for (const RuleRow& row : table.rows) {
+      for (const TableRow& row : table.rows) {
         if (!row.line.empty()) keys[AlikeKey(row.line)].push_back({"quoted line of " + std::string(rules->program)});
       }
     }

@@ -15,7 +15,7 @@
 
 namespace zorvic {
 
-struct RuleRow {
+struct TableRow {
   int number;
   int partner;            // the body of the block's pair or sign; 0 where the table has none,
                           // and then no heading opens it
@@ -33,7 +33,7 @@ struct RuleRow {
 // or sign.
 struct RuleTable {
   std::string_view name;
-  std::span<const RuleRow> rows;
+  std::span<const TableRow> rows;
   std::span<const SubTest> sub_tests = {};
 };
 

@@ -18,7 +18,7 @@ constexpr std::string_view kFiles[] = {"statist", "1", "5"};
 constexpr std::string_view kWork[] = {"d"};
 
 // A block with a chain of rows each nested in the one before.
-constexpr RuleRow kChain[] = {
+constexpr TableRow kChain[] = {
     {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},
     {2, 0, "AF(2) > 10", "1", ""},
     {3, 0, "as row 2", "5", "Строка три."},
@@ -75,7 +75,7 @@ TEST_F(RuleTableTest, NestedRowsWriteExactlyWhenTheRowTheyReadWrote) {
 }
 
 TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
-  static constexpr RuleRow kBad[] = {
+  static constexpr TableRow kBad[] = {
       {1, 0, "AF(2) > 1", "statist", "   ЗАГОЛОВОК"},  // a tested heading
       {2, 0, "AF(2) >", "1", "Раз два."},               // does not read
       {4, 0, "as row 4", "1", "Три четыре."},           // numbers skip; reads itself
@@ -107,8 +107,8 @@ TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
 }
 
 TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneWordedLine) {
-  static constexpr RuleRow kNoBlock[] = {{1, 0, "AF(2) > 1", "1", ""}};
-  static constexpr RuleRow kShared[] = {
+  static constexpr TableRow kNoBlock[] = {{1, 0, "AF(2) > 1", "1", ""}};
+  static constexpr TableRow kShared[] = {
       {1, 3, "(none)", "statist", "   ЗАГОЛОВОК"},
       {2, 3, "AF(2) > 1", "1", ""},
       {3, 3, "not row 2's test and AF(2) > 0", "1", "", "Shared 2"},
@@ -130,11 +130,11 @@ TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneW
 }
 
 TEST(RuleTableCompile, ASignBlockNumbersItsHeading0AndATableOfRulesForEverySignHasNone) {
-  static constexpr RuleRow kBlock[] = {
+  static constexpr TableRow kBlock[] = {
       {0, 4, "(none)", "statist", "   БЛОК"}, {1, 4, "AF(2) > 1", "1", "Первое."}, {2, 4, "as row 1", "5", "Второе."}};
-  static constexpr RuleRow kEvery[] = {{1, 0, "AF(2) > 1", "1", "Одно."}, {2, 0, "as row 1", "5", "Другое."}};
-  static constexpr RuleRow kEveryWithHeading[] = {{1, 0, "always", "1", "Третье."}, {2, 0, "(none)", "statist", "   Х"}};
-  static constexpr RuleRow kUnheaded0[] = {{0, 2, "always", "1", "Четвертое."}, {1, 2, "always", "1", "Пятое."}};
+  static constexpr TableRow kEvery[] = {{1, 0, "AF(2) > 1", "1", "Одно."}, {2, 0, "as row 1", "5", "Другое."}};
+  static constexpr TableRow kEveryWithHeading[] = {{1, 0, "always", "1", "Третье."}, {2, 0, "(none)", "statist", "   Х"}};
+  static constexpr TableRow kUnheaded0[] = {{0, 2, "always", "1", "Четвертое."}, {1, 2, "always", "1", "Пятое."}};
   static constexpr RuleTable kSound[] = {{"Block", kBlock}, {"Every", kEvery}};
   std::vector<std::string> problems;
   const CompiledRules rules = CompiledRules::Compile({"test", kFiles, {}, kSound, {}}, problems);
@@ -150,7 +150,7 @@ TEST(RuleTableCompile, ASignBlockNumbersItsHeading0AndATableOfRulesForEverySignH
 }
 
 TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
-  static constexpr RuleRow kRows[] = {
+  static constexpr TableRow kRows[] = {
       {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},
       {2, 0, "always", "1", "Склонность к крайностям."},
   };

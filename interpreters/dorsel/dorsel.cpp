@@ -12,7 +12,7 @@ namespace zorvic {
 namespace {
 
 // Rows by partner j.
-constexpr RuleRow kMars[] = {
+constexpr TableRow kMars[] = {
     {1, 6, "(none)", "statist", "          МАРС В СОЕДИНЕНИИ С ЮПИТЕРОМ"},
     {2, 6, "AF(5) > 70 and KO(6) > 8 and KO(5) > 8 and AF(6) > 65 and FIRE > 2", "10", ""},
     {3, 7, "(none)", "statist", "      МАРС В СОЕДИНЕНИИ С САТУРНОМ"},
@@ -48,7 +48,7 @@ constexpr RuleRow kMars[] = {
     {32, 16, "(none)", "statist", "      МАРС в СОЕДИНЕНИИ с ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kJupiter[] = {
+constexpr TableRow kJupiter[] = {
     {1, 7, "(none)", "statist", "      ЮПИТЕР В СОЕДИНЕНИИ С САТУРНОМ"},
     {2, 7, "AF(7) > 70 and KO(6) > 5 and HP(7) > 5 and KO(7) > 7 and AF(12) > 9", "1", ""},
     {3, 7, "AF(7) > 60 and KO(6) < 0 and HP(7) > 9 and KO(4) < 1 and AF(6) < 55", "2", ""},
@@ -85,7 +85,7 @@ constexpr RuleRow kJupiter[] = {
     {34, 16, "(none)", "statist", "      ЮПИТЕР в СОЕДИНЕНИИ с ПРОЗЕPПИНОЙ"},
 };
 
-constexpr RuleRow kSaturn[] = {
+constexpr TableRow kSaturn[] = {
     {1, 8, "(none)", "statist", "      СОЕДИНЕНИЕ САТУРНА С УРАНОМ"},
     {2, 9, "(none)", "statist", "      СОЕДИНЕНИЕ САТУРНА С НЕПТУНОМ"},
     {3, 10, "(none)", "statist", "      СОЕДИНЕНИЕ САТУРНА С ПЛУТОНОМ"},
@@ -98,7 +98,7 @@ constexpr RuleRow kSaturn[] = {
     {10, 16, "(none)", "statist", "      CАТУРН В СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kUranus[] = {
+constexpr TableRow kUranus[] = {
     {1, 9, "(none)", "statist", "      СОЕДИНЕНИЕ УРАНА С НЕПТУНОМ"},
     {2, 10, "(none)", "statist", "     СОЕДИНЕНИЕ УРАНА С ПЛУТОНОМ"},
     {3, 11, "(none)", "statist", "      УРАН в соединении с ХИРОНОМ"},
@@ -109,7 +109,7 @@ constexpr RuleRow kUranus[] = {
     {8, 16, "(none)", "statist", "      УРАН в соединении с ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kNeptune[] = {
+constexpr TableRow kNeptune[] = {
     {1, 10, "(none)", "statist", "      СОЕДИНЕНИЕ НЕПТУНА С ПЛУТОНОМ"},
     {2, 11, "(none)", "statist", "      НЕПТУН В СОЕДИНЕНИИ С ХИРОНОМ"},
     {3, 12, "(none)", "statist", "      СОЕДИНЕНИЕ НЕПТУНА с PAXY"},
@@ -121,7 +121,7 @@ constexpr RuleRow kNeptune[] = {
     {9, 16, "(none)", "statist", "      НЕПТУН В СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kPluto[] = {
+constexpr TableRow kPluto[] = {
     {1, 11, "(none)", "statist", "      ПЛУТОН в СОЕДИНЕНИИ С ХИРОНОМ"},
     {2, 12, "(none)", "statist", "      ПЛУТОН в СОЕДИНЕНИИ с РАХУ"},
     {3, 13, "(none)", "statist", "      ПЛУТОН в СОЕДИНЕНИИ С КЕТУ"},
@@ -130,7 +130,7 @@ constexpr RuleRow kPluto[] = {
     {6, 16, "(none)", "statist", "      ПЛУТОН в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kChiron[] = {
+constexpr TableRow kChiron[] = {
     {1, 12, "(none)", "statist", "      XИРОН в СОЕДИНЕНИИ С РАХУ"},
     {2, 13, "(none)", "statist", "      ХИРОН в СОЕДИНЕНИИ С КЕТУ"},
     {3, 14, "(none)", "statist", "      ХИРОН в СОЕДИНЕНИИ С СЕЛЕНОЙ"},
@@ -139,13 +139,13 @@ constexpr RuleRow kChiron[] = {
     {6, 16, "(none)", "statist", "      ХИРОН в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kRahu[] = {
+constexpr TableRow kRahu[] = {
     {1, 14, "(none)", "statist", "      РАХУ в СОЕДИНЕНИИ С CЕЛЕНОЙ"},
     {2, 15, "(none)", "statist", "      РАХУ в СОЕДИНЕНИИ С ЛИЛЛИТ"},
     {3, 16, "(none)", "statist", "      РАХУ в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kKetu[] = {
+constexpr TableRow kKetu[] = {
     {1, 14, "(none)", "statist", "      KETУ в СОЕДИНЕНИИ С СЕЛЕНОЙ"},
     {2, 14, "(none)", "9", ""},
     {3, 15, "(none)", "statist", "      KETУ в СОЕДИНЕНИИ С ЛИЛЛИТ"},
@@ -153,12 +153,12 @@ constexpr RuleRow kKetu[] = {
     {5, 16, "(none)", "statist", "      KETУ в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kSelena[] = {
+constexpr TableRow kSelena[] = {
     {1, 15, "(none)", "statist", "      CЕЛЕНА в СОЕДИНЕНИИ С ЛИЛЛИТ"},
     {2, 16, "(none)", "statist", "      CЕЛЕНА в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kLilith[] = {
+constexpr TableRow kLilith[] = {
     {1, 16, "(none)", "statist", "      ЛИЛЛИТ в СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
     {2, 16, "EX = 0", "12", ""},
     {3, 16, "EX = 0", "12", ""},

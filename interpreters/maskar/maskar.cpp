@@ -8,16 +8,16 @@ namespace {
 // it writes only when row 29 did not, so "10.doc" never holds it twice.
 // Row 33's favourable aspects are Saturn's, HH(7), beside its own kindly
 // W(7): a well-aspected, kindly Saturn brings gain from enemies.
-constexpr RuleRow kMarsAries[] = {
+constexpr TableRow kMarsAries[] = {
     {0, 1, "(none)", "statist", "       МАРС в ОВНЕ"},
     {1, 1, "AF(5) > 55 and AF(3) > 70 and KO(5) > KO(7) and AF(7) < 60", "1", ""},
     {2, 1, "AF(5) > 55 and AF(10) > 45 and HP(5) > 6 and HP(3) > 0", "1", "Вспыльчивость."},
 };
-constexpr RuleRow kMarsTaurus[] = {
+constexpr TableRow kMarsTaurus[] = {
     {0, 2, "(none)", "statist", "       МАРС в ТЕЛЬЦЕ"},
     {1, 2, "ABS(KA(5)) > KA(4) and KO(10) > KO(2) and KO(4) < KO(5) and W(5) = \"POR\" and W(2) = \"POR\" and HP(5) > 13 and W(10) = \"POR\"", "8", "Склонен к насилию."},
 };
-constexpr RuleRow kMarsGemini[] = {
+constexpr TableRow kMarsGemini[] = {
     {0, 3, "(none)", "statist", "       МАРС в БЛИЗНЕЦАХ"},
     {1, 3, "AF(10) > 60 and FIRE > AIR and AF(5) > 65 and HP(5) > 0 and KO(5) > KO(3) and KO(10) > KO(3)", "10", ""},
     {2, 3, "KA(11) > 3 and KO(3) > 9 and HP(3) > 8 and AF(3) > 85 and AIR > EARTH and AF(5) > 65 and HP(5) > 0 and AF(11) > 15 and KO(11) > KO(2) and KO(3) > KO(4)", "3", ""},
@@ -26,7 +26,7 @@ constexpr RuleRow kMarsGemini[] = {
     {5, 3, "AF(4) > 75 and HH(3) > 7 and KA(3) > 4 and AF(3) > 99", "3", ""},
     {6, 3, "W(3) = \"POR\" and HP(5) > 8 and HP(3) > 8 and W(7) = \"POR\"", "6", ""},
 };
-constexpr RuleRow kMarsCancer[] = {
+constexpr TableRow kMarsCancer[] = {
     {0, 4, "(none)", "statist", "       МАРС в РАКЕ"},
     {1, 4, "AF(8) > 50 and KO(8) > 5 and KO(9) > 5 and W(2) = \"DOB\" and W(10) = \"DOB\" and AF(10) > 55 and HH(10) > 4", "8", ""},
     {2, 4, "AF(5) < 60", "1", "Уходит от прямых вопросов."},
@@ -35,31 +35,31 @@ constexpr RuleRow kMarsCancer[] = {
     {5, 4, "W(2) = \"POR\" and W(5) = \"POR\" and HP(2) > 5 and HP(5) > 0", "4", ""},
     {6, 4, "W(2) = \"POR\" and ARC(L(2), L(5)) < 3 and W(5) = \"POR\" and HP(5) > 8", "4", ""},
 };
-constexpr RuleRow kMarsLeo[] = {
+constexpr TableRow kMarsLeo[] = {
     {0, 5, "(none)", "statist", "       МАРС во ЛЬВЕ"},
 };
-constexpr RuleRow kMarsVirgo[] = {
+constexpr TableRow kMarsVirgo[] = {
     {0, 6, "(none)", "statist", "       МАРС в ДЕВЕ"},
 };
-constexpr RuleRow kMarsLibra[] = {
+constexpr TableRow kMarsLibra[] = {
     {0, 7, "(none)", "statist", "       МАРС в ВЕСАХ"},
 };
-constexpr RuleRow kMarsScorpio[] = {
+constexpr TableRow kMarsScorpio[] = {
     {0, 8, "(none)", "statist", "       МАРС в СКОРПИОНЕ"},
 };
-constexpr RuleRow kMarsSagittarius[] = {
+constexpr TableRow kMarsSagittarius[] = {
     {0, 9, "(none)", "statist", "       МАРС в СТРЕЛЬЦЕ"},
 };
-constexpr RuleRow kMarsCapricorn[] = {
+constexpr TableRow kMarsCapricorn[] = {
     {0, 10, "(none)", "statist", "       МАРС в КОЗЕРОГЕ"},
 };
-constexpr RuleRow kMarsAquarius[] = {
+constexpr TableRow kMarsAquarius[] = {
     {0, 11, "(none)", "statist", "       МАРС  в ВОДОЛЕЕ"},
 };
-constexpr RuleRow kMarsPisces[] = {
+constexpr TableRow kMarsPisces[] = {
     {0, 12, "(none)", "statist", "       МАРС  в РЫБАХ"},
 };
-constexpr RuleRow kJupiterAries[] = {
+constexpr TableRow kJupiterAries[] = {
     {0, 1, "(none)", "statist", "       ЮПИТЕР В ОВНЕ"},
     {1, 1, "AF(4) > 80 and W(6) = \"DOB\" and W(4) = \"DOB\" and AF(12) > 9 and KA(6) < 0", "9", ""},
     {2, 1, "EX = 0 and KO(10) > 5 and W(10) = \"DOB\" and AF(10) > 60 and W(6) = \"DOB\" and W(7) = \"DOB\" and AF(2) < AF(7) and AF(6) > 65", "10", ""},
@@ -95,10 +95,10 @@ constexpr RuleRow kJupiterAries[] = {
     {32, 1, "HP(1) > 13 and W(6) = \"POR\" and KA(5) > 7 and HH(10) > 9 and AF(5) > 80 and HH(5) > 3 and not row 29's test", "10", "Вероятна успешная военная карьера."},
     {33, 1, "HP(1) > 13 and W(6) = \"POR\" and W(7) = \"DOB\" and HH(7) > 8 and HH(6) > 9", "12", ""},
 };
-constexpr RuleRow kJupiterTaurus[] = {
+constexpr TableRow kJupiterTaurus[] = {
     {0, 2, "(none)", "statist", "       ЮПИТЕР В ТЕЛЬЦЕ"},
 };
-constexpr RuleRow kJupiterGemini[] = {
+constexpr TableRow kJupiterGemini[] = {
     {0, 3, "(none)", "statist", "       ЮПИТЕР В БЛИЗНЕЦАХ"},
     {1, 3, "KO(6) > 9 and AF(3) > 80 and AF(7) > 50", "9", ""},
     {2, 3, "KO(6) > 9 and AF(3) > 80 and AF(7) > 50 and KA(9) > 3 and HH(9) > 8", "9", ""},
@@ -108,7 +108,7 @@ constexpr RuleRow kJupiterGemini[] = {
     {6, 3, "HH(6) > 4 and KO(6) > 30", "9", ""},
     {7, 3, "AF(8) > 65 and HH(3) > 6 and HH(4) > 7 and AF(4) > 99", "3", ""},
 };
-constexpr RuleRow kJupiterCancer[] = {
+constexpr TableRow kJupiterCancer[] = {
     {0, 4, "(none)", "statist", "       ЮПИТЕР В PAKE"},
     {1, 4, "AF(6) > 60 and AF(2) > 90 and AF(1) > 90 and W(1) = \"DOB\" and HH(6) > 9", "10", ""},
     {2, 4, "AF(6) > 65 and AF(2) > 85 and HP(6) > 5 and KA(6) > 5", "6", ""},
@@ -116,31 +116,31 @@ constexpr RuleRow kJupiterCancer[] = {
     {4, 4, "HP(2) > 9 and HP(7) > 7 and W(4) = \"POR\" and AF(6) > 60 and W(6) = \"POR\"", "6", ""},
     {5, 4, "KA(3) < 0 and W(6) = \"POR\" and AF(2) > 99", "6", ""},
 };
-constexpr RuleRow kJupiterLeo[] = {
+constexpr TableRow kJupiterLeo[] = {
     {0, 5, "(none)", "statist", "       ЮПИТЕР ВО ЛЬВЕ"},
     {1, 5, "HH(4) > 8 and AF(6) > 50 and KO(4) > 9 and AF(4) > 90 and KO(1) > 7 and KO(9) > 4", "5", "Любовь к театру, зрелищам."},
 };
-constexpr RuleRow kJupiterVirgo[] = {
+constexpr TableRow kJupiterVirgo[] = {
     {0, 6, "(none)", "statist", "       ЮПИТЕР В ДЕВЕ"},
 };
-constexpr RuleRow kJupiterLibra[] = {
+constexpr TableRow kJupiterLibra[] = {
     {0, 7, "(none)", "statist", "       ЮПИТЕР В ВЕСАХ"},
 };
-constexpr RuleRow kJupiterScorpio[] = {
+constexpr TableRow kJupiterScorpio[] = {
     {0, 8, "(none)", "statist", "       ЮПИТЕР В СКОРПИОНЕ"},
     {1, 8, "W(5) = \"DOB\" and W(10) = \"DOB\" and HH(6) > 8 and HH(10) > 8 and AF(10) > 85 and AF(6) > 40 and AF(11) > 9 and AF(3) > 99 and KA(10) > 5", "8", ""},
 };
-constexpr RuleRow kJupiterSagittarius[] = {
+constexpr TableRow kJupiterSagittarius[] = {
     {0, 9, "(none)", "statist", "       ЮПИТЕР В СТРЕЛЬЦЕ"},
 };
-constexpr RuleRow kJupiterCapricorn[] = {
+constexpr TableRow kJupiterCapricorn[] = {
     {0, 10, "(none)", "statist", "       ЮПИТЕР В КОЗЕРОГЕ"},
     {1, 10, "HH(6) > 8 and AF(10) > 65 and AF(6) > 60 and KO(3) > 9 and KO(6) > 9 and AF(1) > 80", "10", ""},
 };
-constexpr RuleRow kJupiterAquarius[] = {
+constexpr TableRow kJupiterAquarius[] = {
     {0, 11, "(none)", "statist", "       ЮПИТЕР В ВОДОЛЕЕ"},
 };
-constexpr RuleRow kJupiterPisces[] = {
+constexpr TableRow kJupiterPisces[] = {
     {0, 12, "(none)", "statist", "       ЮПИТЕР В РЫБАХ"},
 };
 

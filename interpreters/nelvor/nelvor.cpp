@@ -6,63 +6,63 @@ namespace {
 // Chiron has blocks for Aries, Taurus, Aquarius and Pisces only. Rows 3 and
 // 4 of the rules for every sign are one passage broken between two words;
 // they share a test and go to "8.doc" as one run.
-constexpr RuleRow kNeptuneAries[] = {
+constexpr TableRow kNeptuneAries[] = {
     {0, 1, "(none)", "statist", "          НЕПТУН в ОВНЕ"},
 };
-constexpr RuleRow kNeptuneTaurus[] = {
+constexpr TableRow kNeptuneTaurus[] = {
     {0, 2, "(none)", "statist", "          НЕПТУН в ТЕЛЬЦЕ"},
 };
-constexpr RuleRow kNeptuneGemini[] = {
+constexpr TableRow kNeptuneGemini[] = {
     {0, 3, "(none)", "statist", "        НЕПТУН в БЛИЗНЕЦАХ"},
 };
-constexpr RuleRow kNeptuneCancer[] = {
+constexpr TableRow kNeptuneCancer[] = {
     {0, 4, "(none)", "statist", "         НЕПТУН в РАКЕ"},
 };
-constexpr RuleRow kNeptuneLeo[] = {
+constexpr TableRow kNeptuneLeo[] = {
     {0, 5, "(none)", "statist", "         НЕПТУН во ЛЬВЕ "},
 };
-constexpr RuleRow kNeptuneVirgo[] = {
+constexpr TableRow kNeptuneVirgo[] = {
     {0, 6, "(none)", "statist", "         НЕПТУН в ДЕВЕ"},
 };
-constexpr RuleRow kNeptuneLibra[] = {
+constexpr TableRow kNeptuneLibra[] = {
     {0, 7, "(none)", "statist", "          НЕПТУН в ВЕСАХ"},
     {1, 7, "AF(15) > 20 and AF(10) > 55 and KA(15) > KA(14) and KO(3) > KO(4) and KO(10) > 9 and HH(10) > 5 and AF(8) > 45 and AF(9) > 45 and HP(9) > 9", "8", ""},
     {2, 7, "HP(9) > 13 and AF(12) > 9 and HP(2) > 9 and AF(4) > 70 and AF(9) > 45", "11", ""},
     {3, 7, "AF(4) > 99 and W(4) = \"DOB\" and AF(9) > 55 and W(9) = \"DOB\" and KO(9) > 25", "5", "Развитие новых форм искусства."},
     {4, 7, "AF(8) > 65 and KO(8) > KO(7) and W(6) = \"POR\"", "9", ""},
 };
-constexpr RuleRow kNeptuneScorpio[] = {
+constexpr TableRow kNeptuneScorpio[] = {
     {0, 8, "(none)", "statist", "        НЕПТУН в СКОРПИОНЕ"},
     {1, 8, "W(6) = \"DOB\" and HH(9) > 12 and AF(9) > 75", "1", "Аскетический образ жизни."},
     {2, 8, "W(9) = \"POR\" and AF(5) > 70 and KA(4) < 0", "18", ""},
 };
-constexpr RuleRow kNeptuneSagittarius[] = {
+constexpr TableRow kNeptuneSagittarius[] = {
     {0, 9, "(none)", "statist", "           НЕПТУН в СТРЕЛЬЦЕ"},
 };
-constexpr RuleRow kNeptuneCapricorn[] = {
+constexpr TableRow kNeptuneCapricorn[] = {
     {0, 10, "(none)", "statist", "            НЕПТУН в КОЗЕРОГЕ"},
 };
-constexpr RuleRow kNeptuneAquarius[] = {
+constexpr TableRow kNeptuneAquarius[] = {
     {0, 11, "(none)", "statist", "         НЕПТУН в ВОДОЛЕЕ"},
 };
-constexpr RuleRow kNeptunePisces[] = {
+constexpr TableRow kNeptunePisces[] = {
     {0, 12, "(none)", "statist", "        НЕПТУН в РЫБАХ"},
 };
-constexpr RuleRow kPlutoAries[] = {
+constexpr TableRow kPlutoAries[] = {
     {0, 1, "(none)", "statist", "           Плутон в Овне"},
 };
-constexpr RuleRow kPlutoTaurus[] = {
+constexpr TableRow kPlutoTaurus[] = {
     {0, 2, "(none)", "statist", "             Плутон в Тельце"},
 };
-constexpr RuleRow kPlutoGemini[] = {
+constexpr TableRow kPlutoGemini[] = {
     {0, 3, "(none)", "statist", "        Плутон в Близнецах"},
 };
-constexpr RuleRow kPlutoCancer[] = {
+constexpr TableRow kPlutoCancer[] = {
     {0, 4, "(none)", "statist", "        Плутон в Раке"},
     {1, 4, "AF(10) > 55 and KO(10) < 4 and W(10) = \"POR\" and W(7) = \"POR\" and HP(6) > 7", "4", ""},
     {2, 4, "HP(13) > 9 and HPF(2) > 3 and AF(10) > 70 and HPF(5) > 2 and KA(2) < -1 and HP(10) > 13 and HP(7) > 9", "6", ""},
 };
-constexpr RuleRow kPlutoLeo[] = {
+constexpr TableRow kPlutoLeo[] = {
     {0, 5, "(none)", "statist", "        Плутон во Льве"},
     {1, 5, "AF(10) > 65 and W(10) = \"POR\" and HP(10) > 8 and W(5) = \"POR\" and KO(5) > KO(4)", "1", ""},
     {2, 5, "AF(10) > 65 and W(10) = \"DOB\" and HH(10) > 7 and W(5) = \"DOB\" and KO(10) > 3 and AF(6) > 65", "10", ""},
@@ -70,7 +70,7 @@ constexpr RuleRow kPlutoLeo[] = {
     {4, 5, "AF(10) > 60 and W(10) = \"DOB\" and W(5) = \"DOB\" and AF(6) > 60 and W(1) = \"DOB\" and W(3) = \"DOB\"", "1", ""},
     {5, 5, "HP(6) > 9 and AF(10) > 55 and W(10) = \"POR\" and W(6) = \"POR\" and AF(6) > 55 and W(15) = \"POR\" and AF(15) > AF(14) and W(5) = \"POR\"", "10", ""},
 };
-constexpr RuleRow kPlutoVirgo[] = {
+constexpr TableRow kPlutoVirgo[] = {
     {0, 6, "(none)", "statist", "        Плутон в Деве"},
     {1, 6, "KO(3) > 7 and AF(8) > 50 and AF(3) > 80 and W(5) = \"DOB\" and AF(5) > 55", "6", ""},
     {2, 6, "AF(3) > 70 and W(10) = \"POR\" and W(7) = \"POR\" and HP(2) > 6 and HP(3) > 0", "6", ""},
@@ -79,26 +79,26 @@ constexpr RuleRow kPlutoVirgo[] = {
     {5, 6, "AF(10) > 45 and KA(10) > 2 and AF(7) > 60 and KA(7) > 3 and KO(10) > 2", "6", "Хорошая работоспособность."},
     {6, 6, "AF(9) > 55 and KO(9) > 9 and KA(7) > 1 and AF(6) > 45 and AF(4) > 70", "9", ""},
 };
-constexpr RuleRow kPlutoLibra[] = {
+constexpr TableRow kPlutoLibra[] = {
     {0, 7, "(none)", "statist", "        Плутон в Весах"},
 };
-constexpr RuleRow kPlutoScorpio[] = {
+constexpr TableRow kPlutoScorpio[] = {
     {0, 8, "(none)", "statist", "        Плутон в СКОРПИОНЕ"},
     {1, 8, "AF(2) > 70 and AF(6) > 55 and KO(6) < 0 and HP(6) > 7 and KA(6) < 0 and KO(10) < 1", "4", ""},
 };
-constexpr RuleRow kPlutoSagittarius[] = {
+constexpr TableRow kPlutoSagittarius[] = {
     {0, 9, "(none)", "statist", "        Плутон в СТРЕЛЬЦЕ"},
 };
-constexpr RuleRow kPlutoCapricorn[] = {
+constexpr TableRow kPlutoCapricorn[] = {
     {0, 10, "(none)", "statist", "        Плутон в КОЗЕРОГЕ"},
 };
-constexpr RuleRow kPlutoAquarius[] = {
+constexpr TableRow kPlutoAquarius[] = {
     {0, 11, "(none)", "statist", "        Плутон в ВОДОЛЕЕ"},
 };
-constexpr RuleRow kPlutoPisces[] = {
+constexpr TableRow kPlutoPisces[] = {
     {0, 12, "(none)", "statist", "        Плутон в РЫБАХ"},
 };
-constexpr RuleRow kChironEverySign[] = {
+constexpr TableRow kChironEverySign[] = {
     {1, 0, "AF(11) > 25", "1", ""},
     {2, 0, "as row 1, and AF(11) > 30 and AF(9) > 65", "1", ""},
     {3, 0, "FIRE > EARTH and KA(9) > 0 and KO(11) > 9 and AF(8) > 55 and KO(8) > 25 and AF(9) > 50", "8", ""},
@@ -111,14 +111,14 @@ constexpr RuleRow kChironEverySign[] = {
     {10, 0, "as row 9", "11", ""},
     {11, 0, "EX = 0 and KA(6) > 0 and KA(3) > 5 and W(1) = \"DOB\"", "11", ""},
 };
-constexpr RuleRow kChironAries[] = {
+constexpr TableRow kChironAries[] = {
     {0, 1, "(none)", "statist", "        ХИРОН В ОВНЕ"},
     {1, 1, "AF(8) > 55 and KO(10) > 7 and KO(9) > 5", "8", ""},
 };
-constexpr RuleRow kChironTaurus[] = {
+constexpr TableRow kChironTaurus[] = {
     {0, 2, "(none)", "statist", "        ХИРОН В ТЕЛЬЦЕ"},
 };
-constexpr RuleRow kChironAquarius[] = {
+constexpr TableRow kChironAquarius[] = {
     {0, 11, "(none)", "statist", "      ХИРОН В ВОДОЛЕЕ"},
     {1, 11, "W(3) = \"DOB\" and W(11) = \"DOB\" and AF(11) > 20 and AF(8) > 45", "11", ""},
     {2, 11, "W(7) = \"DOB\" and W(3) = \"DOB\" and W(11) = \"DOB\" and AF(11) > 20 and AF(8) > 45 and HH(7) > 5", "3", "Хорошая память на новую информацию."},
@@ -128,7 +128,7 @@ constexpr RuleRow kChironAquarius[] = {
     {6, 11, "as row 5", "18", ""},
     {7, 11, "as row 5", "7", ""},
 };
-constexpr RuleRow kChironPisces[] = {
+constexpr TableRow kChironPisces[] = {
     {0, 12, "(none)", "statist", "ХИPОH в PЫБАХ"},
     {1, 12, "W(11) = \"DOB\" and AF(8) > 45 and AF(9) > 50 and W(3) = \"DOB\" and KO(1) > 50", "8", ""},
     {2, 12, "W(11) = \"DOB\" and AF(8) > 55 and AF(9) > 50 and AF(10) > 60 and KO(11) > 25", "8", ""},

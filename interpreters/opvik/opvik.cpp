@@ -7,7 +7,7 @@
 namespace zorvic {
 namespace {
 
-constexpr RuleRow kRara[] = {
+constexpr TableRow kRara[] = {
     {1, 3, "(none)", "statist", "        ОППОЗИЦИЯ ЛУНА - МЕРКУРИЙ"},
     {2, 4, "(none)", "statist", "        ЛУНА В ОППОЗИЦИИ С ВЕНЕРОЙ"},
     {3, 4, "AF(4) > 70 and KO(4) < 4 and HP(4) > 6 and HP(2) > 6 and AF(2) > 60 and HP(6) > 5", "6", ""},
@@ -35,7 +35,7 @@ constexpr RuleRow kRara[] = {
     {25, 16, "(none)", "statist", "       ЛУНА OPP 16"},
 };
 
-constexpr RuleRow kMercury[] = {
+constexpr TableRow kMercury[] = {
     {1, 5, "(none)", "statist", "         МЕРКУРИЙ В ОППОЗИЦИИ С МАРСОМ"},
     {2, 6, "(none)", "statist", "         МЕРКУРИЙ В ОППОЗИЦИИ С ЮПИТЕРОМ"},
     {3, 7, "(none)", "statist", "         МЕРКУРИЙ В ОППОЗИЦИИ С САТУРНОМ"},
@@ -50,7 +50,7 @@ constexpr RuleRow kMercury[] = {
     {12, 16, "(none)", "statist", "        МЕРКУРИЙ В ОППОЗИЦИИ С ПРОЗЕРПИНОЙ"},
 };
 
-constexpr RuleRow kVenus[] = {
+constexpr TableRow kVenus[] = {
     {1, 5, "(none)", "statist", "       BЕНЕРА В ОППОЗИЦИИ С МАРСОМ"},
     {2, 6, "(none)", "statist", "         ВЕНЕРА В ОППОЗИЦИИ С ЮПИТЕРОМ"},
     {3, 7, "(none)", "statist", "        ВЕНЕРА В ОППОЗИЦИИ С САТУРНОМ"},

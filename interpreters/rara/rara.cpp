@@ -4,7 +4,7 @@ namespace zorvic {
 namespace {
 
 // The blocks in their signs' order; a row's partner is its sign.
-constexpr RuleRow kAries[] = {
+constexpr TableRow kAries[] = {
     {1, 1, "(none)", "statist", "        ЛУНА в ОВНЕ"},
     {2, 1, "EX = 0", "1", "ЛУНА в Вашем Гороскопе находится в знаке Овна"},
     {3, 1, "AF(6) > 65 and AF(2) > 85 and KO(3) > KO(7) and AF(1) > 80", "1", "Бессознательное желание быть признанным."},
@@ -54,7 +54,7 @@ constexpr RuleRow kAries[] = {
     {47, 1, "W(3) = \"DOB\" and W(7) = \"DOB\" and AF(5) > 65 and AF(7) > 65", "6", ""},
 };
 
-constexpr RuleRow kTaurus[] = {
+constexpr TableRow kTaurus[] = {
     {1, 2, "(none)", "statist", "        ЛУНА в ТЕЛЬЦЕ"},
     {2, 2, "always", "1", "В гороскопе Луна у Вас находится в Тельце."},
     {3, 2, "AF(2) > 80 and W(2) = \"DOB\"", "1", ""},
@@ -104,7 +104,7 @@ constexpr RuleRow kTaurus[] = {
     {47, 2, "W(8) = \"POR\" and HP(4) > 8 and KA(4) < 0 and HP(3) > 9", "6", ""},
 };
 
-constexpr RuleRow kGemini[] = {
+constexpr TableRow kGemini[] = {
     {1, 3, "(none)", "statist", "        ЛУНА в БЛИЗНЕЦАХ"},
     {2, 3, "always", "1", " ЛУНА в Bашем гороскопе находится в БЛИЗНЕЦАХ."},
     {3, 3, "KO(3) > HP(7) and W(3) = \"DOB\" and AF(3) > 65 and AIR > EARTH and AF(8) > 45", "3", ""},
@@ -154,7 +154,7 @@ constexpr RuleRow kGemini[] = {
     {47, 3, "always", "1", ""},
 };
 
-constexpr RuleRow kCancer[] = {
+constexpr TableRow kCancer[] = {
     {1, 4, "(none)", "statist", "        ЛУНА в РАКЕ"},
     {2, 4, "always", "1", "Годы проявления: 9-10, 18-19, 25-26, 34-35, 41-42, 47-48, 54-55, 59-60, 66-67."},
     {3, 4, "always", "1", "Луна в Вашем Гороскопе находится в Раке."},
@@ -201,7 +201,7 @@ constexpr RuleRow kCancer[] = {
     {44, 4, "HP(2) > 13 and KA(2) < 0 and HPF(3) > 5 and HP(7) > 13 and KA(3) < 0", "6", "Pасстройство пищеварения."},
 };
 
-constexpr RuleRow kLeo[] = {
+constexpr TableRow kLeo[] = {
     {1, 5, "(none)", "statist", "        ЛУНА во ЛЬВЕ"},
     {2, 5, "always", "1", "Луна в Вашем Гороскопе находится в зодиакальном знаке Льва."},
     {3, 5, "always", "1", ""},
@@ -257,7 +257,7 @@ constexpr RuleRow kLeo[] = {
     {53, 5, "W(3) = \"POR\" and W(7) = \"POR\" and HP(1) > 8 and HP(2) > 8", "6", ""},
 };
 
-constexpr RuleRow kVirgo[] = {
+constexpr TableRow kVirgo[] = {
     {1, 6, "(none)", "statist", "        ЛУНА в ДЕВЕ"},
     {2, 6, "always", "1", "Луна в Вашем гороскопе находится в зодиакальном знаке Дева. Ключевое слово - эмоциональная сдержанность."},
     {3, 6, "W(2) = \"DOB\" and AF(3) < 55 and AIR < EARTH and EARTH > FIRE and AF(7) > 55", "1", "Никакой внутренней спешки и горячности."},
@@ -298,7 +298,7 @@ constexpr RuleRow kVirgo[] = {
     {38, 6, "AF(6) > 70 and AF(8) > 60 and AF(9) > 75 and HH(1) > 9 and HH(4) > 17 and HH(5) + HP(5) > 19", "7", ""},
 };
 
-constexpr RuleRow kLibra[] = {
+constexpr TableRow kLibra[] = {
     {1, 7, "(none)", "statist", "        ЛУНА в ВЕСАХ"},
     {2, 7, "always", "1", "Луна в Вашем Гороскопе находится в Весах."},
     {3, 7, "AF(4) > 80 and KO(4) > 8 and W(4) = \"DOB\"", "4", ""},
@@ -344,7 +344,7 @@ constexpr RuleRow kLibra[] = {
     {43, 7, "as row 42", "6", ""},
 };
 
-constexpr RuleRow kScorpio[] = {
+constexpr TableRow kScorpio[] = {
     {1, 8, "(none)", "statist", "        ЛУНА в СКОРПИОНЕ"},
     {2, 8, "always", "1", "ЛУНА в Вашем Гороскопе находится в Скорпионе."},
     {3, 8, "always", "1", " Kлючевое слово - эмоциональное  самообладание."},
@@ -391,7 +391,7 @@ constexpr RuleRow kScorpio[] = {
     {44, 8, "HP(2) > 13 and KO(4) < 1 and KO(7) < 0 and KO(6) < 0 and KO(2) < 0 and HP(9) > 13", "1", ""},
 };
 
-constexpr RuleRow kSagittarius[] = {
+constexpr TableRow kSagittarius[] = {
     {1, 9, "(none)", "statist", "        ЛУНА в СТРЕЛЬЦЕ"},
     {2, 9, "always", "1", "ЛУНА в Вашем Гороскопе находится в СТРЕЛЬЦЕ. Ключевое слово - эмоциональный идеализм."},
     {3, 9, "always", "1", ""},
@@ -447,7 +447,7 @@ constexpr RuleRow kSagittarius[] = {
     {53, 9, "W(10) = \"DOB\" and W(7) = \"DOB\" and AF(6) > 60 and KA(2) > 0 and KA(4) > 0", "4", ""},
 };
 
-constexpr RuleRow kCapricorn[] = {
+constexpr TableRow kCapricorn[] = {
     {1, 10, "(none)", "statist", "        ЛУНА в КОЗЕРОГЕ"},
     {2, 10, "always", "1", "   ЛУНА в Bашем гороскопе находится в КОЗЕРОГЕ"},
     {3, 10, "always", "1", ""},
@@ -494,7 +494,7 @@ constexpr RuleRow kCapricorn[] = {
     {44, 10, "always", "14", ""},
 };
 
-constexpr RuleRow kAquarius[] = {
+constexpr TableRow kAquarius[] = {
     {1, 11, "(none)", "statist", "        ЛУНА в ВОДОЛЕЕ"},
     {2, 11, "always", "1", "           ЛУНА в Вашем ГОРОСКОПЕ находится в ВОДОЛЕЕ."},
     {3, 11, "AF(9) > 55 and FIRE > EARTH and AF(6) > 55 and W(6) = \"DOB\"", "11", ""},
@@ -550,7 +550,7 @@ constexpr RuleRow kAquarius[] = {
     {53, 11, "W(4) = \"POR\"", "1", ""},
 };
 
-constexpr RuleRow kPisces[] = {
+constexpr TableRow kPisces[] = {
     {1, 12, "(none)", "statist", "     ЛУНА в РЫБАХ "},
     {2, 12, "always", "1", " ЛУНА в Вашем гороскопе находится в РЫБАХ - сильное стремление выразить свой внутренний мир, но Вы часто не видите путей к реализации."},
     {3, 12, "always", "1", ""},

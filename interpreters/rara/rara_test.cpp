@@ -21,7 +21,7 @@ constexpr const char* kSigns[] = {"Aries", "Taurus",      "Gemini",    "Cancer",
 std::string Worded(std::string_view row) { return testing::WordedOf(RaraWordedLines(), row); }
 
 // The row of a block: its file and its line, quoted or worded.
-const RuleRow& Row(int sign, int number) {
+const TableRow& Row(int sign, int number) {
   const RuleTable& table = RaraRules().tables[size_t(sign - 1)];
   EXPECT_EQ(table.name, kSigns[sign - 1]);
   return table.rows[size_t(number - 1)];
@@ -31,7 +31,7 @@ const RuleRow& Row(int sign, int number) {
 Files Expected(int sign, const std::set<int>& rows) {
   Files files;  // every file the run made, by name
   for (int number : rows) {
-    const RuleRow& row = Row(sign, number);
+    const TableRow& row = Row(sign, number);
     const std::string file = row.file == "statist" ? "statist.doc" : std::string(row.file) + ".doc";
     files[file].push_back(row.line.empty() ? Worded(std::string(kSigns[sign - 1]) + " " + std::to_string(number))
                                            : std::string(row.line));

@@ -6,7 +6,7 @@ namespace {
 // Rows by sign number. Mercury's rules test no express mode. Two
 // proximities take the folded separation, so that a pair either side of
 // 0 degrees Aries is as close as it is.
-constexpr RuleRow kMercury[] = {
+constexpr TableRow kMercury[] = {
     {1, 1, "(none)", "statist", "       МЕРКУРИЙ В ОВНЕ"},
     {2, 1, "KO(7) > 9 and W(3) = \"DOB\" and KO(5) > 9 and AF(7) > 80 and AF(8) > 45 and AF(3) > 85 and KO(3) > 25 and HH(3) > 8", "3", ""},
     {3, 2, "(none)", "statist", "   МЕРКУРИЙ В ТЕЛЬЦЕ"},
@@ -49,7 +49,7 @@ constexpr RuleRow kMercury[] = {
     {38, 12, "(none)", "statist", "       МЕРКУРИЙ В РЫБАХ"},
 };
 
-constexpr RuleRow kVenus[] = {
+constexpr TableRow kVenus[] = {
     {1, 1, "(none)", "statist", "       ВЕНЕРА В ОBНЕ"},
     {2, 1, "EX = 0 and AF(4) > AF(7) and AF(5) > AF(7) and AF(4) > 99", "5", ""},
     {3, 1, "EX = 0 and AF(4) > 90", "5", ""},

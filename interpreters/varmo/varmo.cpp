@@ -8,7 +8,7 @@ namespace zorvic {
 namespace {
 
 // Close to the Sun: the same test whatever the partner.
-constexpr RuleRow kClose[] = {
+constexpr TableRow kClose[] = {
     {1, 0, "KA(14) > KA(15) and AF(14) > 25", "12", ""},
 };
 
@@ -17,7 +17,7 @@ constexpr RuleRow kClose[] = {
 // is asked, it is the short way round, so that a pair either side of 0
 // degrees Aries is taken as it stands in the sky. Venus's rules after the
 // first are for a full horoscope only.
-constexpr RuleRow kSun[] = {
+constexpr TableRow kSun[] = {
     {1, 2, "(none)", "statist", "        СОЛНЦЕ В СОЕДИНЕНИИ С ЛУНОЙ"},
     {2, 2, "DIFF(L(2), L(1)) > 0", "6", "На вид слабый, но 'ДВУЖИЛЬНЫЙ'."},
     {3, 2, "AF(6) > 75 and KO(6) > 35 and HPB(7) > 9", "18", ""},
@@ -104,7 +104,7 @@ constexpr RuleRow kSun[] = {
 
 // The Rara's partners; its house is by the cusps, a fourth house over 0
 // degrees Aries included.
-constexpr RuleRow kRara[] = {
+constexpr TableRow kRara[] = {
     {1, 3, "(none)", "statist", "        ЛУНА В СОЕДИНЕНИИ С МЕРКУРИЕМ"},
     {2, 3, "EX = 0 and AF(3) > 80 and W(7) = \"DOB\" and AF(3) > AF(7) and W(1) = \"DOB\" and KO(11) > 9", "3", ""},
     {3, 3, "row 2's test and AF(1) > 95 and W(1) = \"DOB\" and AF(6) > AF(7) and W(2) = \"DOB\" and W(3) = \"DOB\" and KO(6) > KO(7) and KA(6) > KA(7) and AF(11) > 25 and HH(3) > 8 and W(4) = \"DOB\" and W(7) = \"DOB\"", "3", ""},

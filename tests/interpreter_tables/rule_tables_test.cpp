@@ -59,7 +59,7 @@ TEST(RuleTables, TheQuotedTextsAreTheListedOnesByteForByte) {
     std::ifstream in(list, std::ios::binary);
     for (std::string line; std::getline(in, line);) listed.insert(line);
     for (const RuleTable& table : program.rules->tables) {
-      for (const RuleRow& row : table.rows) {
+      for (const TableRow& row : table.rows) {
         if (!row.line.empty()) quoted.insert(std::string(row.line));
       }
     }

@@ -32,7 +32,7 @@ using namespace std::chrono_literals;
 std::set<std::string> Headings(const ProgramRules& rules) {
   std::set<std::string> headings;
   for (const RuleTable& table : rules.tables) {
-    for (const RuleRow& row : table.rows) {
+    for (const TableRow& row : table.rows) {
       if (row.file == "statist") headings.insert(std::string(row.line));
     }
   }
@@ -136,7 +136,7 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsOpviksOppositionsOnce) {
 }
 
 // The line a row writes, quoted or worded.
-std::string LineOf(const ProgramRules& rules, const RuleTable& table, const RuleRow& row) {
+std::string LineOf(const ProgramRules& rules, const RuleTable& table, const TableRow& row) {
   if (!row.line.empty()) return std::string(row.line);
   const std::string id = std::string(table.name) + " " + std::to_string(row.number);
   for (const WordedLine& line : rules.worded) {
@@ -185,7 +185,7 @@ TEST_F(RealProgramsTest, TheSignProgramsWriteTheBlocksOfASamplePersonsChart) {
     std::map<std::string, std::vector<std::string>> chosen;
     std::set<std::string> any;
     for (const RuleTable& table : program.rules.tables) {
-      for (const RuleRow& row : table.rows) {
+      for (const TableRow& row : table.rows) {
         if (row.file == "statist") continue;
         const std::string line = LineOf(program.rules, table, row);
         any.insert(line);
