@@ -67,13 +67,18 @@ TEST(SunSignChapterTest, WithNoRuleHoldingTheFullReportIsHeadingListAndOpening) 
 }
 
 TEST(SunSignChapterTest, AChapterFileThatCannotBeWrittenIsNamedOnceAndTheOthersAreWritten) {
-  ChapterFiles f;
-  fs::create_directory(f.folder / "14.doc");  // stands where the list would go
-  f.Run();
-  ASSERT_EQ(f.view.messages.size(), 1u);
-  EXPECT_NE(f.view.messages[0].find("14.doc"), std::string::npos) << f.view.messages[0];
-  EXPECT_EQ(f.Bytes("statist.doc"), FileBytes(std::string(SUNSIGN_TESTDATA) + "/aries_statist.doc"));
-  EXPECT_EQ(f.Bytes("1.doc"), FileBytes(std::string(SUNSIGN_TESTDATA) + "/aries_1.doc"));
+  for (const int sign : {1, 10}) {  // a block of the driver, a routine of its own
+    SCOPED_TRACE(kSigns[sign]);
+    const std::string golden = std::string(SUNSIGN_TESTDATA) + "/" + kSigns[sign];
+    ChapterFiles f;
+    f.state.BodyLongitude[1] = Cell((sign - 1) * 30 + 15.0);
+    fs::create_directory(f.folder / "14.doc");  // stands where the list would go
+    f.Run();
+    ASSERT_EQ(f.view.messages.size(), 1u);
+    EXPECT_NE(f.view.messages[0].find("14.doc"), std::string::npos) << f.view.messages[0];
+    EXPECT_EQ(f.Bytes("statist.doc"), FileBytes(golden + "_statist.doc"));
+    EXPECT_EQ(f.Bytes("1.doc"), FileBytes(golden + "_1.doc"));
+  }
 }
 
 struct GateCase {
