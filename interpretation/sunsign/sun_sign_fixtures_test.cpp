@@ -51,6 +51,7 @@ constexpr std::string_view kAquarius15 = "У детей  неожиданно п
 constexpr std::string_view kAquarius16 = "Хорошее материальное положение, долгожитель.";
 constexpr std::string_view kPisces4 = "Старается делать то, что надо, но воля не очень сильна, очень зависит от обстоятельств.";
 constexpr std::string_view kPiscesOpening = "Солнце в Bашем гороскопе находится в знаке Рыб.";
+constexpr std::string_view kScorpio10 = "Творчество может перейти границы разумного ( с точки зрения среднего человека, порой желание выразить свою натуру балансирует на грани самоуничтожения.";
 
 struct SunSignFixture : ::testing::Test, testing::ChartFixture {
   SunSignFixture() { FillConstantTables(state); }
@@ -432,6 +433,27 @@ TEST_F(SunSignFixture, PiscesComparesItsAspectSumsAsRealsCountedAfreshEachRun) {
   EXPECT_EQ(Run(Doc1), Lines{});
   EXPECT_EQ(state.LoopI, 3);
   EXPECT_EQ(state.WorkIndex, 12);
+}
+
+TEST_F(SunSignFixture, ScorpioRuleTenKeepsItsHighThresholdsAndTheFullReport) {
+  Sun(225);
+  state.FavAspectTotal[4] = Cell(66.0);
+  state.KindnessMark[4] = "DOB";
+  state.AfeticStatus[4] = Cell(121.0);
+  state.AfeticStatus[9] = Cell(56.0);
+  state.CosmicStatus[9] = Cell(-10.0);  // Abs: 10 > 9
+  state.KarmicStatus[9] = Cell(-6.0);   // Abs: 6 > 5
+  state.UnfavAspectTotal[5] = Cell(9.0);
+  state.UnfavAspectTotal[10] = Cell(20.0);
+  EXPECT_EQ(Run(Doc8), Lines{std::string(kScorpio10)});
+  state.AfeticStatus[4] = Cell(120.0);
+  EXPECT_EQ(Run(Doc8), Lines{});
+  state.AfeticStatus[4] = Cell(121.0);
+  state.FavAspectTotal[4] = Cell(65.0);
+  EXPECT_EQ(Run(Doc8), Lines{});
+  state.FavAspectTotal[4] = Cell(66.0);
+  state.ExpressMode = Cell(int16_t{1});
+  EXPECT_EQ(Run(Doc8), Lines{});
 }
 
 }  // namespace
