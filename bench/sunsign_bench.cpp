@@ -58,7 +58,7 @@ void BM_InterpretSunSign(benchmark::State& bench) {
   bench.counters["rules"] = rules;
   bench.counters["holding"] = holding;
 }
-BENCHMARK(BM_InterpretSunSign)->DenseRange(1, 6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_InterpretSunSign)->DenseRange(1, 12)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zorvic

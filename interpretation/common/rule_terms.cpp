@@ -57,6 +57,12 @@ double Read(const Quantity& q, const ChartState& s) {
     case Source::AnaretaBody: v = s.AnaretaBody.Number(); break;
     case Source::AlcocodenBody: v = s.AlcocodenBody.Number(); break;
     case Source::DominantBody: v = s.DominantBody.Number(); break;
+    case Source::FavCommonSum:
+      for (int body = 1; body <= 16; ++body) v += s.FavCommonAspects[body].Number();
+      break;
+    case Source::UnfavCommonSum:
+      for (int body = 1; body <= 16; ++body) v += s.UnfavCommonAspects[body].Number();
+      break;
   }
   return q.abs ? std::fabs(v) : v;
 }
@@ -92,6 +98,8 @@ std::string QuantityText(const Quantity& q) {
     case Source::AnaretaBody: text = "AnaretaBody"; break;
     case Source::AlcocodenBody: text = "AlcocodenBody"; break;
     case Source::DominantBody: text = "DominantBody"; break;
+    case Source::FavCommonSum: text = "FavCommonSum"; break;
+    case Source::UnfavCommonSum: text = "UnfavCommonSum"; break;
   }
   return q.abs ? "Abs(" + text + ")" : text;
 }
@@ -119,6 +127,8 @@ const char* OpText(Compare op) {
 }
 
 }  // namespace
+
+double QuantityValue(const Quantity& q, const ChartState& state) { return Read(q, state); }
 
 int BodyOf(BodyRef ref, const ChartState& state) {
   if (!ref.ruled_cusp) return ref.body;

@@ -55,6 +55,8 @@ enum class Source : uint8_t {
   AnaretaBody,
   AlcocodenBody,
   DominantBody,
+  FavCommonSum,    // FavCommonAspects summed over bodies 1..16, as a real
+  UnfavCommonSum,  // UnfavCommonAspects likewise
 };
 
 struct Quantity {
@@ -83,6 +85,9 @@ struct Term {
   std::string_view text;
   int8_t house = 0;  // InHouse: BodyLongitude(left.body) in this house
 };
+
+// The quantity's value in the chart (an index outside a table reads 0).
+double QuantityValue(const Quantity& q, const ChartState& state);
 
 // Whether every term holds in the chart.
 bool TermsHold(std::span<const Term> terms, const ChartState& state);
@@ -120,7 +125,7 @@ inline constexpr Quantity ElementTallyFire{Source::ElementTallyFire}, ElementTal
     CrossTallyCardinal{Source::CrossTallyCardinal}, CrossTallyFixed{Source::CrossTallyFixed},
     CrossTallyMutable{Source::CrossTallyMutable}, ZoneTally1{Source::ZoneTally1}, ZoneTally2{Source::ZoneTally2},
     ZoneTally3{Source::ZoneTally3}, AnaretaBody{Source::AnaretaBody}, AlcocodenBody{Source::AlcocodenBody},
-    DominantBody{Source::DominantBody};
+    DominantBody{Source::DominantBody}, FavCommonSum{Source::FavCommonSum}, UnfavCommonSum{Source::UnfavCommonSum};
 
 constexpr Quantity Abs(Quantity q) {
   q.abs = true;

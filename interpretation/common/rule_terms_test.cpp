@@ -105,6 +105,24 @@ TEST_F(RuleTermsTest, ComputedBodiesSignsAndHouses) {
   }
 }
 
+TEST(RuleTermsSumTest, CommonAspectSumsAddTheRealTalliesOfBodiesOneToSixteen) {
+  ChartState s;
+  s.FavCommonAspects[1] = Cell(5.3);
+  s.FavCommonAspects[16] = Cell(5.3);
+  s.FavCommonAspects[17] = Cell(100.0);  // beyond Proserpina: not a body of the sum
+  s.UnfavCommonAspects[2] = Cell(5.3);
+  s.UnfavCommonAspects[15] = Cell(5.6);
+  EXPECT_NEAR(QuantityValue(FavCommonSum, s), 10.6, 1e-9);
+  EXPECT_NEAR(QuantityValue(UnfavCommonSum, s), 10.9, 1e-9);
+  EXPECT_TRUE(TermHolds(UnfavCommonSum > FavCommonSum, s));
+  s.UnfavCommonAspects[15] = Cell(5.3);
+  EXPECT_FALSE(TermHolds(UnfavCommonSum > FavCommonSum, s));
+  EXPECT_EQ(TermText(UnfavCommonSum > FavCommonSum), "UnfavCommonSum > FavCommonSum");
+  s.AfeticStatus[7] = Cell(-80.0);
+  s.AfeticStatus[6] = Cell(70.0);
+  EXPECT_TRUE(TermHolds(Abs(AfeticStatus(Saturn)) > AfeticStatus(Jupiter), s));
+}
+
 TEST(RuleTermsTextTest, TermsPrintAsATableStatesThem) {
   const Term terms[] = {
       Abs(KarmicStatus(Mars)) > KarmicStatus(Venus),

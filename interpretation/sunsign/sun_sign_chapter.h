@@ -18,6 +18,12 @@ class SunSignChapter {
   void InterpretSunSign();
 
  private:
+  // Signs 10 to 12, each a routine of its own.
+  void InterpretSunInCapricorn();
+  void InterpretSunInAquarius();
+  void InterpretSunInPisces();
+  void RunSign(int sign);
+
   ChartState& state_;
   ChapterWriter& chapters_;
 };

@@ -23,7 +23,8 @@ namespace fs = std::filesystem;
 using testing::ChartFixture;
 using testing::SatisfyRule;
 
-const char* const kSigns[] = {"", "aries", "taurus", "gemini", "cancer", "leo", "virgo"};
+const char* const kSigns[] = {"",      "aries",   "taurus",      "gemini",    "cancer",   "leo",   "virgo",
+                             "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
 
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -41,7 +42,7 @@ struct ChapterFiles : ChartFixture {
 };
 
 TEST(SunSignChapterTest, WithNoRuleHoldingTheFullReportIsHeadingListAndOpening) {
-  for (int sign = 1; sign <= 6; ++sign) {
+  for (int sign = 1; sign <= 12; ++sign) {
     SCOPED_TRACE(kSigns[sign]);
     const std::string golden = std::string(SUNSIGN_TESTDATA) + "/" + kSigns[sign];
     for (const bool express : {false, true}) {
@@ -50,7 +51,8 @@ TEST(SunSignChapterTest, WithNoRuleHoldingTheFullReportIsHeadingListAndOpening) 
       if (express) f.state.ExpressMode = Cell(int16_t{1});
       f.Run();
       EXPECT_EQ(f.Bytes("statist.doc"), FileBytes(golden + "_statist.doc"));
-      EXPECT_EQ(f.state.WorkIndex, sign);
+      // A full Pisces report then counts its aspect sums (none here) in it.
+      EXPECT_EQ(f.state.WorkIndex, sign == 12 && !express ? 0 : sign);
       std::set<std::string> written;
       for (const auto& entry : fs::directory_iterator(f.folder.path())) written.insert(entry.path().filename());
       if (express) {
@@ -65,13 +67,18 @@ TEST(SunSignChapterTest, WithNoRuleHoldingTheFullReportIsHeadingListAndOpening) 
 }
 
 TEST(SunSignChapterTest, AChapterFileThatCannotBeWrittenIsNamedOnceAndTheOthersAreWritten) {
-  ChapterFiles f;
-  fs::create_directory(f.folder / "14.doc");  // stands where the list would go
-  f.Run();
-  ASSERT_EQ(f.view.messages.size(), 1u);
-  EXPECT_NE(f.view.messages[0].find("14.doc"), std::string::npos) << f.view.messages[0];
-  EXPECT_EQ(f.Bytes("statist.doc"), FileBytes(std::string(SUNSIGN_TESTDATA) + "/aries_statist.doc"));
-  EXPECT_EQ(f.Bytes("1.doc"), FileBytes(std::string(SUNSIGN_TESTDATA) + "/aries_1.doc"));
+  for (const int sign : {1, 10}) {  // a block of the driver, a routine of its own
+    SCOPED_TRACE(kSigns[sign]);
+    const std::string golden = std::string(SUNSIGN_TESTDATA) + "/" + kSigns[sign];
+    ChapterFiles f;
+    f.state.BodyLongitude[1] = Cell((sign - 1) * 30 + 15.0);
+    fs::create_directory(f.folder / "14.doc");  // stands where the list would go
+    f.Run();
+    ASSERT_EQ(f.view.messages.size(), 1u);
+    EXPECT_NE(f.view.messages[0].find("14.doc"), std::string::npos) << f.view.messages[0];
+    EXPECT_EQ(f.Bytes("statist.doc"), FileBytes(golden + "_statist.doc"));
+    EXPECT_EQ(f.Bytes("1.doc"), FileBytes(golden + "_1.doc"));
+  }
 }
 
 struct GateCase {
@@ -87,6 +94,12 @@ const GateCase kGateCases[] = {
     {4, {4, 5, 6, 7, 11, 12, 13, 15, 16, 17}, {}, {11}},
     {5, {1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27}, {19}, {18}},
     {6, {1, 2, 3, 5}, {4, 5}, {}},
+    {7, {3, 4, 5, 6, 7, 8, 9, 10, 11, 14, 17}, {}, {}},
+    {8, {}, {}, {}},
+    {9, {14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32}, {}, {}},
+    {10, {9, 10, 11, 12, 13, 14}, {}, {}},
+    {11, {9, 10, 11, 12, 13, 14, 15, 16, 17}, {}, {}},
+    {12, {9, 10, 11, 12, 13}, {11}, {}},
 };
 
 TEST(SunSignChapterTest, EachRuleIsWrittenExactlyWhenItsGatesAdmitTheReportAndSex) {

@@ -12,7 +12,8 @@
 namespace zorvic {
 namespace {
 
-const char* const kSignNames[] = {"", "Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo"};
+const char* const kSignNames[] = {"",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
+                                  "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 std::string GateText(const Gate& gate) {
   std::string text;
@@ -38,7 +39,7 @@ std::string ChapterText(Chapter chapter) {
 
 std::string Listing() {
   std::string out;
-  for (int sign = 1; sign <= 6; ++sign) {
+  for (int sign = 1; sign <= 12; ++sign) {
     out += "# " + std::string(kSignNames[sign]) + "\n";
     for (const RuleRow& row : SunSignRows(sign)) {
       const std::string text = "\"" + std::string(row.text) + "\"";

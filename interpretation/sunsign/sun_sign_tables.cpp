@@ -1304,6 +1304,1317 @@ static_assert(RulesInOrder(kRows));
 
 }  // namespace virgo
 
+// Libra
+namespace libra {
+
+constexpr Term k1[] = {
+    KindnessMark(Venus) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    KindnessMark(Rara) == "DOB",
+    AfeticStatus(Venus) > AfeticStatus(Pluto),
+    CosmicStatus(Venus) > CosmicStatus(Mars),
+    AfeticStatus(Neptune) > 30,
+};
+constexpr Term k2[] = {
+    AfeticStatus(Chiron) > 25,
+    KindnessMark(Venus) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    CosmicStatus(Chiron) > 13,
+};
+constexpr Term k3[] = {
+    KindnessMark(Pluto) == "POR",
+    AfeticStatus(Pluto) < 40,
+    AfeticStatus(Mars) < 45,
+    KarmicStatus(Saturn) < -3,
+    KarmicStatus(Pluto) < 0,
+    AfeticStatus(Saturn) < 45,
+};
+constexpr Term k4[] = {
+    FavAspectTotal(Neptune) > 4,
+    AfeticStatus(Neptune) > 45,
+    AfeticStatus(Pluto) > 40,
+    KarmicStatus(Pluto) > 0,
+    KarmicStatus(Jupiter) > 3,
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Uranus) > 50,
+    AfeticStatus(Jupiter) > 65,
+    AfeticStatus(Venus) > AfeticStatus(Saturn),
+};
+constexpr Term k5[] = {
+    AfeticStatus(Cusp7Ruler) > 77,
+    KindnessMark(Venus) == "DOB",
+    CosmicStatus(Cusp7Ruler) > 7,
+    AfeticStatus(Mars) > 60,
+    AfeticStatus(Rara) > 70,
+    AfeticStatus(Mercury) > 70,
+};
+constexpr Term k6[] = {
+    AfeticStatus(Venus) > 65,
+    AfeticStatus(Jupiter) > 75,
+    ElementTallyAir > ElementTallyWater,
+    CosmicStatus(Jupiter) > 9,
+    FavAspectTotal(Jupiter) > 6,
+    AfeticStatus(Cusp7Ruler) > 65,
+};
+constexpr Term k7[] = {
+    KindnessMark(Venus) == "DOB",
+    FavAspectTotal(Venus) > 8,
+    AfeticStatus(Rara) > 75,
+    KarmicStatus(Sun) > 1,
+    AfeticStatus(Neptune) > 45,
+    CosmicStatus(Neptune) > 9,
+    AfeticStatus(Venus) > 85,
+    ElementTallyWater > ElementTallyEarth,
+};
+constexpr Term k8[] = {
+    KindnessMark(Mars) == "DOB",
+    CosmicStatus(Sun) > 9,
+    KindnessMark(Sun) == "DOB",
+    AfeticStatus(Sun) > 85,
+    CosmicStatus(Venus) > 9,
+    UnfavAspectTotal(Jupiter) < 3,
+    KindnessMark(Mercury) == "DOB",
+    KarmicStatus(Selena) > KarmicStatus(Lilith),
+};
+constexpr Term k9[] = {
+    AfeticStatus(Neptune) > 50,
+    AfeticStatus(Jupiter) > 60,
+    AfeticStatus(Pluto) > 65,
+    AfeticStatus(Rara) > 85,
+    KindnessMark(Saturn) == "DOB",
+    AfeticStatus(Venus) > 85,
+    ZoneTally3 > 3,
+};
+constexpr Term k10[] = {
+    KindnessMark(Saturn) == "DOB",
+    KindnessMark(Rara) == "DOB",
+    AfeticStatus(Mars) < 50,
+    UnfavAspectTotal(Mars) < 3,
+    KindnessMark(Venus) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+};
+constexpr Term k11[] = {
+    UnfavAspectTotal(Saturn) > 8,
+    AfeticStatus(Saturn) > 85,
+    KarmicStatus(Saturn) < -4,
+};
+constexpr Term k12[] = {
+    KarmicStatus(Neptune) > 3,
+    FavAspectTotal(Neptune) > 6,
+    AfeticStatus(Venus) > AfeticStatus(Mars),
+};
+constexpr Term k13[] = {
+    AfeticStatus(Mars) < 50,
+    AfeticStatus(Venus) < 65,
+    ZoneTally2 > ZoneTally1,
+    AfeticStatus(Saturn) > 75,
+    CosmicStatus(Saturn) > CosmicStatus(Venus),
+};
+constexpr Term k14[] = {
+    KindnessMark(Neptune) == "DOB",
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Venus) > 99,
+    AfeticStatus(Neptune) > 50,
+    Abs(KarmicStatus(Neptune)) > 3,
+};
+constexpr Term k15[] = {
+    AfeticStatus(Venus) > 99,
+    KindnessMark(Venus) == "DOB",
+    CosmicStatus(Venus) > CosmicStatus(Saturn),
+    FavAspectTotal(Venus) > 7,
+};
+constexpr Term k16[] = {
+    KindnessMark(Neptune) == "DOB",
+    AfeticStatus(Neptune) > 45,
+};
+constexpr Term k17[] = {
+    AfeticStatus(Mercury) > 99,
+    KarmicStatus(Venus) > 5,
+    KarmicStatus(Neptune) > 0,
+    KindnessMark(Mercury) == "DOB",
+    KindnessMark(Venus) == "DOB",
+    CosmicStatus(Venus) > 25,
+    KarmicStatus(Jupiter) > 0,
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "      СОЛНЦЕ в ВЕСАХ"},
+    {"B1", Full, NoTest, Doc14, "УДАЧНЫЙ ДЕНЬ - пятница"},
+    {"B2", Full, NoTest, Doc14, "НЕУДАЧНЫЕ ДНИ - вторник, суббота"},
+    {"B3", Full, NoTest, Doc14, "ВРЕМЯ ГОДА    - начало осени, лето"},
+    {"B4", Full, NoTest, Doc14, "БЛАГОПРИЯТНЫЕ МЕСТА - театры, банкетные залы, увеселительные заведения, парки, выставки, фонтаны, среди произведений искусства, цветущие поляны."},
+    {"B5", Full, NoTest, Doc14, "ЦВЕТА  - синий, все оттенки синего, зеленый, пуpпуpный, цвет моpской волны, пастельные тона"},
+    {"B6", Full, NoTest, Doc14, "ЧИСЛА  - 6,8,9,16"},
+    {"B7", Full, NoTest, Doc14, "КАМНИ  - хризоберилл, сердолик, аметист (в  серебре), лазурит, малахит, циркон, агат, светлый сапфир, шпинель, хризолит, обсидиан, жадеит, родонит, гессонит, белый нефрит, уваровит, ( чароит )."},
+    {"B8", Full, NoTest, Doc14, "Противопоказаны  - оникс, гагат, гиацинт, топаз, хрусталь, меланит."},
+    {"B9", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B10", Full, NoTest, Doc14, "КАМЕНЬ-ТАЛИСМАН - аметист, носить на безымянном пальце счастливой руки."},
+    {"B11", Full, NoTest, Doc14, "МЕТАЛЛ   - медь, бpонза."},
+    {"B12", Full, NoTest, Doc14, "ЦВЕТЫ    - роза, календула (ноготки),  pозы, фиалки."},
+    {"B13", Full, NoTest, Doc14, "СИМВОЛЫ  - чашка чаю, роза, книга, весы."},
+    {"B14", Full, NoTest, Doc14, "ТАЛИСМАН - сеpдце, книга."},
+    {"B15", Full, NoTest, Doc14, "ВКУС     - сладкий"},
+    {"B16", Full, NoTest, Doc14, "HОТА     - pе"},
+    {"B17", Full, NoTest, Doc14, "СЧАСТЛИВЫЕ ЧИСЛА - 5, 25, 35, 6, 16 и их комбинации  51616, 16256..."},
+    {"B18", Full, NoTest, Doc14, "Стpаны: Австpия, Кавказ, Китай, Tайланд, Аргентина, Скандинавия, Сибиpь, Канада"},
+    {"B19", Full, NoTest, Doc14, "Город    - Лондон"},
+    {"B20", Full, NoTest, Doc14, " ЗНАМЕНИТОСТИ:"},
+    {"B21", Full, NoTest, Doc14, "Михаил Лермонтов, Камиль Сен-Санс, Оскар Уайльд, Махатма Ганди, Марина Цветаева, Сергей Есенин."},
+    {"C1", Full, NoTest, Doc1, " Солнце в Bашем гороскопе находится в знаке Весы."},
+    {"R1", Full, NoTest, Doc7,
+     "Душевность, умение приспособляться, уравновешенность, дипломатичность, умение устанавливать контакты на личной основе.",
+     k1},
+    {"R2", Full, NoTest, Doc1,
+     "Умение обходить углы, противоречия. Неуловимая жизненная позиция, неустойчивость. Умение выкручиваться из жестких житейских ситуаций. Любовь к сравнениям.",
+     k2},
+    {"R3", Always, NoTest, Doc1,
+     "Отсутствие силы воли.",
+     k3},
+    {"R4", Always, NoTest, Doc11,
+     "В Вашей жизни большую роль играют духовные интересы, проявляется тяга к новым идеям, знаниям, интерес к музыке, искусству, человеческим взаимоотношениям.",
+     k4},
+    {"R4s", Always, NoTest, Statist, "", {}, KeepCusp7Ruler},
+    {"R5", Always, NoTest, Doc7,
+     "Брак и сотрудничество, а также общественные контакты очень важны.",
+     k5},
+    {"R6", Always, NoTest, Doc10,
+     "Вы любите выбирать юридические профессии.",
+     k6},
+    {"R7", Always, NoTest, Doc5,
+     "Любитe заниматься изобразительным искусством, музыкой.",
+     k7},
+    {"R8", Always, NoTest, Doc7,
+     "Сильно развито чувство справедливости и дозволенных средств игры.",
+     k8},
+    {"R9", Always, NoTest, Doc9,
+     "Интересуетесь психологией, человеческими отношениями, умеетe советовать, помогаете людям в решении личных вопросов, часто выступаете в роли мирового судьи.",
+     k9},
+    {"R10", Always, NoTest, Doc8,
+     "Вы редко раздражаетесь, но если вдруг потеряето самообладание, то выскажете все. Однако гнев быстро улетучивается, остается подавленность.",
+     k10},
+    {"R11", Always, NoTest, Doc12,
+     "Наибольшая опасность - одиночество, из-за этого может развиться ярый эгоцентризм.",
+     k11},
+    {"R12", Full, NoTest, Doc5,
+     "При обилии чувств Вы не позволяете страстям одержать верх, стараетесь сохранить равновесие. При всей своей чувствительности следите за культурой ее проявления, для Вас очень важна форма отношений.",
+     k12},
+    {"R13", Full & After("R12"), NoTest, Doc5,
+     "Страстность незнакома.",
+     k13},
+    {"R14", Always, NoTest, Doc10,
+     "Искусство, музыка, все, что украшает жизнь и требует хорошего вкуса, - Ваше дело, от парикмахера до руководителя культурного заведения.",
+     k14},
+    {"R15", Full, NoTest, Doc7,
+     "Вы становитесь серьезным, заботливым другом или возлюбленным и получаете большое удовольствие от традиционных атрибутов любви - ухаживания, цветов и т.д.",
+     k15},
+    {"R16", Full & After("R15"), NoTest, Doc7,
+     "Отношения этого типа представляются Bам искусством, на которое не жалко времени, внимания и творческих усилий. Вы цените в партнере тонкость, изысканность. Он не должен быть скучным, грубым, резким.",
+     k16},
+    {"R17", Always, NoTest, Doc10,
+     "Вы получаете удовлетворение, работая с людьми в качестве адвоката, советника, консультанта, специалиста по ведению переговоров, а также в мире искусства, каковым может быть дизайн или фотография.",
+     k17},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace libra
+
+// Scorpio
+namespace scorpio {
+
+constexpr Term k1[] = {
+    AfeticStatus(Pluto) > 75,
+    AfeticStatus(Uranus) > 55,
+    KindnessMark(Sun) == "DOB",
+};
+constexpr Term k2[] = {
+    UnfavAspectTotal(Pluto) > 9,
+    Abs(KarmicStatus(Pluto)) > 5,
+    UnfavAspectTotal(Pluto) > FavAspectTotal(Venus),
+    KindnessMark(Mars) == "POR",
+    AfeticStatus(Pluto) > 60,
+    CosmicStatus(Venus) > 8,
+    Abs(KarmicStatus(Saturn)) > KarmicStatus(Rara),
+};
+constexpr Term k3[] = {
+    KarmicStatus(Venus) > 0,
+    KarmicStatus(Mars) > 0,
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Venus) > 85,
+    KarmicStatus(Venus) > 3,
+    AfeticStatus(Mars) > 75,
+    CosmicStatus(Venus) > 7,
+    AfeticStatus(Pluto) > 60,
+    AfeticStatus(Rara) > 70,
+};
+constexpr Term k4[] = {
+    KindnessMark(Pluto) == "POR",
+    KindnessMark(Venus) == "POR",
+    AfeticStatus(Venus) > 85,
+    CosmicStatus(Mars) < CosmicStatus(Saturn),
+    AfeticStatus(Pluto) > 40,
+    UnfavAspectTotal(Pluto) > 9,
+    UnfavAspectTotal(Mars) > 13,
+};
+constexpr Term k5[] = {
+    AfeticStatus(Saturn) > AfeticStatus(Uranus),
+    AfeticStatus(Saturn) > 65,
+    KarmicStatus(Saturn) > 5,
+    KindnessMark(Saturn) == "DOB",
+    ElementTallyEarth > ElementTallyAir,
+    CosmicStatus(Saturn) > 9,
+};
+constexpr Term k6[] = {
+    KindnessMark(Mars) == "POR",
+    AfeticStatus(Pluto) > AfeticStatus(Venus),
+    KindnessMark(Venus) == "POR",
+    AfeticStatus(Mars) > AfeticStatus(Venus),
+    CosmicStatus(Venus) < Abs(CosmicStatus(Mars)),
+};
+constexpr Term k7[] = {
+    AfeticStatus(Mercury) < 60,
+    KindnessMark(Mars) == "POR",
+    AfeticStatus(Mars) > 70,
+    AfeticStatus(Saturn) > 90,
+    Abs(KarmicStatus(Pluto)) > 5,
+    UnfavAspectTotal(Pluto) > 13,
+    UnfavAspectTotal(Mars) > 13,
+};
+constexpr Term k8[] = {
+    FavAspectTotal(Jupiter) > UnfavAspectTotal(Saturn),
+    CosmicStatus(Pluto) > 6,
+    KarmicStatus(Mars) > 3,
+    AfeticStatus(Mars) > 65,
+    ElementTallyEarth > ElementTallyAir,
+    AfeticStatus(Pluto) > 65,
+    KindnessMark(Mars) == "DOB",
+    CosmicStatus(Mars) > 9,
+};
+constexpr Term k9[] = {
+    KarmicStatus(Pluto) > 2,
+    AfeticStatus(Neptune) > 55,
+    ElementTallyWater > ElementTallyFire,
+    AfeticStatus(Pluto) > 65,
+};
+constexpr Term k10[] = {
+    FavAspectTotal(Venus) > 65,
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Venus) > 120,
+    AfeticStatus(Neptune) > 55,
+    Abs(CosmicStatus(Neptune)) > 9,
+    Abs(KarmicStatus(Neptune)) > 5,
+    UnfavAspectTotal(Mars) > 8,
+    UnfavAspectTotal(Pluto) > 19,
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "      СОЛНЦЕ в СКОРПИОНЕ"},
+    {"B1", Full, NoTest, Doc14, "УДАЧНЫЙ ДЕНЬ  - вторник"},
+    {"B2", Full, NoTest, Doc14, "НЕУДАЧНЫЕ ДНИ - ПОНЕДЕЛЬНИК, ПЯТНИЦА"},
+    {"B3", Full, NoTest, Doc14, "ВРЕМЯ ГОДА   -  середина осени"},
+    {"B4", Full, NoTest, Doc14, "БЛАГОПРИЯТНЫЕ МЕСТА - фонтаны, стадионы, заводы, лес, тайга, термальные воды, коммунальные здания"},
+    {"B5", Full, NoTest, Doc14, "ЦВЕТА - кpоваво-кpасный, алый, малиновый, все огненные  цвета, красный, все оттенки красного"},
+    {"B6", Full, NoTest, Doc14, "ЧИСЛА - 3,4,8,9,21,100"},
+    {"B7", Full, NoTest, Doc14, "КАМНИ - кровавик ( в серебре на указательном пальце ), альмандин,( аквамарин ), карбункул, коралл, обсидиан, желтый нефрит, лабрадор, топаз, гагат, александрит, турмалин ( в золоте ), белая бирюза, гиацинт, пирит, беломорит, меланит, жадеит, сатдер, гашенит, ( франклинит, ганит)."},
+    {"B8", Full, NoTest, Doc14, "Противопоказаны - рубин, амазонит, гелиотроп, изумруд, малахит, цитрин, авантюрин, горный хрусталь, жадеит, кахолонг, карнеол."},
+    {"B9", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B10", Full, NoTest, Doc14, "КАМЕНЬ - ТАЛИСМАН - аквамарин."},
+    {"B11", Full, NoTest, Doc14, "МЕТАЛЛ - железо, сталь"},
+    {"B12", Full, NoTest, Doc14, "ЦВЕТЫ  - хризантема, гвоздика, пион"},
+    {"B13", Full, NoTest, Doc14, "СИМВОЛЫ  - скорпион, орел, змееносец,  светильник, пиpамида."},
+    {"B14", Full, NoTest, Doc14, "ТАЛИСМАН - жук, скорпион"},
+    {"B15", Full, NoTest, Doc14, "ВКУС   - остpый"},
+    {"B16", Full, NoTest, Doc14, "HОТА   - до"},
+    {"B17", Full, NoTest, Doc14, "СЧАСТЛИВЫЕ ЧИСЛА - 7,47,87,9,14,19 и их комбинации 4714, 87199..."},
+    {"B18", Full, NoTest, Doc14, "ДЕВИЗ  - Я ВОЖДЕЛЕЮ."},
+    {"B19", Full, NoTest, Doc14, "СТРАНЫ - Баваpия, Саксония, Ноpвегия, Алжиp, Маpокко, Турция, Япония"},
+    {"B20", Full, NoTest, Doc14, "Цейлон."},
+    {"B21", Full, NoTest, Doc14, "ГОРОД  - Берлин."},
+    {"B22", Full, NoTest, Doc14, "ЗНАМЕНИТОСТИ:"},
+    {"B23", Full, NoTest, Doc14, "Никколо Паганини, Иван Тургенев, Фёдор Достоевский, Огюст Роден."},
+    {"B24", Full, NoTest, Doc14, "Клод Моне, Роберт Льюис Стивенсон, Мария Склодовская-Кюри, Альбер Камю."},
+    {"C1", Full, NoTest, Doc1, "Солнце в Bашем гороскопе находится в знаке Скорпиона."},
+    {"R1", Full, NoTest, Doc1,
+     "Вы наделены стремлением к самосовершенствованию, возможно, часто себя перестраиваете, развивая в жизненной борьбе волю, находчивость, выносливость и стойкость. Скорпионов можно сравнить с бегунами на длинные дистанции.",
+     k1},
+    {"R2", Full, NoTest, Doc1,
+     "Вы можете быть великодушны, помогать слабым, но в гневе - опасны, мстительны и порой беспощадны.",
+     k2},
+    {"R3", Full, NoTest, Doc5,
+     "Страстно любит и ненавидит, страстный любовник.",
+     k3},
+    {"R4", Full, NoTest, Doc5,
+     "Если страсть потеряет контроль, это приведет к фанатизму, чувственности, жажде обладания, ревности, насилию.",
+     k4},
+    {"R5", Full, NoTest, Doc1,
+     "К жизни Вы никогда не относитесь легкомысленно, все, что Вы делаете, делаете серьезно.",
+     k5},
+    {"R6", Full, NoTest, Doc1,
+     "Дипломатия не Ваша стихия, свои взгляды и чувства Вы высказываете открыто, не приукрашивая истины, лучше промолчите, чем слукавите.",
+     k6},
+    {"R7", Full, NoTest, Doc1,
+     "Не болтлив, свои секреты хранит хорошо, в борьбе не знает жалости и сам не ждет ее.",
+     k7},
+    {"R8", Full, NoTest, Doc1,
+     "Kрепкое телосложение, пронизывающий взгляд, распространяет вокруг себя нечто мистическое и излучает магнетизм.",
+     k8},
+    {"R9", Full, NoTest, Doc9,
+     "Хорошая интуиция, Вы умеетe угадывать мысли людей, заставляете их пробалтываться.",
+     k9},
+    {"R10", Full, NoTest, Doc8,
+     "Творчество может перейти границы разумного ( с точки зрения среднего человека, порой желание выразить свою натуру балансирует на грани самоуничтожения.",
+     k10},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace scorpio
+
+// Sagittarius
+namespace sagittarius {
+
+constexpr Term k1[] = {
+    AfeticStatus(Mercury) > AfeticStatus(Saturn),
+    CosmicStatus(Mercury) > CosmicStatus(Saturn),
+    AfeticStatus(Rara) > 80,
+    CosmicStatus(Rara) > CosmicStatus(Venus),
+    UnfavAspectTotal(Mars) > FavAspectTotal(Saturn),
+    ElementTallyAir > ElementTallyEarth,
+};
+constexpr Term k2[] = {
+    KindnessMark(Mars) == "DOB",
+    KindnessMark(Sun) == "DOB",
+    KarmicStatus(Jupiter) > 3,
+    AfeticStatus(Venus) > 80,
+    ElementTallyFire > 2,
+    AfeticStatus(Selena) > AfeticStatus(Lilith),
+    CosmicStatus(Sun) > 9,
+    CosmicStatus(Jupiter) > 9,
+    UnfavAspectTotal(Sun) < 3,
+    UnfavAspectTotal(Mars) < 3,
+};
+constexpr Term k3[] = {
+    KindnessMark(Mars) == "DOB",
+    CosmicStatus(Neptune) > 9,
+    ElementTallyFire > ElementTallyEarth,
+    AfeticStatus(Neptune) > 50,
+    KarmicStatus(Neptune) > 4,
+};
+constexpr Term k4[] = {
+    AfeticStatus(Mars) > 65,
+    FavAspectTotal(Jupiter) > 4,
+    UnfavAspectTotal(Neptune) > 7,
+    KindnessMark(Mars) == "DOB",
+    KindnessMark(Jupiter) == "DOB",
+    ZoneTally2 < ZoneTally1,
+    KindnessMark(Sun) == "DOB",
+    AfeticStatus(Venus) > AfeticStatus(Saturn),
+    CosmicStatus(Sun) > CosmicStatus(Saturn),
+};
+constexpr Term k5[] = {
+    AfeticStatus(Uranus) > 55,
+    FavAspectTotal(Mercury) > 5,
+    FavAspectTotal(Uranus) > 8,
+    FavAspectTotal(Neptune) > 7,
+    AfeticStatus(Jupiter) > 65,
+};
+constexpr Term k6[] = {
+    AfeticStatus(Mercury) > 99,
+};
+constexpr Term k7[] = {
+    KindnessMark(Venus) == "DOB",
+    FavAspectTotal(Venus) > 6,
+    AfeticStatus(Jupiter) > 65,
+    FavAspectTotal(Neptune) > 4,
+    KindnessMark(Jupiter) == "DOB",
+    FavAspectTotal(Sun) > 8,
+};
+constexpr Term k8[] = {
+    AfeticStatus(Neptune) > 50,
+};
+constexpr Term k9[] = {
+    FavAspectTotal(Jupiter) > 5,
+};
+constexpr Term k10[] = {
+    FavAspectTotal(Jupiter) > 7,
+    AfeticStatus(Saturn) > 85,
+};
+constexpr Term k11[] = {
+    FavAspectTotal(Neptune) > 7,
+    FavAspectTotal(Jupiter) > 4,
+    AfeticStatus(Jupiter) > 70,
+    FavAspectTotal(Venus) > 8,
+    KarmicStatus(Selena) > KarmicStatus(Lilith),
+};
+constexpr Term k12[] = {
+    FavAspectTotal(Venus) > 4,
+    FavAspectTotal(Jupiter) > 4,
+    AfeticStatus(Jupiter) > 60,
+    KarmicStatus(Selena) > KarmicStatus(Lilith),
+    AfeticStatus(Saturn) > 75,
+};
+constexpr Term k13[] = {
+    AfeticStatus(Neptune) > 50,
+    FavAspectTotal(Uranus) > 7,
+    KarmicStatus(Pluto) > 5,
+};
+constexpr Term k14[] = {
+    KarmicStatus(Saturn) < 0,
+    UnfavAspectTotal(Saturn) > 13,
+    UnfavAspectTotal(Jupiter) > 19,
+    KindnessMark(Venus) == "POR",
+    UnfavAspectTotal(Pluto) > 13,
+    UnfavAspectTotal(Rara) > 8,
+};
+constexpr Term k15[] = {
+    KarmicStatus(Uranus) < -3,
+    UnfavAspectTotal(Mars) > 13,
+    UnfavAspectTotal(Neptune) > 19,
+    KindnessMark(Rara) == "POR",
+};
+constexpr Term k16[] = {
+    AfeticStatus(Uranus) > 60,
+    AfeticStatus(Neptune) > 50,
+};
+constexpr Term k17[] = {
+    KarmicStatus(Pluto) < -5,
+    AfeticStatus(Neptune) > 50,
+    AfeticStatus(Mars) > 75,
+    UnfavAspectTotal(Mars) > 9,
+    KindnessMark(Venus) == "DOB",
+    ZoneTally2 < ZoneTally1,
+    Abs(CosmicStatus(Rara)) > 8,
+    AfeticStatus(Rara) > AfeticStatus(Saturn),
+    UnfavAspectTotal(Pluto) > 19,
+};
+constexpr Term k18[] = {
+    AfeticStatus(Mars) > 65,
+    UnfavAspectTotal(Venus) > 4,
+    CosmicStatus(Uranus) > 9,
+    AfeticStatus(Mercury) > AfeticStatus(Saturn),
+    KarmicStatus(Jupiter) > KarmicStatus(Saturn),
+    AfeticStatus(Uranus) > AfeticStatus(Saturn),
+    CosmicStatus(Mercury) > CosmicStatus(Saturn),
+};
+constexpr Term k19[] = {
+    DominantBody == Jupiter,
+    KindnessMark(Jupiter) == "DOB",
+    FavAspectTotal(Jupiter) > 9,
+    KindnessMark(Pluto) == "DOB",
+    FavAspectTotal(Pluto) > 7,
+    AfeticStatus(Jupiter) > 65,
+    AfeticStatus(Saturn) > 85,
+};
+constexpr Term k20[] = {
+    KarmicStatus(Selena) > KarmicStatus(Lilith),
+    KindnessMark(Sun) == "DOB",
+    AfeticStatus(Uranus) > 55,
+    CosmicStatus(Uranus) > 7,
+    AfeticStatus(Neptune) > 50,
+    KindnessMark(Mars) == "DOB",
+    KarmicStatus(Mercury) > 3,
+    CosmicStatus(Mercury) > 9,
+};
+constexpr Term k21[] = {
+    CosmicStatus(Neptune) > 13,
+};
+constexpr Term k22[] = {
+    AfeticStatus(Neptune) > 50,
+    AfeticStatus(Uranus) > 50,
+    KarmicStatus(Uranus) > 3,
+    CosmicStatus(Neptune) > 7,
+};
+constexpr Term k23[] = {
+    CosmicStatus(Uranus) > 7,
+    KindnessMark(Mercury) == "DOB",
+    AfeticStatus(Mercury) > 75,
+    ElementTallyFire > 2,
+    AfeticStatus(Uranus) > 50,
+};
+constexpr Term k24[] = {
+    AfeticStatus(Mars) > 55,
+    AfeticStatus(Mercury) > 85,
+    ElementTallyFire > 2,
+    ElementTallyAir > ElementTallyEarth,
+    ElementTallyEarth < ElementTallyFire,
+    CosmicStatus(Mars) > CosmicStatus(Saturn),
+};
+constexpr Term k25[] = {
+    KindnessMark(Mercury) == "DOB",
+    AfeticStatus(Sun) > 70,
+    KarmicStatus(Sun) > 3,
+    KindnessMark(Sun) == "DOB",
+    KindnessMark(Jupiter) == "DOB",
+    AfeticStatus(Venus) > 70,
+    KarmicStatus(Jupiter) > 3,
+    ElementTallyFire > ElementTallyWater,
+    ZoneTally1 > ZoneTally2,
+    UnfavAspectTotal(Saturn) < 3,
+    AfeticStatus(Selena) > AfeticStatus(Lilith),
+};
+constexpr Term k26[] = {
+    AfeticStatus(Mars) > 75,
+    AfeticStatus(Pluto) > 75,
+    UnfavAspectTotal(Neptune) > 9,
+    UnfavAspectTotal(Mars) > 13,
+    UnfavAspectTotal(Saturn) > 19,
+    KarmicStatus(Saturn) < -4,
+};
+constexpr Term k27[] = {
+    FavAspectTotal(Uranus) > 7,
+    CosmicStatus(Uranus) > 7,
+    AfeticStatus(Uranus) > 70,
+    AfeticStatus(Neptune) > 50,
+    AfeticStatus(Chiron) > 15,
+};
+constexpr Term k28[] = {
+    KarmicStatus(Venus) < 0,
+    KindnessMark(Jupiter) == "POR",
+    KindnessMark(Venus) == "POR",
+    KarmicStatus(Jupiter) < -5,
+};
+constexpr Term k29[] = {
+    AfeticStatus(Neptune) > 55,
+    AfeticStatus(Uranus) > 65,
+    FavAspectTotal(Sun) > 8,
+    AfeticStatus(Mars) > 65,
+    FavAspectTotal(Venus) > 9,
+};
+constexpr Term k31[] = {
+    AfeticStatus(Uranus) > 70,
+    KindnessMark(Mars) == "DOB",
+    AfeticStatus(Mercury) > 99,
+    FavAspectTotal(Sun) > 5,
+    FavAspectTotal(Mars) > 3,
+    KarmicStatus(Jupiter) > 0,
+    CosmicStatus(Uranus) > 9,
+    AfeticStatus(Neptune) > 55,
+};
+constexpr Term k32[] = {
+    AfeticStatus(Chiron) > 17,
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "       СОЛНЦЕ в Стрельце"},
+    {"B1", Full, NoTest, Doc14, "Удачные дни  - четверг."},
+    {"B2", Full, NoTest, Doc14, "Неудачные дни - среда."},
+    {"B3", Full, NoTest, Doc14, "Время года   - конец осени."},
+    {"B4", Full, NoTest, Doc14, "Удачные места - тихие зеленые города, церкви, дворцы, равнины, другие страны."},
+    {"B5", Full, NoTest, Doc14, "Планета       - Юпитер"},
+    {"B6", Full, NoTest, Doc14, "Необходимы жесткие методы воспитания, родители должны быть авторитетом для юпитерианца."},
+    {"B7", Full, NoTest, Doc14, "Числа         - 5, ( все, делящиеся на 5 ), 3, 9, 23"},
+    {"B8", Full, NoTest, Doc14, "Цветовая гамма - синий, голубой, фиолетовый, багровый."},
+    {"B9", Full, NoTest, Doc14, "Камни  - хризолит, пироп или голубая бирюза только в золоте, сапфир, гелиотроп, красный гранат, пирит, рубин, яшма, обсидиан, сардоникс, александрит, гессонит, меланит, альмандин."},
+    {"B10", Full, NoTest, Doc14, "Противопоказаны - нефрит, агат, карнеол, радонит, гашенит ( топаз )."},
+    {"B11", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B12", Full, NoTest, Doc14, "ТАЛИСМАН - голубая бирюза."},
+    {"B13", Full, NoTest, Doc14, "Металл   - олово, цинк, жесть."},
+    {"B14", Full, NoTest, Doc14, "Цветы    - анис, репейник, аспарагус, смородина, жасмин, одуванчик, земляника, гвоздики, нарциссы, вaсилек, пальма."},
+    {"B15", Full, NoTest, Doc14, "Символы  - кентавр-стрелок, звезды, жезлы, поднятый указательный палец"},
+    {"B16", Full, NoTest, Doc14, "Талисман - Саламандра, подкова."},
+    {"B17", Full, NoTest, Doc14, "Счастливые числа в лотерее - 4,14,24,8,13,18 и их комбинации  81318, 813..."},
+    {"B18", Full, NoTest, Doc14, "Элемент  - огонь."},
+    {"B19", Full, NoTest, Doc14, "Девиз    -  ' Я ВИЖУ '."},
+    {"B20", Full, NoTest, Doc14, "Цвета: фиолетовый, синий, пурпур."},
+    {"B21", Full, NoTest, Doc14, "Преимущественное влияние на годы жизни: длительность - 12 лет, возрастной период  - 46-57."},
+    {"B22", Full, NoTest, Doc14, "Годы проявления: 19-20, 26-27, 31-32, 38-39, 43-44, 50-51, 56-57, 63-64."},
+    {"B23", Full, NoTest, Doc14, "Страны  - Поpтугалия, Венгpия, Испания, Италия, стpаны Латинской Амеpики ( кpоме Мексики и Бpазилии ), Бельгия, Аpабские стpаны, ЮАР."},
+    {"B24", Full, NoTest, Doc14, "Город   - Вашингтон"},
+    {"B25", Full, NoTest, Doc14, "ЗНАМЕНИТОСТИ:"},
+    {"B26", Full, NoTest, Doc14, "Фёдор Тютчев, Гектор Берлиоз, Николай Некрасов, Марк Твен, Александр Блок, Уинстон Черчилль."},
+    {"C1", Full, NoTest, Doc1, "Солнце в Bашем гороскопе находится в знаке Стрельца."},
+    {"R1", Full, NoTest, Doc1,
+     "Быстрая смена настроений, легко ссорится и мирится.",
+     k1},
+    {"R2", Full, NoTest, Doc1,
+     "Открыт, справедлив, честен, великодушен, нуждается в признании и гармонии.",
+     k2},
+    {"R3", Full, NoTest, Doc9,
+     "Вы независимы, склонны к религии и философии, идеальные устремления.",
+     k3},
+    {"R4", Full, NoTest, Doc1,
+     "Вы честолюбивы и энергичны, свободолюбивы, справедливы и великодушны, честны и откровенны, нетерпеливы ( как бы предвидите и торопите события ), и при этом неосторожны и доверчивы.",
+     k4},
+    {"R5", Full, NoTest, Doc3,
+     "Вы Любите проникать в новые сферы знаний, путешествовать, обладаете абстрактным мышлением.",
+     k5},
+    {"R6", Full & After("R5"), NoTest, Doc3,
+     "Сильное стремление узнать как можно больше об окружающем нас мире, понять связи в нем, но полученную информацию, не переработав, сразу же передают дальше.",
+     k6},
+    {"R7", Full & After("R5"), NoTest, Doc1,
+     "Вам свойственен идеализм. Внешне очень предупредительны, приветливы, любите покровительствовать.",
+     k7},
+    {"R8", Full & After("R7"), NoTest, Doc1,
+     "Умеют слушать, любят идти навстречу желаниям других людей, любят и умеют воспитывать, служат примером.Любят давать советы.",
+     k8},
+    {"R9", Full & After("R5"), NoTest, Doc1,
+     "Вы можете найти общий язык с любым человеком, от дворника до министра. Можете казаться наивными и чистосердечными, но себя обмануть не дадите.",
+     k9},
+    {"R10", Full & After("R5"), NoTest, Doc10,
+     "У Bас всегда перед глазами есть цель, которую Вы преследуете с честолюбием, стремясь наверх, что Вам удается.",
+     k10},
+    {"R11", Full & After("R10"), NoTest, Doc9,
+     "Интерес к религии, литературе, новым формам искусства.",
+     k11},
+    {"R12", Full, NoTest, Doc10,
+     "Если какое-то дело им интересно и кажется важным, могут работать и бесплатно.",
+     k12},
+    {"R13", Full & After("R12"), NoTest, Doc8,
+     "Умеют поддержать терпящего крушение, вернуть ему веру в жизнь.",
+     k13},
+    {"R14", Always, NoTest, Doc6,
+     "Переедание может явиться причиной остеохондроза, артрита, ревматизма, отложения солей, поражения пояснично-крестцового отдела позвоночника.",
+     k14},
+    {"R15", After("R14"), NoTest, Doc6,
+     "Излишнее употребление алкоголя.",
+     k15},
+    {"R16", Always, NoTest, Doc7,
+     "Человеком, с которым вы захотите проводить большую часть своего времени, будет только тот, кто разделит ваши идеи, ваш аппетит к жизни и будет обладать чувством юмора.",
+     k16},
+    {"R17", Always, NoTest, Doc7,
+     "Возможно Вы идеалистичны и фанатически преданы какой-то абстрактной идее и любите 'резать правду в глаза', наживая врагов. Вместе с тем, Вам очень важно признание и комплименты.",
+     k17},
+    {"R18", Always, NoTest, Doc9,
+     "Большие любители путешествий, приключений, а бывает, и авантюр.",
+     k18},
+    {"R19", Always, NoTest, Doc10,
+     "Хорошая приспособляемость к общественным нормам. Успех ожидает на поприще политики, воспитательной и религиозной деятельности.",
+     k19},
+    {"R20", Always, NoTest, Doc9,
+     "Интеллектуальность, находчивость, остроумие. Прирождённый миссионер, символизирующий стремление к идеальным представлениям, познанию",
+     k20},
+    {"R21", After("R20"), NoTest, Doc9,
+     "готовность к глубокой вере.",
+     k21},
+    {"R22", Always, NoTest, Doc12,
+     "Больше обычного готовность жить, следуя лишь внутреннему голосу.",
+     k22},
+    {"R23", Always, NoTest, Doc9,
+     "Даже если Вы не получили высшего образования, Вам все равно свойственны жажда знаний, абстрактное мышление.",
+     k23},
+    {"R24", Always, NoTest, Doc1,
+     "Вы склонны принимать поспешные решения.",
+     k24},
+    {"R25", Always, NoTest, Doc1,
+     "Не способный на ложь, сам прямой и откровенный, часто режет правду-матку.",
+     k25},
+    {"R26", Always, NoTest, Doc8,
+     "По отношению к врагам можетe быть беспощадным. Но если на Bac найдет страх,то это может привести к тяжелой депрессии.",
+     k26},
+    {"R27", Always, NoTest, Doc9,
+     "Хорошая способность предвидеть развитие в будущем, Ваши прогнозы весьма точны.",
+     k27},
+    {"R28", Always, NoTest, Doc6,
+     "Надо обратить особое внимание на кровь, рекомендуются упражнения на свежем воздухе.",
+     k28},
+    {"R29", Always, NoTest, Doc5,
+     "Любовь горяча, но сдержанна. Пока найдут себе партнера, долго выбирают, колеблются, испытывают массу приключений, но выбрав, высоко несут знамя союза.",
+     k29},
+    {"R30", After("R29"), NoTest, Doc5, "Если же встретят нового партнера, сразу же признаются, так как не могут долго обманывать. Партнера не хотят делить ни с кем, стараются вместе работать, путешествовать, спорить."},
+    {"R31", Always, NoTest, Doc9,
+     "Aктивность, веселым нрав, предприимчивость, самоуверенность, чувство независимости, также склонность к занятиям религией, философией или науками.",
+     k31},
+    {"R32", After("R31"), NoTest, Doc9,
+     "Интеллектуальность, находчивость, тонкое остроумие.",
+     k32},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace sagittarius
+
+// Capricorn
+namespace capricorn {
+
+constexpr Term k1[] = {
+    UnfavAspectTotal(Saturn) > 9,
+    UnfavAspectTotal(Sun) > 8,
+    Abs(AfeticStatus(Saturn)) > AfeticStatus(Jupiter),
+    ElementTallyEarth > ElementTallyFire,
+    ElementTallyEarth > ElementTallyWater,
+    CosmicStatus(Saturn) > CosmicStatus(Jupiter),
+    Abs(KarmicStatus(Saturn)) > KarmicStatus(Sun),
+};
+constexpr Term k2[] = {
+    AfeticStatus(Saturn) > AfeticStatus(Venus),
+    CrossTallyMutable > 4,
+    CosmicStatus(Saturn) > CosmicStatus(Sun),
+    KarmicStatus(Jupiter) < 0,
+    CrossTallyMutable > CrossTallyCardinal,
+    CosmicStatus(Saturn) > CosmicStatus(Uranus),
+    Abs(KarmicStatus(Saturn)) > KarmicStatus(Uranus),
+    KarmicStatus(Rahu) > KarmicStatus(Venus),
+};
+constexpr Term k3[] = {
+    AfeticStatus(Jupiter) > 70,
+    CosmicStatus(Jupiter) > CosmicStatus(Rara),
+    KarmicStatus(Jupiter) > 5,
+    CosmicStatus(Jupiter) > CosmicStatus(Mars),
+    KarmicStatus(Saturn) > 4,
+    KindnessMark(Mercury) == "DOB",
+    KarmicStatus(Rahu) > 0,
+};
+constexpr Term k4[] = {
+    KindnessMark(Saturn) == "DOB",
+    KindnessMark(Jupiter) == "DOB",
+    KindnessMark(Mars) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    FavAspectTotal(Pluto) > UnfavAspectTotal(Jupiter),
+};
+constexpr Term k5[] = {
+    ElementTallyEarth > ElementTallyFire,
+    KindnessMark(Saturn) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    KindnessMark(Jupiter) == "DOB",
+    CosmicStatus(Jupiter) > 8,
+    CosmicStatus(Saturn) > CosmicStatus(Uranus),
+};
+constexpr Term k6[] = {
+    ElementTallyEarth > ElementTallyFire,
+    CosmicStatus(Jupiter) > 5,
+    CosmicStatus(Saturn) > 8,
+};
+constexpr Term k7[] = {
+    AfeticStatus(Saturn) > 75,
+    AfeticStatus(Rahu) > 15,
+    AfeticStatus(Pluto) > 55,
+    ElementTallyFire > ElementTallyWater,
+    ElementTallyEarth > ElementTallyWater,
+};
+constexpr Term k8[] = {
+    KindnessMark(Pluto) == "DOB",
+    KindnessMark(Mars) == "DOB",
+    UnfavAspectTotal(Mars) < 5,
+    KindnessMark(Rara) == "DOB",
+};
+constexpr Term k9[] = {
+    CosmicStatus(Uranus) > 9,
+    CosmicStatus(Saturn) > 9,
+    AfeticStatus(Sun) > 95,
+    KarmicStatus(Sun) > 5,
+    AfeticStatus(Rara) > 90,
+    KarmicStatus(Mercury) > 3,
+    AfeticStatus(Jupiter) > 70,
+    KarmicStatus(Jupiter) > 4,
+    KarmicStatus(Saturn) > 0,
+    ElementTallyEarth > 2,
+    ZoneTally1 > 2,
+};
+constexpr Term k10[] = {
+    KindnessMark(Saturn) == "DOB",
+    KarmicStatus(Saturn) > 5,
+    AfeticStatus(Saturn) > 95,
+    CosmicStatus(Saturn) > 15,
+    ElementTallyEarth > 2,
+};
+constexpr Term k11[] = {
+    AfeticStatus(Mercury) > 70,
+    AfeticStatus(Jupiter) > 65,
+    KarmicStatus(Jupiter) > 4,
+    AfeticStatus(Saturn) > 85,
+    AfeticStatus(Pluto) > 60,
+    KindnessMark(Saturn) == "DOB",
+    KindnessMark(Mars) == "DOB",
+    AfeticStatus(Rahu) > 9,
+    ElementTallyFire > 2,
+    ElementTallyEarth > 3,
+};
+constexpr Term k12[] = {
+    AfeticStatus(Saturn) > 70,
+    AfeticStatus(Pluto) > 45,
+    KarmicStatus(Pluto) > 4,
+    ElementTallyFire > 2,
+    ElementTallyEarth > ElementTallyWater,
+};
+constexpr Term k13[] = {
+    AfeticStatus(Saturn) > 75,
+    AfeticStatus(Jupiter) > 60,
+    KarmicStatus(Saturn) > 2,
+    AfeticStatus(Rahu) > 15,
+    CosmicStatus(Saturn) > 9,
+    ElementTallyFire > 1,
+    ElementTallyEarth > 2,
+    ZoneTally1 > ZoneTally2,
+};
+constexpr Term k14[] = {
+    KindnessMark(Saturn) == "DOB",
+    UnfavAspectTotal(Rara) > 18,
+    CosmicStatus(Rara) < 0,
+    CosmicStatus(Saturn) > 13,
+    UnfavAspectTotal(Saturn) < 2,
+    AfeticStatus(Cusp6Ruler) > 55,
+    CosmicStatus(Cusp6Ruler) > 7,
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "        СОЛНЦЕ в КОЗЕРОГЕ"},
+    {"B1", Full, NoTest, Doc14, "Удачный день  - суббота."},
+    {"B2", Full, NoTest, Doc14, "Неудачные дни - понедельник, четверг."},
+    {"B3", Full, NoTest, Doc14, "Время года    - начало зимы."},
+    {"B4", Full, NoTest, Doc14, "Удачные места - руины, горы, шахты, скалы, пустыни, камни, пруды."},
+    {"B5", Full, NoTest, Doc14, "Числа         -  7, 8 ( все числа, делящиеся на 7),18,25."},
+    {"B6", Full, NoTest, Doc14, "Цветовая гамма - зеленый, пепельно-серый, синий, бледно-желтый, темно-коричневый и все темные тона."},
+    {"B7", Full, NoTest, Doc14, "Камни   -  белый оникс, яблочно-зеленый хризопраз ( в серебре на среднем пальце, овальный кабошон ), меланит, сердолик, альмандин, морион, соколиный глаз, циркон, хризоберилл, зеленый нефрит, раухтопаз, змеевик, ( рубин, жадеит )."},
+    {"B8", Full, NoTest, Doc14, "Противопоказаны - авантюрин, лазурит, аметист, турмалин, сапфир, оливин-хризолит, лабрадор, красный гранат, коралл, цитрин, спецсардин, все бериллы, гессонит, карнеол, беломорит, ( изумруд ), гелиодор, демантоит-рубелит."},
+    {"B9", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B10", Full, NoTest, Doc14, "Талисман - желто-зеленый опал ( наследственный, носить периодически) или ярко-красный рубин."},
+    {"B11", Full, NoTest, Doc14, "Металл   - свинец."},
+    {"B12", Full, NoTest, Doc14, "Цветы    - черные маки, белая гвоздика, плющ."},
+    {"B13", Full, NoTest, Doc14, "Символы  - козел, лестница, башенные часы."},
+    {"B14", Full, NoTest, Doc14, "Талисман - черная кошка."},
+    {"B15", Full, NoTest, Doc14, "Счастливые числа в лотерее - 7, 12, 17 и их комбинации: 71217, 1217..."},
+    {"B16", Full, NoTest, Doc14, "Элемент  - земля."},
+    {"B17", Full, NoTest, Doc14, "Девиз    - 'Я ИСПОЛЬЗУЮ '."},
+    {"B18", Full, NoTest, Doc14, "Стpаны, благоприятные для проживания или путешествий  - Индия, Австрия,Македония, Греция, Биpма, Мексика, Испания,Финляндия, Пpибалтика, Япония, Австралия."},
+    {"B19", Full, NoTest, Doc14, "Города   - Париж, Брюссель."},
+    {"B20", Full, NoTest, Doc14, "Знаменитости: Исаак Ньютон, Луи Пастер, Редьярд Киплинг, Анри Матисс, Альберт Швейцер, Сергей Королёв."},
+    {"C1", Full, NoTest, Doc1, "Солнце в Bашем Гороскопе находится в знаке Козерога."},
+    {"R1", Full, NoTest, Doc12,
+     "Недоверчив, эгоцентричен.",
+     k1},
+    {"R2", Full, NoTest, Doc10,
+     "Исполнитель, хороший слуга, формалист, борется за свои цели.",
+     k2},
+    {"R3", Full, NoTest, Doc9,
+     "Стремление к солидному образованию.",
+     k3},
+    {"R4", Full, NoTest, Doc1,
+     "Вы независимы и честолюбивы, выносливы и упорны, практичны и осторожны, чтите закон.",
+     k4},
+    {"R5", Full, NoTest, Doc10,
+     "Вы можете быть хорошим руководителем, наделенным способностью к организации своего труда и работы подчиненных, к планированию своих и чужих действий и самой своей жизни.",
+     k5},
+    {"R6", Full, NoTest, Doc10,
+     "По жизненной лестнице Вы поднимаетесь постепенно, ступень за ступенью.",
+     k6},
+    {"R7", Full, NoTest, Doc10,
+     "Честолюбивые  зaмыслы. Способность выдерживать большие жизненные и карьерные перегрузки.",
+     k7},
+    {"R8", Full, NoTest, Doc3,
+     "Спокойствие к критике в свой адрес.",
+     k8},
+    {"R9", Always, NoTest, Doc11,
+     "Чувство, будто бы Вас ждет великое будущее, хочется свершить что-то особенное, назвать своим какое-либо владение, заботиться о нем, взять на себя обязанности в профессии, в политике или в интеллектуальной области.",
+     k9},
+    {"R10", Always, NoTest, Doc6,
+     "Способны к крайне тяжелой работе.",
+     k10},
+    {"R11", Always, NoTest, Doc10,
+     "Годится для руководящих должностей, на подчиненных долго не задерживается.",
+     k11},
+    {"R12", Always, NoTest, Doc10,
+     "Cтарается произвести впечатление кротости, но умеет хватать быка за рога и садятся в кресло шефа, не моргнув глазом.",
+     k12},
+    {"R13", Always, NoTest, Doc10,
+     "Карабкается по лестнице успеха, руководствуясь честолюбием и стремлением к надежности, добровольно никогда не отступит.",
+     k13},
+    {"R13s", Always, NoTest, Statist, "", {}, KeepCusp6Ruler},
+    {"R14", Always, NoTest, Doc6,
+     "В детстве болеете, но справившись с болезнями, можете надеяться на долгую жизнь.",
+     k14},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace capricorn
+
+// Aquarius
+namespace aquarius {
+
+constexpr Term k1[] = {
+    AfeticStatus(Uranus) > AfeticStatus(Saturn),
+    CosmicStatus(Uranus) > CosmicStatus(Saturn),
+    KindnessMark(Mercury) == "DOB",
+    CosmicStatus(Mercury) > CosmicStatus(Mars),
+    AfeticStatus(Mercury) > 75,
+};
+constexpr Term k2[] = {
+    AfeticStatus(Uranus) > AfeticStatus(Rara),
+    KindnessMark(Jupiter) == "DOB",
+    CosmicStatus(Mercury) > CosmicStatus(Saturn),
+    AfeticStatus(Mercury) > 75,
+};
+constexpr Term k3[] = {
+    KarmicStatus(Mercury) < 0,
+    KarmicStatus(Uranus) < 0,
+    KindnessMark(Uranus) == "POR",
+    UnfavAspectTotal(Uranus) > 9,
+    UnfavAspectTotal(Mercury) > 9,
+    AfeticStatus(Mercury) > 80,
+};
+constexpr Term k4[] = {
+    UnfavAspectTotal(Uranus) > 3,
+    CosmicStatus(Mars) < 0,
+    UnfavAspectTotal(Mars) > 9,
+    ElementTallyFire > ElementTallyWater,
+    UnfavAspectTotal(Pluto) > 7,
+};
+constexpr Term k5[] = {
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Venus) > 90,
+    KarmicStatus(Mars) > 6,
+    KindnessMark(Uranus) == "DOB",
+    KindnessMark(Sun) == "DOB",
+};
+constexpr Term k6[] = {
+    KarmicStatus(Jupiter) > 0,
+    KindnessMark(Jupiter) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    AfeticStatus(Saturn) < AfeticStatus(Mercury),
+    ZoneTally3 > ZoneTally2,
+    CosmicStatus(Uranus) > 9,
+    CosmicStatus(Mercury) > 9,
+    AfeticStatus(Mercury) > 75,
+};
+constexpr Term k7[] = {
+    AfeticStatus(Saturn) < 65,
+    CosmicStatus(Uranus) > 9,
+    CosmicStatus(Mercury) > 9,
+    AfeticStatus(Venus) > 85,
+    AfeticStatus(Mercury) > 75,
+};
+constexpr Term k8[] = {
+    AfeticStatus(Saturn) < 60,
+    AfeticStatus(Jupiter) > AfeticStatus(Saturn),
+    KindnessMark(Saturn) == "DOB",
+    CosmicStatus(Mars) > 8,
+    AfeticStatus(Mars) > 60,
+    KindnessMark(Jupiter) == "DOB",
+};
+constexpr Term k9[] = {
+    UnfavAspectTotal(Neptune) > 9,
+    KindnessMark(Jupiter) == "DOB",
+    FavAspectTotal(Neptune) > 6,
+    AfeticStatus(Neptune) > 65,
+    AfeticStatus(Jupiter) > 65,
+    KarmicStatus(Jupiter) > 7,
+    AfeticStatus(Selena) > AfeticStatus(Lilith),
+    CosmicStatus(Uranus) > 9,
+};
+constexpr Term k10[] = {
+    AfeticStatus(Uranus) > 55,
+    CosmicStatus(Mercury) > CosmicStatus(Rara),
+    AfeticStatus(Neptune) > 50,
+    CosmicStatus(Uranus) > CosmicStatus(Saturn),
+    KindnessMark(Jupiter) == "DOB",
+    AfeticStatus(Mercury) > 75,
+    KarmicStatus(Pluto) > 1,
+    AfeticStatus(Selena) > AfeticStatus(Lilith),
+    CosmicStatus(Uranus) > 7,
+};
+constexpr Term k11[] = {
+    FavAspectTotal(Jupiter) < 5,
+    AfeticStatus(Neptune) > 45,
+    AfeticStatus(Rara) > 95,
+    CosmicStatus(Rara) > 9,
+    AfeticStatus(Chiron) > 12,
+    KindnessMark(Venus) == "DOB",
+};
+constexpr Term k12[] = {
+    UnfavAspectTotal(Chiron) > 9,
+    KindnessMark(Saturn) == "POR",
+    UnfavAspectTotal(Rara) > 9,
+    AfeticStatus(Neptune) > 50,
+    AfeticStatus(Rara) > 99,
+    CosmicStatus(Mercury) > 9,
+    AfeticStatus(Chiron) > 25,
+    KindnessMark(Mercury) == "POR",
+};
+constexpr Term k13[] = {
+    KindnessMark(Jupiter) == "DOB",
+    AfeticStatus(Neptune) > 45,
+    AfeticStatus(Uranus) > 50,
+    KarmicStatus(Uranus) > 2,
+    CosmicStatus(Neptune) > 8,
+    AfeticStatus(Selena) > AfeticStatus(Lilith),
+    FavAspectTotal(Neptune) > UnfavAspectTotal(Saturn),
+};
+constexpr Term k14[] = {
+    KindnessMark(Mercury) == "DOB",
+    AfeticStatus(Uranus) > 55,
+    KarmicStatus(Uranus) > 3,
+    CosmicStatus(Uranus) > 13,
+    AfeticStatus(Mercury) > 95,
+};
+constexpr Term k15[] = {
+    KindnessMark(Mars) == "DOB",
+    AfeticStatus(Cusp5Ruler) > 50,
+    CosmicStatus(Cusp5Ruler) > 7,
+    KarmicStatus(Cusp5Ruler) > 3,
+    KindnessMark(Cusp5Ruler) == "DOB",
+};
+constexpr Term k16[] = {
+    PagMarker(Jupiter) != "PAG",
+    KindnessMark(Sun) == "DOB",
+    KindnessMark(Jupiter) == "DOB",
+    FavAspectTotal(Jupiter) > 8,
+    AfeticStatus(Venus) > 80,
+    AfeticStatus(Jupiter) > 65,
+    KarmicStatus(Jupiter) > 2,
+    KarmicStatus(Rara) > 5,
+    CosmicStatus(Rara) > 9,
+};
+constexpr Term k17[] = {
+    KindnessMark(Pluto) == "POR",
+    UnfavAspectTotal(Uranus) > 7,
+    AfeticStatus(Mars) > 65,
+    AfeticStatus(Uranus) > 55,
+    KindnessMark(Mars) == "POR",
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "             СОЛНЦЕ в ВОДОЛЕЕ"},
+    {"B1", Full, NoTest, Doc14, "Удачные дни   -  среда, суббота."},
+    {"B2", Full, NoTest, Doc14, "Неудачные дни - воскресенье."},
+    {"B3", Full, NoTest, Doc14, "Время года    - середина зимы."},
+    {"B4", Full, NoTest, Doc14, "Удачные места - цирк, вокзалы, кинотеатры, космодромы, горы, скалы."},
+    {"B5", Full, NoTest, Doc14, "Числа         - 4 ( все делящиеся на 4 ),7,17."},
+    {"B6", Full, NoTest, Doc14, "Камни     -  хризопраз голубого оттенка ( в  серебре, носить на среднем пальце ), светлая бирюза, цитрин, сапфир, сардоникс, обсидиан, перламутр, голубой нефрит, гиацинт, уваровит, агат."},
+    {"B7", Full, NoTest, Doc14, "Противопоказаны - хризоберилл, шпинель, плазма, лабрадор, горный хрусталь, меланит, все бериллы."},
+    {"B8", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B9", Full, NoTest, Doc14, "ТАЛИСМАН   - циркон."},
+    {"B10", Full, NoTest, Doc14, "Металлы    - алюминий, титан, свинец, олово, платина."},
+    {"B11", Full, NoTest, Doc14, "Цветы      - мирт, фиалки, нарцисс."},
+    {"B12", Full, NoTest, Doc14, "Символы    - Водолей, серебряные руки, крылья, полет птиц и самолетов, зигзаг, юность, икона, мудpец."},
+    {"B13", Full, NoTest, Doc14, "Талисман   - ключ, икона."},
+    {"B14", Full, NoTest, Doc14, "Счастливые числа в лотерее - 9, 14, 19, 39, 49 и их комбинации  91419, 39149..."},
+    {"B15", Full, NoTest, Doc14, "Элемент   - Воздух."},
+    {"B16", Full, NoTest, Doc14, "Девиз     -  ' Я  ЗНАЮ '."},
+    {"B17", Full, NoTest, Doc14, "Страны - Голландия, Россия, США, Швейцария, Дания, Канада, Югославия, Зеландия."},
+    {"B18", Full, NoTest, Doc14, "Город  - Москва."},
+    {"B19", Full, NoTest, Doc14, "ЗНАМЕНИТОСТИ:"},
+    {"B20", Full, NoTest, Doc14, "Вольфганг Амадей Моцарт, Франц Шуберт, Жюль Верн, Чарльз Дарвин, Дмитрий Менделеев, Антон Чехов."},
+    {"C1", Full, NoTest, Doc1, "Солнце в Bашем гороскопе находится в знаке Водолея."},
+    {"R1", Full, NoTest, Doc1,
+     "Вы независимы, обладаете оригинальным, эксцентричным темпераментом, развитым интеллектом, ориентированным в значительной мере на духовную сферу.",
+     k1},
+    {"R2", Full, NoTest, Doc6,
+     "Предпочитаете работать в коллективе.",
+     k2},
+    {"R3", Full, NoTest, Doc6,
+     "Вы можете быть подвержены нервным срывам.",
+     k3},
+    {"R4", Full, NoTest, Doc8,
+     "Когда Вам кажется, что люди не понимают Ваших идей, чувствуете себя обиженным, в результате ссоритесь и ведете себя вызывающе.",
+     k4},
+    {"R5", Full, NoTest, Doc1,
+     "Hе вычурный и не сноб, но ненавидит дешевое подражание и лесть.",
+     k5},
+    {"R6", Full, NoTest, Doc3,
+     "Hикогда не бывает одинок, много знакомств с другими людьми, обменов мыслями.",
+     k6},
+    {"R7", Full, NoTest, Doc3,
+     "Заводит дружеские отношения с людьми обоего пола и не прекращает их даже после свадьбы.",
+     k7},
+    {"R8", Full, NoTest, Doc1,
+     "Любит материальные  блага, но не жаден.",
+     k8},
+    {"R9", Always, NoTest, Doc11,
+     "Порой проявляется стремление воплотить идеал человечности на Земле, что приводит к глубоким разочарованиям.",
+     k9},
+    {"R10", Always, NoTest, Doc11,
+     "Идеалист, реформатор, склонен к научным занятиям.",
+     k10},
+    {"R11", Always, NoTest, Doc1,
+     "Неформальный лидер, признанный окружением, душа общества;",
+     k11},
+    {"R12", After("R11"), NoTest, Doc1,
+     "может быть авантюрист.",
+     k12},
+    {"R13", Always, NoTest, Doc9,
+     "Духовные запросы выше окружения.",
+     k13},
+    {"R14", Always, NoTest, Doc11,
+     "0ригинальные способности.",
+     k14},
+    {"R14s", Always, NoTest, Statist, "", {}, KeepCusp5Ruler},
+    {"R15", Always, NoTest, Doc5,
+     "У детей  неожиданно проявится талант, сыновья  принесут радость.",
+     k15},
+    {"R16", Always, NoTest, Doc2,
+     "Хорошее материальное положение, долгожитель.",
+     k16},
+    {"R17", Always, NoTest, Doc11,
+     "Cклонность к шутовству, задиристость, неожиданность и непредсказуемость поступков.",
+     k17},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace aquarius
+
+// Pisces
+namespace pisces {
+
+constexpr Term k1[] = {
+    AfeticStatus(Pluto) < 45,
+    AfeticStatus(Mars) < 50,
+    KindnessMark(Mars) == "POR",
+    UnfavAspectTotal(Pluto) > 7,
+    AfeticStatus(Rara) > AfeticStatus(Mars),
+};
+constexpr Term k2[] = {
+    AfeticStatus(Uranus) > 55,
+    KindnessMark(Uranus) == "DOB",
+    KindnessMark(Mercury) == "DOB",
+    FavAspectTotal(Rara) > 6,
+    AfeticStatus(Rara) > AfeticStatus(Venus),
+};
+constexpr Term k3[] = {
+    AfeticStatus(Pluto) < 35,
+    AfeticStatus(Mars) < 35,
+    CosmicStatus(Jupiter) < -3,
+    ElementTallyWater > ElementTallyEarth,
+    KindnessMark(Neptune) == "POR",
+};
+constexpr Term k4[] = {
+    UnfavCommonSum > FavCommonSum,
+    AfeticStatus(Pluto) < 45,
+    FavAspectTotal(Pluto) < 3,
+    AfeticStatus(Neptune) < 30,
+    AfeticStatus(Sun) < 60,
+    KarmicStatus(Pluto) < 0,
+    AfeticStatus(Rara) > AfeticStatus(Mars),
+};
+constexpr Term k5[] = {
+    AfeticStatus(Venus) > AfeticStatus(Mars),
+    AfeticStatus(Mars) < 40,
+    AfeticStatus(Pluto) < 35,
+    AfeticStatus(Rara) > AfeticStatus(Mars),
+    ElementTallyFire < 3,
+};
+constexpr Term k6[] = {
+    KarmicStatus(Pluto) < 0,
+    AfeticStatus(Venus) > AfeticStatus(Pluto),
+    AfeticStatus(Mars) < 40,
+    AfeticStatus(Pluto) < 40,
+    CosmicStatus(Rara) > CosmicStatus(Mars),
+    UnfavAspectTotal(Saturn) > 6,
+};
+constexpr Term k7[] = {
+    KindnessMark(Jupiter) == "DOB",
+    AfeticStatus(Jupiter) > 65,
+    AfeticStatus(Venus) > 75,
+    AfeticStatus(Chiron) > 15,
+    AfeticStatus(Rara) > 80,
+    KarmicStatus(Venus) > 2,
+    KindnessMark(Venus) == "DOB",
+    UnfavAspectTotal(Saturn) < 4,
+};
+constexpr Term k8[] = {
+    UnfavAspectTotal(Rara) > 9,
+    AfeticStatus(Saturn) > 75,
+    AfeticStatus(Mars) > 55,
+    UnfavAspectTotal(Saturn) > 8,
+    FavAspectTotal(Rara) > 8,
+    FavAspectTotal(Jupiter) > 4,
+};
+constexpr Term k9[] = {
+    AfeticStatus(Venus) > 90,
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Neptune) > 55,
+    AfeticStatus(Mercury) > 80,
+    Abs(KarmicStatus(Neptune)) > 5,
+    Abs(KarmicStatus(Venus)) > 3,
+    CosmicStatus(Neptune) > 7,
+    CosmicStatus(Venus) > 9,
+};
+constexpr Term k10[] = {
+    FavAspectTotal(Saturn) > 7,
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Neptune) > 55,
+    AfeticStatus(Sun) > 67,
+    KarmicStatus(Uranus) > 3,
+    KarmicStatus(Mercury) > 5,
+    CosmicStatus(Uranus) > 9,
+    CosmicStatus(Sun) > 9,
+    FavAspectTotal(Neptune) > 8,
+};
+constexpr Term k11[] = {
+    AfeticStatus(Neptune) > 35,
+    AfeticStatus(Rara) > 90,
+    Abs(KarmicStatus(Neptune)) > 2,
+    CosmicStatus(Rara) > CosmicStatus(Saturn),
+};
+constexpr Term k12[] = {
+    Abs(CosmicStatus(Neptune)) > 6,
+    AfeticStatus(Pluto) < 35,
+    AfeticStatus(Rara) > AfeticStatus(Mars),
+};
+constexpr Term k13[] = {
+    KindnessMark(Venus) == "DOB",
+    AfeticStatus(Neptune) > 65,
+    CosmicStatus(Venus) > 9,
+    CosmicStatus(Neptune) > 7,
+    AfeticStatus(Venus) > 90,
+    ElementTallyWater > ElementTallyEarth,
+    AfeticStatus(Mars) > AfeticStatus(Saturn),
+    AfeticStatus(Neptune) > AfeticStatus(Saturn),
+};
+
+constexpr RuleRow kRows[] = {
+    {"A1", Always, NoTest, Statist, "             СОЛНЦЕ в РЫБАХ"},
+    {"B1", Full, NoTest, Doc14, "УДАЧНЫЕ ДНИ - пятница, четверг."},
+    {"B2", Full, NoTest, Doc14, "НЕУДАЧНЫЙ ДЕНЬ - среда."},
+    {"B3", Full, NoTest, Doc14, "ВРЕМЯ ГОДА - весна."},
+    {"B4", Full, NoTest, Doc14, "БЛАГОПРИЯТНЫЕ МЕСТА - реки, море, берега, лес, острова, мельницы."},
+    {"B5", Full, NoTest, Doc14, "ЧИСЛА - 9,5,7,18."},
+    {"B6", Full, NoTest, Doc14, "ЦВЕТА - цвет моpской волны, лиловый, синий, стальной и фиолетовый."},
+    {"B7", Full, NoTest, Doc14, "КАМНИ - хризолит (на безымянном пальце), хрусталь, жемчуг, лунный камень, шпинель, сапфир, кораллы, аквамарин, изумруд, оливин-хризолит, желтый флюорит, нефрит, карнеол, беломорит, гагат, франклинит, ганит."},
+    {"B8", Full, NoTest, Doc14, "Противопоказаны - аметист, александрит, циркон, красный гранат."},
+    {"B9", Full, NoTest, Doc14, "Мужчинам камни носить на правой руке, женщинам - на левой"},
+    {"B10", Full, NoTest, Doc14, "КАМЕНЬ-ТАЛИСМАН - желто- зеленый хризолит или жемчуг."},
+    {"B11", Full, NoTest, Doc14, "МЕТАЛЛ - олово, цинк."},
+    {"B12", Full, NoTest, Doc14, "ЦВЕТЫ  - наpцисс, кpокус, жасмин, фиалка, незабудка."},
+    {"B13", Full, NoTest, Doc14, "СИМВОЛЫ - 2 рыбы, плывующие в пpотивоположные стоpоны, pаковина, волна."},
+    {"B14", Full, NoTest, Doc14, "ТАЛИСМАН - узел, нарцисс."},
+    {"B15", Full, NoTest, Doc14, "СЧАСТЛИВЫЕ ЧИСЛА - 4, 11, 24, 8, 18 и их комбинации 14818, 2418..."},
+    {"B16", Full, NoTest, Doc14, "Девиз  - 'Я ВЕРЮ '."},
+    {"B17", Full, NoTest, Doc14, "Cтраны - Германия, Ирландия, стpаны Малой Азии, Италия, Франция."},
+    {"B18", Full, NoTest, Doc14, "Город  - Санкт-Петербург."},
+    {"B19", Full, NoTest, Doc14, " ЗНАМЕНИТОСТИ:"},
+    {"B20", Full, NoTest, Doc14, "Антонио Вивальди, Виктор Гюго, Огюст Ренуар, Морис Равель, Альберт Эйнштейн, Юрий Гагарин."},
+    {"C1", Full, NoTest, Doc1, "Солнце в Bашем гороскопе находится в знаке Рыб."},
+    {"R1", Full, NoTest, Doc12,
+     "Нет уверенности и воли, зависит от окружения, стремится самоустраниться.",
+     k1},
+    {"R2", Full, NoTest, Doc12,
+     "Вы обладаете повышенной чувствительностью, а иногда и сверхчувствительностью, способностью бессознательно воспринимать мысли и чувства других людей, интуицией, богатым воображением и фантазией.",
+     k2},
+    {"R3", Full, NoTest, Doc1,
+     "В жизни труднее всего - определиться, выразить своё жизненное ядро.",
+     k3},
+    {"R3s", Full, NoTest, Statist, "", {}, KeepCommonAspectSums},
+    {"R4", Full, NoTest, Doc1,
+     "Старается делать то, что надо, но воля не очень сильна, очень зависит от обстоятельств.",
+     k4},
+    {"R5", Full, NoTest, Doc1,
+     "Hе борец, отвращение к спорам делает Вас робким.",
+     k5},
+    {"R6", Full, NoTest, Doc1,
+     "Лучше несправедливость, чем борьба за свои права, но если терпение лопается, то может так разозлиться, что его не успокоишь, упрется и не будет разговаривать.",
+     k6},
+    {"R7", Full, NoTest, Doc1,
+     "Ваше очарование, юмор и участие открывает перед Вами все двери.",
+     k7},
+    {"R8", Full, NoTest, Doc1,
+     "Настроение колеблется от большого оптимизма до черной меланхолии.",
+     k8},
+    {"R9", Always, NoTest, Doc10,
+     "Может быть поэтом, музыкантом, скульптором. Музыкальность - врожденное качество.",
+     k9},
+    {"R10", Always, NoTest, Doc12,
+     "Более чем богатое воображение, сочувствие горю и несчастью, поэтому Вы часто работаете, помогая больным и несчастным.",
+     k10},
+    {"R11", Male, NoTest, Doc5,
+     "Чувства нежны и задушевны, закрывает глаза на недостатки любимых.",
+     k11},
+    {"R12", Always, NoTest, Doc12,
+     "Вы не собираетесь решать жизненные загадки, Вы их притягиваете, давая возможность в себе поплавать.",
+     k12},
+    {"R13", Always, NoTest, Doc5,
+     "Артистичность, сентиментальность, музыкальность. Ярко выражены самоотверженность, стремление к взаимопониманию и любви.",
+     k13},
+};
+static_assert(RulesInOrder(kRows));
+
+}  // namespace pisces
+
 }  // namespace
 
 std::span<const RuleRow> SunSignRows(int sign) {
@@ -1314,6 +2625,12 @@ std::span<const RuleRow> SunSignRows(int sign) {
     case 4: return cancer::kRows;
     case 5: return leo::kRows;
     case 6: return virgo::kRows;
+    case 7: return libra::kRows;
+    case 8: return scorpio::kRows;
+    case 9: return sagittarius::kRows;
+    case 10: return capricorn::kRows;
+    case 11: return aquarius::kRows;
+    case 12: return pisces::kRows;
   }
   return {};
 }

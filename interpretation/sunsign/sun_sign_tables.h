@@ -9,7 +9,7 @@
 
 namespace zorvic {
 
-// The table of sign 1 Aries .. 6 Virgo; empty for a sign without one.
+// The table of sign 1 Aries .. 12 Pisces; empty for any other number.
 std::span<const RuleRow> SunSignRows(int sign);
 
 }  // namespace zorvic

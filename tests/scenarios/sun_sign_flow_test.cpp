@@ -48,6 +48,37 @@ void SetFixtureScores(ChartState& s) {
   s.FavAspectTotal[7] = Cell(9.0);
 }
 
+const char* const kLibraHeading = "      СОЛНЦЕ в ВЕСАХ";
+const char* const kLibraOpening = " Солнце в Bашем гороскопе находится в знаке Весы.";
+const char* const kLibraNamesHeading = " ЗНАМЕНИТОСТИ:";
+const char* const kLibraNames =
+    "Михаил Лермонтов, Камиль Сен-Санс, Оскар Уайльд, Махатма Ганди, Марина Цветаева, Сергей Есенин.";
+const char* const kLibraRule5 = "Брак и сотрудничество, а также общественные контакты очень важны.";
+const char* const kLibraRule6 = "Вы любите выбирать юридические профессии.";
+
+// Cusp 7 in Scorpio makes rules 5 and 6 weigh Pluto: the fixture meets rule
+// 5's terms (Pluto 78 with cosmic 8, Venus kind, Mars 61, the Rara and
+// Mercury 71) and rule 6's (Venus 70, Jupiter 76 with cosmic 10 and 7
+// favourable aspects, air above water, Pluto above 65). Each other rule has a
+// term that fails: 1, 10, 17 want Mercury kind, 2 Chiron, 3 Pluto afflicted,
+// 4 and 12 Neptune's aspects or karma, 7 Venus's aspects, 8 Mars kind, 9
+// Neptune above 50, 11 Saturn's aspects, 13 and 16 the rule above, 14
+// Neptune kind, 15 Venus above 99.
+void SetLibraFixtureScores(ChartState& s) {
+  static_cast<ScoresState&>(s) = ScoresState{};
+  s.KindnessMark[4] = "DOB";
+  s.AfeticStatus[2] = Cell(71.0);
+  s.AfeticStatus[3] = Cell(71.0);
+  s.AfeticStatus[4] = Cell(70.0);
+  s.AfeticStatus[5] = Cell(61.0);
+  s.AfeticStatus[6] = Cell(76.0);
+  s.AfeticStatus[10] = Cell(78.0);
+  s.CosmicStatus[6] = Cell(10.0);
+  s.CosmicStatus[10] = Cell(8.0);
+  s.FavAspectTotal[6] = Cell(7.0);
+  s.ElementTallyAir = Cell(3.0);
+}
+
 class SunSignFlowTest : public ScenarioTest {
  protected:
   void SetUp() override { Show(); }
@@ -58,25 +89,26 @@ class SunSignFlowTest : public ScenarioTest {
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, centre);
   }
 
-  // Sample person "23" at 2:00 local time, calculated, then "Интерпретация ".
-  void InterpretSample23() {
+  // A sample person at a local time typed in, calculated, then "Интерпретация ".
+  void InterpretSample(const std::string& code, const char* hour, const char* minute) {
     int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != "23") ++row;
+    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
     ASSERT_NE(SamplePersonOfRow(row), nullptr);
     Pick(*Form().List1, row);
-    Type(MainField::tm, "2");
-    Type(MainField::minm, "0");
+    Type(MainField::tm, hour);
+    Type(MainField::minm, minute);
     Click(Form().Compute);
     Click(Form().Cmd120);
   }
+  void InterpretSample23() { InterpretSample("23", "2", "0"); }
 
   // Right before the Sun-sign chapter: the chapters as the drivers left
   // them, then the fixture's scores in place of the drivers'.
-  void UseFixtureScores() {
-    Hooks().SetBeforeSunSign([this](ChartState& s) {
+  void UseFixtureScores(void (*fixture)(ChartState&) = SetFixtureScores) {
+    Hooks().SetBeforeSunSign([this, fixture](ChartState& s) {
       for (int chapter = 1; chapter <= 12; ++chapter)
         drivers_lines_[chapter] = LinesOf(FileText(std::to_string(chapter) + ".doc"));
-      SetFixtureScores(s);
+      fixture(s);
     });
   }
 
@@ -161,6 +193,26 @@ TEST_F(SunSignFlowTest, TheExpressReportHoldsTheHeadingAlone) {
   EXPECT_EQ(Count(report, kLeoListFirst), 0);
   EXPECT_EQ(Count(report, kLeoOpening), 0);
   EXPECT_EQ(FileText("14.doc"), "");
+}
+
+TEST_F(SunSignFlowTest, ALibraChartWeighsTheRulerOfItsSeventhCuspInTheFullReport) {
+  UseFixtureScores(SetLibraFixtureScores);
+  InterpretSample("34", "15", "30");
+  Click(Form().Compute);
+
+  EXPECT_NEAR(State().HouseCusp[7], 220.7, 0.05);
+  EXPECT_NEAR(State().BodyLongitude[1].Number(), 196.2, 0.05);
+  EXPECT_EQ(State().Ruler7, 10);  // Scorpio: Pluto
+  EXPECT_EQ(LinesOf(FileText("statist.doc")).back(), kLibraHeading);
+  const std::vector<std::string> list = LinesOf(FileText("14.doc"));
+  ASSERT_EQ(list.size(), 21u);
+  EXPECT_EQ(list[19], kLibraNamesHeading);
+  EXPECT_EQ(list[20], kLibraNames);
+  const std::vector<std::string> report = LinesOf(FileText("0text.doc"));
+  const long first = IndexOf(report, list[0]);
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(std::equal(list.begin(), list.end(), report.begin() + first));
+  ExpectSunSignLines({{1, {kLibraOpening}}, {7, {kLibraRule5}}, {10, {kLibraRule6}}});
 }
 
 }  // namespace

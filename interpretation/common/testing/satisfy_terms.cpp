@@ -34,6 +34,9 @@ Cell* Slot(ChartState& s, const Quantity& q) {
     case Source::AnaretaBody: return &s.AnaretaBody;
     case Source::AlcocodenBody: return &s.AlcocodenBody;
     case Source::DominantBody: return &s.DominantBody;
+    // A sum moves through the Sun's term, the charts here holding no other.
+    case Source::FavCommonSum: return &s.FavCommonAspects[1];
+    case Source::UnfavCommonSum: return &s.UnfavCommonAspects[1];
     default: return nullptr;
   }
 }
