@@ -44,10 +44,9 @@ void frmAbout::Load() {
 }
 
 void frmAbout::Form_Load() {
-  lblVersion->SetCaption("Version " + std::to_string(kMajorVersion) + "." +
-                         std::to_string(kMinorVersion) + "." + std::to_string(kRevision));
-  const char* description =
-      state_.Language.Number() == 1 ? kAboutTexts.english : kAboutTexts.russian;
+  lblVersion->SetCaption("Version " + std::to_string(kMajorVersion) + "." + std::to_string(kMinorVersion) + "." +
+                         std::to_string(kRevision));
+  const char* description = state_.Language.Number() == 1 ? kAboutTexts.english : kAboutTexts.russian;
   lblTitle->SetCaption(std::string(kAboutTexts.title) + "\n\n" + description);
   lblDescription->SetCaption(kAboutTexts.attribution);
 }

@@ -26,8 +26,7 @@ TEST(BatchSettingsTest, AStoredPositiveNumberOfSecondsIsTheWaitLimitElse120) {
     std::optional<std::string> stored;
     std::chrono::milliseconds limit;
   };
-  const Case cases[] = {{std::nullopt, 120s}, {"30", 30s},  {"2.5", 2500ms},
-                        {"0", 120s},          {"-5", 120s}, {"soon", 120s}};
+  const Case cases[] = {{std::nullopt, 120s}, {"30", 30s}, {"2.5", 2500ms}, {"0", 120s}, {"-5", 120s}, {"soon", 120s}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored.value_or("(none)"));
     if (c.stored) {

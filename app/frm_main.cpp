@@ -20,11 +20,11 @@
 #include "app/input_fields.h"
 #include "app/main_window_texts.h"
 #include "app/sample_lists.h"
-#include "platform/numtext/numtext.h"
 #include "platform/beep/beep.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"
 #include "platform/forms/screen_place.h"
+#include "platform/numtext/numtext.h"
 #include "platform/process/process.h"
 #include "platform/settings/settings.h"
 
@@ -32,9 +32,8 @@ namespace zorvic {
 namespace {
 
 // In the order of MainField.
-constexpr const char* kFieldNames[] = {"Year",   "Month",  "Day",   "tm",     "minm",
-                                       "hour",   "minute", "dif",   "geolat", "latmin",
-                                       "geolon", "lonmin", "text44"};
+constexpr const char* kFieldNames[] = {"Year", "Month",  "Day",    "tm",     "minm",   "hour",  "minute",
+                                       "dif",  "geolat", "latmin", "geolon", "lonmin", "text44"};
 
 constexpr const char* kProgramTitle = "zorvic";
 constexpr const char* kPlaceSection = "Settings";
@@ -75,8 +74,7 @@ std::vector<int> ColumnStarts(const QString& header) {
 
 // A row whose cells begin under the header's columns in the list's font;
 // a cell too wide for its column pushes the rest along.
-std::string AlignedRow(const QFontMetrics& metrics, const std::string& header,
-                       const std::vector<std::string>& cells) {
+std::string AlignedRow(const QFontMetrics& metrics, const std::string& header, const std::vector<std::string>& cells) {
   const QString head = QString::fromStdString(header);
   const std::vector<int> starts = ColumnStarts(head);
   QString row;
@@ -128,8 +126,7 @@ QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Foll
   surface->setAutoFillBackground(true);
   if (follow == Follow::LastLine) {
     QScrollBar* bar = area->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::rangeChanged, bar,
-                     [bar](int, int last) { bar->setValue(last); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int, int last) { bar->setValue(last); });
   }
   return area;
 }
@@ -147,9 +144,7 @@ void FitToLines(forms::PrintSurface& surface) {
 }
 
 // A text box for a number of a few digits.
-void NarrowBox(forms::TextBox& box) {
-  box.setMaximumWidth(box.fontMetrics().horizontalAdvance("-000.000") + 14);
-}
+void NarrowBox(forms::TextBox& box) { box.setMaximumWidth(box.fontMetrics().horizontalAdvance("-000.000") + 14); }
 
 }  // namespace
 
@@ -305,8 +300,7 @@ void frmMain::BuildLayout() {
   auto* results = new QVBoxLayout;
   results->addLayout(listsAndNotes, 3);
   results->addWidget(label("Label15"));
-  surfaceArea_ =
-      ScrolledSurface(inside, static_cast<forms::PrintSurface*>(surface), Follow::LastLine);
+  surfaceArea_ = ScrolledSurface(inside, static_cast<forms::PrintSurface*>(surface), Follow::LastLine);
   // A result list (its heading, columns and twelve rows) in sight whole.
   surfaceArea_->setMinimumHeight(16 * surface->fontMetrics().lineSpacing() + 2 * surfaceArea_->frameWidth());
   results->addWidget(surfaceArea_, 2);
@@ -351,8 +345,7 @@ void frmMain::PlaceFromSettings() {
   forms::TwipsRect place = kDefaultPlace;
   bool stored = false;
   for (const PlaceKey& k : kPlaceKeys) {
-    const std::optional<double> number =
-        TryReadStrictNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
+    const std::optional<double> number = TryReadStrictNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
     if (number && std::fabs(*number) <= kLargestPlace) {
       place.*k.value = static_cast<int>(std::lround(*number));
       stored = true;
@@ -397,8 +390,7 @@ void frmMain::Form_Unload() {
     if (*window && (*window)->isVisible()) (*window)->close();
   if (isMinimized()) return;
   const forms::TwipsRect place = Place();
-  for (const PlaceKey& k : kPlaceKeys)
-    SaveSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(place.*k.value));
+  for (const PlaceKey& k : kPlaceKeys) SaveSetting(kProgramTitle, kPlaceSection, k.key, std::to_string(place.*k.value));
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
@@ -455,9 +447,8 @@ frmMain::~frmMain() {
 void frmMain::WireFieldRule(MainField field) {
   forms::TextBox& box = Box(field);
   // A text the user edits stays "modified" until the program sets it again.
-  box.OnChange([this, field, &box] {
-    RunFieldRule(field, box.isModified() ? TextChange::Typed : TextChange::Settled);
-  });
+  box.OnChange(
+      [this, field, &box] { RunFieldRule(field, box.isModified() ? TextChange::Typed : TextChange::Settled); });
   box.OnEditingFinished([this, field] { RunFieldRule(field, TextChange::Settled); });
 }
 
@@ -473,9 +464,7 @@ void frmMain::Compute_Click() {
   if (pass_) pass_();
 }
 
-std::string frmMain::FieldText(MainField field) const {
-  return boxes_[static_cast<int>(field)]->Text();
-}
+std::string frmMain::FieldText(MainField field) const { return boxes_[static_cast<int>(field)]->Text(); }
 
 void frmMain::SetFieldText(MainField field, const std::string& text) {
   forms::TextBox& box = Box(field);
@@ -489,14 +478,10 @@ void frmMain::SetFieldText(MainField field, const std::string& text) {
 
 std::string frmMain::IntervalText(IntervalField field) const {
   switch (field) {
-    case IntervalField::Text1:
-      return IntervalForm.Text1->Text();
-    case IntervalField::Text2:
-      return IntervalForm.Text2->Text();
-    case IntervalField::Text3:
-      return IntervalForm.Text3->Text();
-    case IntervalField::Text4:
-      return IntervalForm.Text4->Text();
+    case IntervalField::Text1: return IntervalForm.Text1->Text();
+    case IntervalField::Text2: return IntervalForm.Text2->Text();
+    case IntervalField::Text3: return IntervalForm.Text3->Text();
+    case IntervalField::Text4: return IntervalForm.Text4->Text();
   }
   return "";
 }

@@ -7,9 +7,9 @@
 // them. Opening it runs Form_Load (place, calendar letter, language);
 // closing it runs Form_Unload (the other windows, the stored place).
 
-#include <chrono>
 #include <QPointer>
 #include <array>
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -19,12 +19,12 @@
 #include "app/input_fields.h"
 #include "app/sample_picks.h"
 #include "app/sex_form.h"
-#include "platform/forms/window_texts.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "platform/forms/controls.h"
 #include "platform/forms/form.h"
 #include "platform/forms/print_surface.h"
+#include "platform/forms/window_texts.h"
 #include "rectification/windows/event_date_form.h"
 #include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/interval_form.h"

@@ -45,10 +45,9 @@ TEST_F(MainWindowTest, WindowsHoldTheNamedControlsWithTheirStartingTexts) {
   const struct {
     MainField field;
     const char* name;
-  } fields[] = {{Year, "Year"},     {Month, "Month"},   {Day, "Day"},       {tm, "tm"},
-                {minm, "minm"},     {hour, "hour"},     {minute, "minute"}, {dif, "dif"},
-                {geolat, "geolat"}, {latmin, "latmin"}, {geolon, "geolon"}, {lonmin, "lonmin"},
-                {text44, "text44"}};
+  } fields[] = {{Year, "Year"},     {Month, "Month"},   {Day, "Day"},      {tm, "tm"},         {minm, "minm"},
+                {hour, "hour"},     {minute, "minute"}, {dif, "dif"},      {geolat, "geolat"}, {latmin, "latmin"},
+                {geolon, "geolon"}, {lonmin, "lonmin"}, {text44, "text44"}};
   for (const auto& f : fields) {
     EXPECT_EQ(form_.Box(f.field).Name(), f.name);
     EXPECT_EQ(form_.findChild<forms::TextBox*>(f.name), &form_.Box(f.field));
@@ -105,6 +104,7 @@ TEST_F(MainWindowTest, RewrittenFieldsWaitForTheEndOfTyping) {
     const char* keys;
     const char* typed;  // the text while the user is in the field
     const char* done;   // after Enter
+    // clang-format off
   } cases[] = {
       {dif, "-", "-", "0"},
       {dif, "-5", "-5", "-5"},
@@ -120,6 +120,7 @@ TEST_F(MainWindowTest, RewrittenFieldsWaitForTheEndOfTyping) {
       {latmin, "18.5", "18.5", "18.5"},
       {lonmin, "-55.7", "-55.7", "-55.7"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.keys);
     Type(c.field, c.keys);
@@ -134,6 +135,7 @@ TEST_F(MainWindowTest, TextsTheProgramSetsAreRewrittenAtOnce) {
     MainField field;
     const char* text;
     const char* shown;
+    // clang-format off
   } cases[] = {
       {dif, "-4(ETD+4)", "-4"},
       {dif, "05", "5"},
@@ -145,6 +147,7 @@ TEST_F(MainWindowTest, TextsTheProgramSetsAreRewrittenAtOnce) {
       {latmin, "18.5", "18.5"},
       {minm, "5.", "5"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     form_.SetFieldText(c.field, c.text);
     EXPECT_EQ(Text(c.field), c.shown) << c.text;

@@ -67,21 +67,15 @@ const FieldRule* FieldRuleOf(MainField field) {
   return it == kFieldRules.end() ? nullptr : &*it;
 }
 
-std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_view text,
-                                          TextChange change, RunState& state) {
+std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_view text, TextChange change,
+                                          RunState& state) {
   switch (rule.effect) {
-    case StoreWhole:
-      state.*rule.whole = WholeNumberOfField(text);
-      return std::nullopt;
-    case StoreNumber:
-      state.*rule.number = ReadLeadingNumber(text);
-      return std::nullopt;
-    case RewriteText:
-      break;
+    case StoreWhole: state.*rule.whole = WholeNumberOfField(text); return std::nullopt;
+    case StoreNumber: state.*rule.number = ReadLeadingNumber(text); return std::nullopt;
+    case RewriteText: break;
   }
   std::string plain = PlainTextOfField(text);
-  if (plain == text || (change == TextChange::Typed && IsBeginningOfNumber(text)))
-    return std::nullopt;
+  if (plain == text || (change == TextChange::Typed && IsBeginningOfNumber(text))) return std::nullopt;
   return plain;
 }
 

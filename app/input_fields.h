@@ -45,7 +45,7 @@ const FieldRule* FieldRuleOf(MainField field);
 
 // Runs the field's rule on its new text: stores the value, or gives the
 // text the field is to show instead (nothing: leave the text as it is).
-std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_view text,
-                                          TextChange change, RunState& state);
+std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_view text, TextChange change,
+                                          RunState& state);
 
 }  // namespace zorvic

@@ -26,6 +26,7 @@ TEST(InputFieldsTest, RewrittenFieldsShowTheirNumbersPlainText) {
     MainField field;
     const char* text;
     const char* shown;
+    // clang-format off
   } cases[] = {
       {dif, "05", "5"},           {dif, "-4(ETD+4)", "-4"}, {dif, "-3", "-3"},
       {dif, "5.5", "5.5"},        {dif, "+5.50", "5.5"},    {dif, "-0.5", "-0.5"},
@@ -34,8 +35,8 @@ TEST(InputFieldsTest, RewrittenFieldsShowTheirNumbersPlainText) {
       {tm, "abc", "0"},           {minm, "-0", "0"},        {latmin, "18.5", "18.5"},
       {lonmin, "-55.7", "-55.7"},
   };
-  for (const auto& c : cases)
-    EXPECT_EQ(Settle(c.field, c.text, TextChange::Settled), c.shown) << c.text;
+  // clang-format on
+  for (const auto& c : cases) EXPECT_EQ(Settle(c.field, c.text, TextChange::Settled), c.shown) << c.text;
 }
 
 TEST(InputFieldsTest, ValueFieldsStoreTheirNumberAndKeepTheirText) {
@@ -43,6 +44,7 @@ TEST(InputFieldsTest, ValueFieldsStoreTheirNumberAndKeepTheirText) {
     MainField field;
     const char* text;
     double stored;
+    // clang-format off
   } cases[] = {
       {Day, "12.5", 12},
       {Day, "13.5", 14},
@@ -64,13 +66,13 @@ TEST(InputFieldsTest, ValueFieldsStoreTheirNumberAndKeepTheirText) {
       {geolon, "-74", -74},
       {geolon, "3,5", 3},
   };
+  // clang-format on
   for (const auto& c : cases) {
     RunState state;
     const FieldRule* rule = FieldRuleOf(c.field);
     for (TextChange change : {TextChange::Typed, TextChange::Settled})
       EXPECT_EQ(ApplyFieldRule(*rule, c.text, change, state), std::nullopt) << c.text;
-    const double stored = rule->effect == FieldEffect::StoreWhole ? state.*rule->whole
-                                                                  : (state.*rule->number).Number();
+    const double stored = rule->effect == FieldEffect::StoreWhole ? state.*rule->whole : (state.*rule->number).Number();
     EXPECT_EQ(stored, c.stored) << c.text;
   }
   EXPECT_EQ(FieldRuleOf(text44), nullptr);
@@ -83,11 +85,13 @@ TEST(InputFieldsTest, TypedBeginningOfANumberWaitsForTheEndOfEditing) {
   const struct {
     const char* text;
     const char* settled;
+    // clang-format off
   } cases[] = {
       {"", "0"},    {"-", "0"},      {"+", "0"},  {".", "0"},  {"-.", "0"},
       {"5.", "5"},  {"-0.", "0"},    {"-0", "0"}, {"05", "5"}, {"1e", "1"},
       {"1e-", "1"}, {"1e+2", "100"}, {" 5", "5"}, {"5 ", "5"}, {"-4", "-4"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_TRUE(IsBeginningOfNumber(c.text)) << c.text;
     EXPECT_EQ(Settle(dif, c.text, TextChange::Typed), c.text);
@@ -99,10 +103,12 @@ TEST(InputFieldsTest, TypedTextThatCannotBecomeANumberIsRewrittenAtOnce) {
   const struct {
     const char* text;
     const char* shown;
+    // clang-format off
   } cases[] = {
       {"7 h", "7"},       {"3,", "3"}, {"-4(", "-4"}, {"e5", "0"},  {"5.5.", "5.5"},
       {"1e5.", "100000"}, {"--", "0"}, {"5-", "5"},   {"1ee", "1"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     EXPECT_FALSE(IsBeginningOfNumber(c.text)) << c.text;
     EXPECT_EQ(Settle(tm, c.text, TextChange::Typed), c.shown) << c.text;

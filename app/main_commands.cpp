@@ -6,8 +6,7 @@
 
 namespace zorvic {
 
-MainCommands::MainCommands(ChartState& state, frmMain& form, ProgramBatch& batch,
-                           CalculationPass& pass)
+MainCommands::MainCommands(ChartState& state, frmMain& form, ProgramBatch& batch, CalculationPass& pass)
     : form_(form), batch_(batch), pass_(pass), commands_(state, *this, [this] { RunPass(); }) {
   // Compute runs under the main window's own busy guard.
   form_.SetCalculationPass([this] { RunPass(); });

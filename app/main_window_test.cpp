@@ -29,9 +29,7 @@ namespace {
 using testing::IsolatedSettings;
 
 std::string StoredPlace(const char* key) { return GetSetting("zorvic", "Settings", key, "none"); }
-void StorePlace(const char* key, const std::string& value) {
-  SaveSetting("zorvic", "Settings", key, value);
-}
+void StorePlace(const char* key, const std::string& value) { SaveSetting("zorvic", "Settings", key, value); }
 
 // A place in twips as a window shows it, after the conversion to pixels.
 forms::TwipsRect AsShown(const forms::TwipsRect& p) {
@@ -68,10 +66,8 @@ std::string Shown(forms::Form& window, const ControlText& row) {
       if (!caption.isValid()) caption = control->property("title");
       return caption.toString().toStdString();
     }
-    case TextKind::Hint:
-      return control->property("toolTip").toString().toStdString();
-    case TextKind::Text:
-      return control->property("plainText").toString().toStdString();
+    case TextKind::Hint: return control->property("toolTip").toString().toStdString();
+    case TextKind::Text: return control->property("plainText").toString().toStdString();
   }
   return "";
 }
@@ -113,9 +109,7 @@ TEST_F(MainWindowStartTest, EveryTextOfTheMainAndSexWindowsInEitherLanguage) {
 TEST_F(MainWindowStartTest, DesignTextsKeepTheirLookAlikeLettersBlanksAndQuotes) {
   StartedRun run;
   frmMain& form = *run.form;
-  auto caption = [&](const char* name) {
-    return Shown(form, {name, TextKind::Caption, "", nullptr});
-  };
+  auto caption = [&](const char* name) { return Shown(form, {name, TextKind::Caption, "", nullptr}); };
   EXPECT_EQ(caption("Label2").substr(0, 1), "M");  // Latin M before Cyrillic "есяц"
   EXPECT_EQ(caption("Label13").find_first_not_of(' '), 18u);
   EXPECT_EQ(caption("Label10").substr(0, 1), " ");
@@ -136,19 +130,20 @@ TEST_F(MainWindowStartTest, TheLanguageQuestionMakesEnglishOnlyOfTheAnswerOne) {
   const struct {
     std::optional<std::string> answer;
     bool english;
+    // clang-format off
   } cases[] = {
       {"1", true},    {" 1 ", true}, {"1.0", true},         {"0", false},
       {"2", false},   {"", false},   {std::nullopt, false}, {"one", false},
       {"1 a", false}, {"-1", false}, {"11", false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer.value_or("Cancel"));
     StartedRun run(c.answer);
     EXPECT_EQ(run.state->Language.Number(), c.english ? 1 : 0);
     EXPECT_TRUE(run.state->Language.IsNumber());
-    EXPECT_EQ(
-        run.form->Compute->Caption(),
-        Expected(MainWindowTexts()[1], c.english ? TextLanguage::English : TextLanguage::Russian));
+    EXPECT_EQ(run.form->Compute->Caption(),
+              Expected(MainWindowTexts()[1], c.english ? TextLanguage::English : TextLanguage::Russian));
     EXPECT_EQ(run.state->CalendarFlag.Number(), 103);
     ASSERT_EQ(run.dialogs.shown().size(), 1u);
     EXPECT_TRUE(run.dialogs.shown()[0].input);
@@ -227,6 +222,7 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
     const char* width;
     const char* height;
     forms::TwipsRect expected;
+    // clang-format off
   } cases[] = {
       {"2000", "1500", "9000", "9000", {2000, 1500, 9000, 9000}},
       {"abc", "1500", "9000", "9000", {defaults.left, 1500, 9000, 9000}},
@@ -236,6 +232,7 @@ TEST_F(MainWindowStartTest, AStoredPlaceThatIsNoNumberOrOffEveryScreenFallsBack)
       {"2000", "-9000", "9000", "9000", defaults},   // the title bar above the screen
       {"2000", "1500", "-5", "9000", defaults},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.left) + " " + c.top + " " + c.width + " " + c.height);
     StorePlace("MainLeft", c.left);
@@ -257,12 +254,14 @@ TEST_F(MainWindowStartTest, AStoredPlaceLargerThanTheScreenIsClampedToIt) {
   const int y = forms::PixelsToTwipsY(screen.top());
   const struct {
     forms::TwipsRect stored, expected;
+    // clang-format off
   } cases[] = {
       {{x + 1500, y + 1200, 3 * w, 2 * h}, {x, y, w, h}},
       {{x + 1500, y + 1200, w / 2, 3 * h}, {x + 1500, y, w / 2, h}},
       {{x + w - 3000, y + 900, w / 2, h / 2}, {x + w / 2, y + 900, w / 2, h / 2}},
       {{x + 900, y + h - 1500, w / 3, h / 2}, {x + 900, y + h / 2, w / 3, h / 2}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const forms::TwipsRect& p = c.stored;
     SCOPED_TRACE(::testing::Message() << p.left << " " << p.top << " " << p.width << " " << p.height);
@@ -289,9 +288,8 @@ TEST_F(MainWindowStartTest, ClosingClosesTheOtherWindowsLastOpenedFirst) {
   run.form->SexForm.Show();
   run.form->IntervalForm.Hide();
   run.form->IntervalForm.Show();  // opened again: now the last one
-  for (QObject* window :
-       {static_cast<QObject*>(run.form.get()), static_cast<QObject*>(&run.form->IntervalForm),
-        static_cast<QObject*>(&run.form->SexForm)})
+  for (QObject* window : {static_cast<QObject*>(run.form.get()), static_cast<QObject*>(&run.form->IntervalForm),
+                          static_cast<QObject*>(&run.form->SexForm)})
     window->installEventFilter(&order);
   run.form->mnuFileExit->trigger();
   EXPECT_EQ(order.closed, (std::vector<std::string>{"frmMain", "Form1", "Form3"}));
@@ -307,8 +305,7 @@ struct AboutCase {
 };
 
 TEST_F(MainWindowStartTest, TheAboutBoxOpensModalAndLoadsAfreshInTheLanguageOfTheRun) {
-  for (const AboutCase& c :
-       {AboutCase{"0", kAboutTexts.russian}, AboutCase{"1", kAboutTexts.english}}) {
+  for (const AboutCase& c : {AboutCase{"0", kAboutTexts.russian}, AboutCase{"1", kAboutTexts.english}}) {
     SCOPED_TRACE(c.answer);
     StartedRun run(c.answer);
     run.form->Show();
@@ -322,8 +319,7 @@ TEST_F(MainWindowStartTest, TheAboutBoxOpensModalAndLoadsAfreshInTheLanguageOfTh
         EXPECT_EQ(about->parentWidget(), run.form.get());
         EXPECT_EQ(about->Caption(), "О программе");
         EXPECT_EQ(about->lblVersion->Caption(), "Version 1.3.461");
-        EXPECT_EQ(about->lblTitle->Caption(),
-                  std::string(kAboutTexts.title) + "\n\n" + c.description);
+        EXPECT_EQ(about->lblTitle->Caption(), std::string(kAboutTexts.title) + "\n\n" + c.description);
         EXPECT_EQ(about->lblDescription->Caption(), kAboutTexts.attribution);
         EXPECT_EQ(about->cmdOK->Caption(), "OK");
         checked = true;
@@ -348,8 +344,7 @@ TEST_F(MainWindowStartTest, ShowAboutBoxShowsItModeless) {
   ASSERT_NE(about, nullptr);
   EXPECT_TRUE(about->isVisible());
   EXPECT_EQ(about->windowModality(), Qt::NonModal);
-  EXPECT_EQ(about->lblTitle->Caption(),
-            std::string(kAboutTexts.title) + "\n\n" + kAboutTexts.english);
+  EXPECT_EQ(about->lblTitle->Caption(), std::string(kAboutTexts.title) + "\n\n" + kAboutTexts.english);
   about->cmdOK->click();
   EXPECT_FALSE(about->isVisible());
 }
@@ -364,10 +359,9 @@ TEST_F(MainWindowStartTest, TheFocusStartsInTheNameAndTabFollowsTheFieldsInTheir
     order.push_back(QApplication::focusWidget()->objectName().toStdString());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
-  EXPECT_EQ(order, (std::vector<std::string>{"text44", "Day",    "Month",  "Year",   "tm",
-                                             "minm",   "dif",    "hour",   "minute", "et_flag",
-                                             "geolat", "latmin", "geolon", "lonmin", "Compute",
-                                             "Cmd120", "cmd8",   "expres", "List1",  "List2"}));
+  EXPECT_EQ(order, (std::vector<std::string>{"text44",  "Day",    "Month",   "Year",   "tm",     "minm",   "dif",
+                                             "hour",    "minute", "et_flag", "geolat", "latmin", "geolon", "lonmin",
+                                             "Compute", "Cmd120", "cmd8",    "expres", "List1",  "List2"}));
 }
 
 // Whether the control shows all of itself at its size.
@@ -378,8 +372,7 @@ bool ShowsWhole(const QWidget& w) {
   }
   if (dynamic_cast<const QAbstractButton*>(&w) || dynamic_cast<const QGroupBox*>(&w))
     return w.minimumSizeHint().width() <= w.width() && w.minimumSizeHint().height() <= w.height();
-  if (dynamic_cast<const QLineEdit*>(&w))
-    return w.height() >= w.minimumSizeHint().height() && w.width() >= 40;
+  if (dynamic_cast<const QLineEdit*>(&w)) return w.height() >= w.minimumSizeHint().height() && w.width() >= 40;
   if (dynamic_cast<const QAbstractScrollArea*>(&w))  // lists, text boxes, print surfaces
     return w.height() >= 4 * w.fontMetrics().lineSpacing() && w.width() >= 150;
   return true;

@@ -4,6 +4,7 @@ namespace zorvic {
 namespace {
 
 // The rows that English replaces, then the design texts that stay.
+// clang-format off
 constexpr ControlText kMainWindow[] = {
     {"frmMain", TextKind::Caption, "Для расчета другой персоны выйдите из программы  и снова зайдите", "To calculate another person exit from the program and run it again"},
     {"Compute", TextKind::Caption, "Рассчитать", "Calculate"},
@@ -104,7 +105,9 @@ constexpr ControlText kMainWindow[] = {
     {"mnuHelp", TextKind::Caption, "&Help", nullptr},
     {"mnuHelpAbout", TextKind::Caption, "&About quennar...", nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr ControlText kSexWindow[] = {
     {"Form3", TextKind::Caption, "Пол", "Input sex"},
     {"cmdpol1", TextKind::Caption, "Мужчина", "Male"},
@@ -112,6 +115,7 @@ constexpr ControlText kSexWindow[] = {
     {"Label1", TextKind::Caption, "        Для кого делается гороскоп?", "Male or female?"},
     {"cmdpol1", TextKind::Hint, "ЕСЛИ ГОРОСKОП  ИЛИ РЕКТИФИКАЦИЯ ДЕЛАЕТСЯ ДЛЯ МУЖЧИHЫ, ЖМИТЕ !", nullptr},
 };
+// clang-format on
 
 // A text, or (text nullptr) a run of blanks.
 struct PromptPiece {
@@ -120,6 +124,7 @@ struct PromptPiece {
 };
 
 // The blanks wrap the question into its lines in the input box.
+// clang-format off
 constexpr PromptPiece kLanguageQuestion[] = {
     {"Select the language:", 0},
     {nullptr, 91},
@@ -133,6 +138,7 @@ constexpr PromptPiece kLanguageQuestion[] = {
     {nullptr, 15},
     {"Русский      0", 0},
 };
+// clang-format on
 
 }  // namespace
 
@@ -147,6 +153,7 @@ std::string LanguageQuestion() {
   return question;
 }
 
+// clang-format off
 const AboutTexts kAboutTexts = {
     .caption = "О программе",
     .ok = "OK",
@@ -155,5 +162,6 @@ const AboutTexts kAboutTexts = {
     .english = "The fastest professional program on rectification for Windows today. The program is so simple, that there are no file 'Readme' in it. To install you must copy files from archive 'zorvic.zip' to a temporary folder and start file 'zorvic'. After calculations list of the most probable variants of  birth's time after 1-4 minutes will appear in the bottom of screen.",
     .attribution = "Авторские права принадлежат разработчикам программы zorvic.",
 };
+// clang-format on
 
 }  // namespace zorvic

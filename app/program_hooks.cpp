@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "interpretation/sunsign/sun_sign_chapter.h"
 #include "interpretation/sidereal/vedic_driver.h"
+#include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
 #include "rectification/result/rectification_result.h"
 #include "rectification/scan/rectification_pass_check.h"

@@ -9,29 +9,27 @@
 #include <string_view>
 #include <utility>
 
+#include "core/afetic/afetic_base.h"
+#include "core/afetic/speed_classes.h"
 #include "core/batch/program_batch.h"
+#include "core/chiron/chiron_correction.h"
 #include "core/ephemeris/ephemeris_library.h"
+#include "core/exchange/exchange_file_writer.h"
 #include "core/pass/pass_hooks.h"
 #include "core/pass/pass_trace.h"
 #include "core/pass/tracing_pass_hooks.h"
-#include "core/afetic/afetic_base.h"
-#include "core/afetic/speed_classes.h"
-#include "core/chiron/chiron_correction.h"
+#include "core/report/report_files.h"
+#include "core/report/statistics_lines.h"
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-
-#include "core/exchange/exchange_file_writer.h"
-#include "core/report/report_files.h"
-#include "core/report/statistics_lines.h"
 #include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
 
 class ProgramHooks : public TracingPassHooks {
  public:
-  ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& library, PassTrace& trace,
-               BatchSettings batch);
+  ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& library, PassTrace& trace, BatchSettings batch);
 
   // The chapter writers the interpretation rules write through.
   ReportFiles& Report() { return report_; }

@@ -3,10 +3,10 @@
 // the subsystems still to come, the main window and the calculation pass
 // its Compute button runs, all over the ephemeris library given.
 
+#include "app/batch_settings.h"
 #include "app/frm_main.h"
 #include "app/main_commands.h"
 #include "app/program_hooks.h"
-#include "app/batch_settings.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/pass/calculation_pass.h"
 #include "core/pass/pass_trace.h"

@@ -81,8 +81,7 @@ TEST_F(ProgramRunTest, ComputeShowsTheChartOfTheTypedDataAndNothingWhileBusy) {
 TEST_F(ProgramRunTest, APersonPickRunsAPassThatGivesTheNoonChartWithNoTimeTyped) {
   forms::ScriptedDialogs dialogs;
   QListWidget& list = *form_.List1;
-  QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                    list.visualItemRect(list.item(1)).center());
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(1)).center());
 
   EXPECT_TRUE(dialogs.shown().empty());
   ASSERT_FALSE(run_->Trace().entries().empty());
@@ -123,7 +122,8 @@ TEST_F(ProgramRunTest, EverySamplePersonAndPlacePickGivesItsChart) {
       QTest::mouseClick(form_.Compute, Qt::LeftButton);
       ASSERT_FALSE(run_->Trace().entries().empty());
       EXPECT_EQ(run_->Trace().entries().back(), "ChartListing");
-      const SamplePlace* place = SamplePlaceOfRow(*language == '1' ? TextLanguage::English : TextLanguage::Russian, row);
+      const SamplePlace* place =
+          SamplePlaceOfRow(*language == '1' ? TextLanguage::English : TextLanguage::Russian, row);
       ASSERT_TRUE(place);
       EXPECT_DOUBLE_EQ(run_->State().GeoLatitude.Number(), place->latitude + ReadLeadingNumber(place->latmin) / 60);
       EXPECT_DOUBLE_EQ(run_->State().GeoLongitude.Number(), place->longitude + ReadLeadingNumber(place->lonmin) / 60);

@@ -5,6 +5,9 @@
 
 #include "app/input_fields.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -192,3 +195,4 @@ const SamplePlace* SamplePlaceOfRow(TextLanguage language, int row) {
 }
 
 }  // namespace zorvic
+// clang-format on

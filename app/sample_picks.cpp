@@ -16,17 +16,14 @@ TextLanguage LanguageOf(const ChartState& state) {
 // Degrees shown in a degree field: the whole degrees toward zero, so a
 // western or southern place keeps its degrees (-72.93 shows -72, and its
 // minutes field still holds the rest).
-std::string WholeDegreesText(const Cell& degrees) {
-  return PlainNumber(std::trunc(degrees.Number()));
-}
+std::string WholeDegreesText(const Cell& degrees) { return PlainNumber(std::trunc(degrees.Number())); }
 
 }  // namespace
 
 void SamplePicks::PickPerson(int row) {
   ChartState& s = state_;
   if (const SamplePerson* person = SamplePersonOfRow(row)) {
-    s.PersonName =
-        LanguageOf(s) == TextLanguage::English ? person->english_name : person->russian_name;
+    s.PersonName = LanguageOf(s) == TextLanguage::English ? person->english_name : person->russian_name;
     s.SampleCode = person->code;
     s.Sex = person->sex;
     s.BirthDay = person->day;
@@ -64,13 +61,11 @@ void SamplePicks::SetAgainByKeptCode() {
   const SamplePerson* person = SamplePersonOfCode(state_.SampleCode);
   if (!person) return;
   ChartState& s = state_;
-  view_.SetFieldText(MainField::Year,
-                     person->year_text ? person->year_text : std::to_string(person->year));
+  view_.SetFieldText(MainField::Year, person->year_text ? person->year_text : std::to_string(person->year));
   view_.SetFieldText(MainField::Month, std::to_string(person->month));
   view_.SetFieldText(MainField::Day, std::to_string(person->day));
   switch (person->recheck) {
-    case Recheck::Date:
-      break;
+    case Recheck::Date: break;
     case Recheck::DateLongitudePlace:
       s.BirthDay = person->day;
       s.BirthMonth = person->month;
@@ -79,9 +74,7 @@ void SamplePicks::SetAgainByKeptCode() {
       s.GeoLongitude = static_cast<double>(person->birth.longitude);
       view_.SetFieldText(MainField::lonmin, person->birth.lonmin);
       break;
-    case Recheck::DatePlace:
-      s.BirthPlace = person->birth.place;
-      break;
+    case Recheck::DatePlace: s.BirthPlace = person->birth.place; break;
     case Recheck::DateCoordinates:
       view_.SetFieldText(MainField::geolat, std::to_string(person->birth.latitude));
       view_.SetFieldText(MainField::latmin, person->birth.latmin);

@@ -99,6 +99,7 @@ TEST_F(SamplePickTest, PersonEntriesFillTheirFieldsThroughTheFieldRules) {
     const char* year;
     int sex;
     Coordinates fields;
+    // clang-format off
   } cases[] = {
       {5, "26", "1946", 1, {"41", "18.5", "-72", "-55.7", "-4"}},  // "-4(ETD+4)"
       {6, "27", "1940 ", 1, {"53", "23", "-3", "-4", "1"}},
@@ -107,6 +108,7 @@ TEST_F(SamplePickTest, PersonEntriesFillTheirFieldsThroughTheFieldRules) {
       {14, "36", "1949", 2, {"55", "45", "37", "35", "3"}},
       {16, "35", "1952", 1, {"59", "57", "30", "1", "3"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
     PickPerson(c.row);
@@ -163,6 +165,7 @@ TEST_F(SamplePickTest, TheHeaderRowAfterAPersonSetsAgainWhatItsCodeSays) {
     int place;  // picked in between
     const char* birth_place;
     Coordinates fields;
+    // clang-format off
   } cases[] = {
       // "23": the date values, the place, the longitude and its minutes.
       {2, kMoscow, "Ajaccio Франция", {"55", "45", "8", "44", "3"}},
@@ -173,6 +176,7 @@ TEST_F(SamplePickTest, TheHeaderRowAfterAPersonSetsAgainWhatItsCodeSays) {
       // Any other code: the date fields alone.
       {6, kParis, "Париж Франция", {"49", "0", "2", "20", "1"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.person);
     PickPerson(c.person);
@@ -203,6 +207,7 @@ TEST_F(SamplePickTest, APlacePickFillsTheFieldTextsAndRunsNoPass) {
     int row;
     const char* place;
     Coordinates fields;
+    // clang-format off
   } cases[] = {
       {1, "Алма-Ата Казахской", {"43", "15", "76", "57", "6"}},
       {3, "Астрахань", {"46", "21", "48", "3", "4"}},
@@ -214,6 +219,7 @@ TEST_F(SamplePickTest, APlacePickFillsTheFieldTextsAndRunsNoPass) {
       {19, "Сочи", {"43", "36", "39", "45", "3"}},
       {21, "Ульм Германия", {"48", "24", "9", "59", "1"}},
   };
+  // clang-format on
   state_.Sex = int16_t{2};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.row);
@@ -265,8 +271,8 @@ TEST_F(SamplePickTest, PersonRowsShowTheEntryInTheColumnsOfTheHeader) {
     }
   }
   EXPECT_EQ(PersonRowCells(*SamplePersonOfRow(5), TextLanguage::English),
-            (std::vector<std::string>{SamplePersonOfRow(5)->english_name, "6", "7", "1946",
-                                      "New Haven, Connecticut", "41.185", "-72.557", "-4"}));
+            (std::vector<std::string>{SamplePersonOfRow(5)->english_name, "6", "7", "1946", "New Haven, Connecticut",
+                                      "41.185", "-72.557", "-4"}));
   EXPECT_EQ(PersonRowCells(*SamplePersonOfRow(6), TextLanguage::Russian)[6], "-3.04");
 }
 

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "rectification/scan/candidate_scan.h"
 #include "app/frm_main.h"
 #include "core/chart/testing/fake_ephemeris_library.h"
+#include "rectification/scan/candidate_scan.h"
 
 namespace zorvic {
 namespace {

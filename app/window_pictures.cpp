@@ -32,8 +32,7 @@ void Settle() {
 void Save(QWidget& window, const std::string& path) {
   Settle();
   std::printf("%s: %s\n", path.c_str(), window.windowTitle().toStdString().c_str());
-  if (!window.grab().save(QString::fromStdString(path)))
-    std::fprintf(stderr, "cannot write %s\n", path.c_str());
+  if (!window.grab().save(QString::fromStdString(path))) std::fprintf(stderr, "cannot write %s\n", path.c_str());
 }
 
 void SaveScreen(const std::string& path) {
@@ -61,8 +60,8 @@ struct EventDate {
 void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
   zorvic::forms::ScriptedDialogs dialogs;
   dialogs.Answer("0");
-  auto run = std::make_unique<zorvic::ProgramRun>(
-      library, zorvic::BatchSettings{ZORVIC_DOUBLES_DIR, std::chrono::seconds(30)});
+  auto run = std::make_unique<zorvic::ProgramRun>(library,
+                                                  zorvic::BatchSettings{ZORVIC_DOUBLES_DIR, std::chrono::seconds(30)});
   zorvic::frmMain& form = run->MainForm();
   form.Form_Load();
   form.Show();
@@ -75,8 +74,8 @@ void TakeRectified(zorvic::kvr::Library& library, const std::string& folder) {
   TypeInto(*interval.Text2, "12");
   TypeInto(*interval.Text4, "0");
   Click(interval.Cmddalee);
-  for (const EventDate& e : {EventDate{1, 0, 6, 1972}, EventDate{8, 3, 2, 1975}, EventDate{15, 0, 11, 1980},
-                             EventDate{22, 0, 9, 1968}}) {
+  for (const EventDate& e :
+       {EventDate{1, 0, 6, 1972}, EventDate{8, 3, 2, 1975}, EventDate{15, 0, 11, 1980}, EventDate{22, 0, 9, 1968}}) {
     Click(&form.EventKindForm.KindButton(e.kind));
     zorvic::Form2& date = form.EventDateForm;
     if (e.kind == 1) SaveScreen(folder + "/screen_ru_event_date.png");

@@ -60,8 +60,8 @@ double Uniform(std::uint64_t n) {
   return static_cast<double>((n ^ (n >> 29)) >> 11) * 0x1p-53;
 }
 
-constexpr int kCandidates = 728;       // 0..24 h in steps of 0.033 h
-constexpr double kStep = 0.0035;       // days between the scan's moments
+constexpr int kCandidates = 728;  // 0..24 h in steps of 0.033 h
+constexpr double kStep = 0.0035;  // days between the scan's moments
 
 // Moments scanned for all candidates of a day; returns the count.
 std::int64_t FullDayScan(double birth_jd) {

@@ -2,10 +2,9 @@
 // compiling the rule tables, kentrel's scan, opvik's blocks, and whole runs
 // of the programs as processes, from their start to their end.
 
+#include <benchmark/benchmark.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <benchmark/benchmark.h>
 
 #include <filesystem>
 #include <string>
@@ -27,9 +26,18 @@ namespace fs = std::filesystem;
 // A chart in which every block of opvik opens: the Rara, Mercury and Venus
 // opposite Mars and Jupiter.
 bool WriteOppositions(const fs::path& folder) {
-  return testing::WriteSparseExchangeSet(
-      folder, {{"L(2)", 10}, {"L(3)", 12}, {"L(4)", 14}, {"L(5)", 190}, {"L(6)", 193}, {"L(7)", 150},
-               {"HP(2)", 14}, {"HP(3)", 6}, {"HP(5)", 7}, {"AF(5)", 51}, {"W(5)", "POR"}, {"KO(2)", -6}});
+  return testing::WriteSparseExchangeSet(folder, {{"L(2)", 10},
+                                                  {"L(3)", 12},
+                                                  {"L(4)", 14},
+                                                  {"L(5)", 190},
+                                                  {"L(6)", 193},
+                                                  {"L(7)", 150},
+                                                  {"HP(2)", 14},
+                                                  {"HP(3)", 6},
+                                                  {"HP(5)", 7},
+                                                  {"AF(5)", 51},
+                                                  {"W(5)", "POR"},
+                                                  {"KO(2)", -6}});
 }
 
 void BM_ReadExchangeFiles(benchmark::State& state) {

@@ -28,12 +28,11 @@ BirthData NthChart(long n) {
 }
 
 void TypeChart(frmMain& form, const BirthData& b) {
-  const std::pair<MainField, int> fields[] = {
-      {MainField::Year, b.year},        {MainField::Month, b.month},
-      {MainField::Day, b.day},          {MainField::tm, b.hour},
-      {MainField::minm, b.minute},      {MainField::dif, b.zone},
-      {MainField::geolat, b.latitude},  {MainField::latmin, 30},
-      {MainField::geolon, b.longitude}, {MainField::lonmin, 15}};
+  const std::pair<MainField, int> fields[] = {{MainField::Year, b.year},        {MainField::Month, b.month},
+                                              {MainField::Day, b.day},          {MainField::tm, b.hour},
+                                              {MainField::minm, b.minute},      {MainField::dif, b.zone},
+                                              {MainField::geolat, b.latitude},  {MainField::latmin, 30},
+                                              {MainField::geolon, b.longitude}, {MainField::lonmin, 15}};
   for (const auto& [field, value] : fields) form.SetFieldText(field, std::to_string(value));
 }
 

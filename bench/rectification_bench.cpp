@@ -29,9 +29,9 @@ struct Event {
 };
 
 // Two marriages, two children, two illnesses, three moves, a divorce.
-constexpr Event kEvents[] = {{1, 24.4, 6, 12},  {2, 37.9, 9, 3},  {8, 26.1, 2, 20}, {9, 29.6, 8, 0},
-                             {15, 12.3, 4, 7},  {16, 44.8, 11, 30}, {22, 18.2, 9, 1}, {23, 31.7, 3, 15},
-                             {24, 40.2, 7, 0},  {29, 35.5, 1, 25}};
+constexpr Event kEvents[] = {{1, 24.4, 6, 12}, {2, 37.9, 9, 3},    {8, 26.1, 2, 20}, {9, 29.6, 8, 0},
+                             {15, 12.3, 4, 7}, {16, 44.8, 11, 30}, {22, 18.2, 9, 1}, {23, 31.7, 3, 15},
+                             {24, 40.2, 7, 0}, {29, 35.5, 1, 25}};
 
 double InCircle(double longitude) {
   longitude = std::fmod(longitude, 360.0);
@@ -110,8 +110,7 @@ void FullDayScan(benchmark::State& state, Work work) {
     EnterBirthAndEvents(f, library, year);
     CandidateScoring scoring(f.state, folder);
     PrenatalEpoch epoch(f.state, f.view, library);
-    HalfOfTheRules half(work == Work::EpochOnly ? nullptr : &scoring,
-                        work == Work::ScoringOnly ? nullptr : &epoch);
+    HalfOfTheRules half(work == Work::EpochOnly ? nullptr : &scoring, work == Work::ScoringOnly ? nullptr : &epoch);
     state.ResumeTiming();
 
     if (work == Work::Everything) {

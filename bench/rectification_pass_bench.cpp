@@ -14,8 +14,8 @@
 #include <string>
 
 #include "app/program_run.h"
-#include "core/state/run_flags.h"
 #include "core/ephemeris/kelvora_binding.h"
+#include "core/state/run_flags.h"
 #include "rectification/events/event_records.h"
 
 namespace zorvic {
@@ -30,7 +30,7 @@ struct Event {
 };
 
 // Two marriages, two children, two illnesses, three moves, a divorce.
-constexpr Event kEvents[] = {{1, 24.4, 12}, {2, 37.9, 3},  {8, 26.1, 20}, {9, 29.6, 0},  {15, 12.3, 7},
+constexpr Event kEvents[] = {{1, 24.4, 12},  {2, 37.9, 3},  {8, 26.1, 20},  {9, 29.6, 0},  {15, 12.3, 7},
                              {16, 44.8, 30}, {22, 18.2, 1}, {23, 31.7, 15}, {24, 40.2, 0}, {29, 35.5, 25}};
 
 void Type(frmMain& form, MainField field, const std::string& text) { form.SetFieldText(field, text); }

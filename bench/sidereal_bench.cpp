@@ -21,7 +21,8 @@ void FillChart(ChartState& s) {
   s.BirthYear = 1965;
   SiderealFrame frame(s);
   frame.ComputeAyanamsa();
-  const double longitudes[] = {0, 253.2, 100.4, 241.7, 276.9, 130.0, 250.0, 300.0, 80.3, 210.6, 160.2, 20.5, 190.0, 10.0};
+  const double longitudes[] = {0,     253.2, 100.4, 241.7, 276.9, 130.0, 250.0,
+                               300.0, 80.3,  210.6, 160.2, 20.5,  190.0, 10.0};
   for (int body = kSun; body <= kKetu; ++body) s.BodyLongitude[body] = Cell(longitudes[body]);
   s.HouseCusp[1] = 40.0;
   frame.ComputeSiderealFrame();

@@ -1,14 +1,15 @@
 #include "interpretation/rule_tables.h"
 
-#include "interpretation/sunsign/sun_sign_tables.h"
+#include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
-#include "interpretation/sidereal/sidereal_rules.h"
+#include "interpretation/sunsign/sun_sign_tables.h"
 
 namespace zorvic {
 
 // A new table joins with one line here, its routine's name and its rows.
 const std::vector<RegisteredRuleTable>& RuleTables() {
+  // clang-format off
   static const std::vector<RegisteredRuleTable> tables = {
       {"AnalyzeCosmogramStructure", CosmogramDriverRules()},
       {"RuleFireDominant", structure::FireDominantRules()},
@@ -39,6 +40,7 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
   };
+  // clang-format on
   return tables;
 }
 

@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <gtest/gtest.h>
+
+#include <QApplication>
 
 // One QApplication for the whole test executable of window tests; they run
 // on the offscreen platform unless QT_QPA_PLATFORM chooses another.

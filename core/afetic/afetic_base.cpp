@@ -5,15 +5,15 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
-#include "platform/textfile/freeformat.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/freeformat.h"
 #include "platform/textfile/shipped_data.h"
 
 namespace zorvic {
 namespace {
 
-constexpr int kBodies = kProserpina;  // Sun .. Proserpina
-constexpr int kSigns = kPisces;  // Aries .. Pisces
+constexpr int kBodies = kProserpina;    // Sun .. Proserpina
+constexpr int kSigns = kPisces;         // Aries .. Pisces
 constexpr int kSpeedBodies = kNeptune;  // Sun .. Neptune
 constexpr const char* kFileName = "af.txt";
 

@@ -46,6 +46,7 @@ TEST_F(AfeticBaseTest, EachBodyTakesTheValueOfItsSignPlusItsSpeedPoints) {
     int body;
     double longitude;
     int sign;
+    // clang-format off
   } cases[] = {
       {1, 29.9, 1},      {2, 30.0, 2},       {3, 0.0, 1},        {4, 359.99, 12},
       {5, 185.0, 7},     {6, 60.0, 3},       {7, 89.999, 3},     {8, 240.5, 9},
@@ -54,6 +55,7 @@ TEST_F(AfeticBaseTest, EachBodyTakesTheValueOfItsSignPlusItsSpeedPoints) {
       {14, -220.868, 5}, // a negative Selena: 139.132
       {15, 123.0, 5},    {16, 194.483, 7},
   };
+  // clang-format on
   for (const auto& c : cases) state.BodyLongitude[c.body] = c.longitude;
   const int points[] = {+2, -2, +3, -2, +1, +4, -3, +1, +5};
   for (int body = 1; body <= 9; ++body) state.SpeedPoints[body] = static_cast<int16_t>(points[body - 1]);
@@ -82,6 +84,7 @@ TEST_F(AfeticBaseTest, MissingOrDamagedFileGivesZeroForWhatIsMissingAndOneLine) 
     std::vector<std::string> lines;  // empty: no file
     double language;
     const char* line;
+    // clang-format off
   } cases[] = {
       {"missing", {}, 0,
        "Не найден файл данных \"af.txt\": базовые значения афетического статуса приняты равными 0."},
@@ -93,6 +96,7 @@ TEST_F(AfeticBaseTest, MissingOrDamagedFileGivesZeroForWhatIsMissingAndOneLine) 
        "The data file \"af.txt\" is incomplete: the missing base values of the afetic status are "
        "taken as 0."},
   };
+  // clang-format on
   for (const auto& c : cases) {
     DeleteFile("af.txt");
     if (!c.lines.empty()) WriteTable(c.lines);

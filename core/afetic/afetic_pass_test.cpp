@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "core/afetic/afetic_base.h"
+#include "core/afetic/speed_classes.h"
 #include "core/chiron/chiron_correction.h"
-#include "platform/textfile/freeformat.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "core/pass/pass_fixture.h"
 #include "core/sidereal_frame/sidereal_frame.h"
-#include "core/afetic/speed_classes.h"
+#include "platform/textfile/freeformat.h"
 #include "platform/textfile/test_folder.h"
 
 namespace zorvic::testing {

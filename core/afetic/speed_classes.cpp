@@ -28,18 +28,21 @@ struct SpeedRow {
 
 // By body, Sun .. Neptune.
 constexpr std::array<SpeedRow, kSpeedBodies> kSpeedTable = {{
-    {0.98, +2, -2, {}},                                     // Sun
-    {12.13, +2, -2, {}},                                    // Rara
-    {1.32, +3, -2, {{SpeedTest::Within, 0.1, +4, 0}}},      // Mercury: about its stations
-    {1.13, +2, -2, {{SpeedTest::Below, 0.1, +4, 0}}},       // Venus
-    {0.52, +2, -3, {{SpeedTest::Below, 0.1, +4, 0}}},       // Mars
-    {0.1, +4, -3, {{SpeedTest::Below, 0.05, +4, 0}}},       // Jupiter
-    {0.04, +4, -3, {{SpeedTest::Below, 0.02, +4, 0}}},      // Saturn
-    {0.05, +2, -2, {{SpeedTest::Below, 0.0012, +3, 0}}},    // Uranus
-    {0.025, +3, -2, {{SpeedTest::Below, 0.004, +4, 0},      // Neptune
-                     {SpeedTest::Above, 0.0025, +2, -2},
-                     {SpeedTest::Below, 0.0009, +2, 0},
-                     {SpeedTest::Below, 0.015, +1, 0}}},
+    {0.98, +2, -2, {}},                                   // Sun
+    {12.13, +2, -2, {}},                                  // Rara
+    {1.32, +3, -2, {{SpeedTest::Within, 0.1, +4, 0}}},    // Mercury: about its stations
+    {1.13, +2, -2, {{SpeedTest::Below, 0.1, +4, 0}}},     // Venus
+    {0.52, +2, -3, {{SpeedTest::Below, 0.1, +4, 0}}},     // Mars
+    {0.1, +4, -3, {{SpeedTest::Below, 0.05, +4, 0}}},     // Jupiter
+    {0.04, +4, -3, {{SpeedTest::Below, 0.02, +4, 0}}},    // Saturn
+    {0.05, +2, -2, {{SpeedTest::Below, 0.0012, +3, 0}}},  // Uranus
+    {0.025,
+     +3,
+     -2,
+     {{SpeedTest::Below, 0.004, +4, 0},  // Neptune
+      {SpeedTest::Above, 0.0025, +2, -2},
+      {SpeedTest::Below, 0.0009, +2, 0},
+      {SpeedTest::Below, 0.015, +1, 0}}},
 }};
 
 bool Holds(const SpeedTest& test, double v) {
@@ -72,16 +75,15 @@ double SpeedClasses::GetDailySpeed(uint8_t body, double julian_day) {
   const LibraryBody library_body = LibraryBodyOf(static_cast<Body>(body));
   s.CalcBody = library_body;
   s.CalcFlags = kSpeedFlags;
-  s.CalcReturnFlag = static_cast<int32_t>(
-      library_.calc(time_.PositionJulianDay(julian_day), library_body, kSpeedFlags, xx, error));
+  s.CalcReturnFlag =
+      static_cast<int32_t>(library_.calc(time_.PositionJulianDay(julian_day), library_body, kSpeedFlags, xx, error));
   for (int i = 0; i < 6; ++i) s.CalcResult[i] = xx[i];
   return xx[3];
 }
 
 void SpeedClasses::ComputeSpeedClasses() {
   ChartState& s = state_;
-  const double birth_jd =
-      time_.ChartJulianDay({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
+  const double birth_jd = time_.ChartJulianDay({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
   for (int body = kSun; body <= kSpeedBodies; ++body) {
     const double v = GetDailySpeed(static_cast<uint8_t>(body), birth_jd);
     s.SpeedPoints[body] = static_cast<int16_t>(SpeedPointsOf(body, v));

@@ -22,6 +22,7 @@ TEST(SpeedPoints, EveryRowOfTheSpeedTableAtAndAcrossItsBounds) {
     int body;
     double v;
     int points;
+    // clang-format off
   } cases[] = {
       {1, 0.98, -2}, {1, Above(0.98), +2}, {1, 0.99, +2}, {1, -0.5, -2},
       {2, 12.13, -2}, {2, Above(12.13), +2},
@@ -40,6 +41,7 @@ TEST(SpeedPoints, EveryRowOfTheSpeedTableAtAndAcrossItsBounds) {
       // Pluto and the points get none.
       {10, 0.01, 0}, {11, -0.05, 0}, {0, 1.0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(SpeedPointsOf(c.body, c.v), c.points) << "body " << c.body << " at " << c.v;
 }
 
@@ -61,7 +63,7 @@ struct SpeedStepTest : ::testing::Test, ChartFixture {
 
 TEST_F(SpeedStepTest, PointsAndRetrogradeFlagsOfSunToNeptune) {
   // Library bodies 0..8 are bodies 1..9; Pluto (library body 9) is never asked.
-  speeds.speed = {{0, 1.01}, {1, 11.9}, {2, -0.6}, {3, 1.2}, {4, -0.2},
+  speeds.speed = {{0, 1.01}, {1, 11.9},  {2, -0.6},  {3, 1.2},   {4, -0.2},
                   {5, 0.03}, {6, -0.01}, {7, 0.001}, {8, -0.01}, {9, -0.02}};
   SetBirthDate(1960, 6, 10);
   state.HourOrHarmonic = 14.5;

@@ -62,8 +62,8 @@ void ProgramBatch::EndLeftovers() {
   EndRunningDescendants();
   Say("Программы интерпретации предыдущего расчёта не завершились и за следующие " + LimitText() +
           " с, поэтому они остановлены.",
-      "The interpreter programs of the previous calculation did not finish within a further " +
-          LimitText() + " s, so they have been stopped.");
+      "The interpreter programs of the previous calculation did not finish within a further " + LimitText() +
+          " s, so they have been stopped.");
 }
 
 // Every descendant is a child here once its parent has ended, so no child

@@ -20,6 +20,7 @@ void Set(ChartState& s, Date d) {
 TEST(StepBackOneDay, DayZeroBecomesTheLastDayOfTheMonthBefore) {
   struct Case {
     Date before, after;
+    // clang-format off
   } cases[] = {
       {{2000, 3, 0}, {2000, 2, 29}},  // Gregorian leap year
       {{1999, 3, 0}, {1999, 2, 28}},
@@ -29,6 +30,7 @@ TEST(StepBackOneDay, DayZeroBecomesTheLastDayOfTheMonthBefore) {
       {{2001, 1, 0}, {2000, 12, 31}},  // across the year end
       {{2001, 5, 1}, {2001, 5, 1}},    // a real day stays
   };
+  // clang-format on
   for (const Case& c : cases) {
     auto s = std::make_unique<ChartState>();
     Set(*s, c.before);

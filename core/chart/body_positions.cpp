@@ -3,11 +3,11 @@
 #include <cstdint>
 #include <string>
 
+#include "core/chart/fictitious_points.h"
+#include "core/chart/library_text.h"
 #include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
-#include "core/chart/fictitious_points.h"
-#include "core/chart/library_text.h"
 
 namespace zorvic {
 namespace {

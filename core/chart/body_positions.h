@@ -2,11 +2,11 @@
 // The longitudes of the chart's bodies: the library bodies of a plain pass,
 // the points derived from them, and the ten planets of one moment.
 
+#include "core/chart/time_scale.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "core/chart/time_scale.h"
 
 namespace zorvic {
 

@@ -22,9 +22,9 @@ TEST_F(BodyPositionsTest, LibraryBodiesTakeCutNamesAndPositionsAtEphemerisTime) 
   SetBirthDate(1965, 12, 5);
   state.HourOrHarmonic = 7.5;
   library.name[0] = "Sun";
-  library.name[2] = "Mercurius Major";        // longer than 9 characters
-  library.name[3] = std::string(20, 'V');     // fills the buffer with no NUL
-  library.longitude[12] = 77.25;              // the source of Lilith
+  library.name[2] = "Mercurius Major";     // longer than 9 characters
+  library.name[3] = std::string(20, 'V');  // fills the buffer with no NUL
+  library.longitude[12] = 77.25;           // the source of Lilith
   library.result[4] = -1;
   library.error_text[4] = "Mars file missing";
   Bodies().ComputeLibraryBodies();
@@ -126,6 +126,7 @@ TEST_F(BodyPositionsTest, OnlyAMissingHourTakesTheDefault) {
     Cell hour, candidate;
     int mode;
     double used;
+    // clang-format off
   } cases[] = {
       {0.0, Cell(), 0, 0},              // 0:00 Greenwich is a real hour
       {0.0, 5.5, 0, 0},
@@ -135,6 +136,7 @@ TEST_F(BodyPositionsTest, OnlyAMissingHourTakesTheDefault) {
       {Cell(), Cell(), 1, 0},           // interpretation mode: no noon
       {Cell(), 0.0, 0, 12},
   };
+  // clang-format on
   SetBirthDate(1952, 10, 7);
   for (const Case& c : cases) {
     state.HourOrHarmonic = c.hour;

@@ -7,10 +7,10 @@
 
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
+#include "core/chart/house_lookup.h"
 #include "core/state/ayanamsa.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
-#include "core/chart/house_lookup.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {

@@ -5,10 +5,10 @@
 
 #include <string_view>
 
+#include "core/chart/time_scale.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "core/chart/time_scale.h"
 
 namespace zorvic {
 

@@ -36,6 +36,7 @@ struct TimeRow {
   int g_year, g_month, g_day, saved_day;
 };
 
+// clang-format off
 const TimeRow kTimeRows[] = {
     {"local time less zone", 1990, 3, 15, "1", "30", "", "3", false, 0, 0, 22, 22.5, 1990, 3, 14, 14},
     {"first step back, leap year", 2000, 3, 1, "1", "", "", "3", false, 0, 0, 22, 22, 2000, 2, 29, 0},
@@ -50,6 +51,7 @@ const TimeRow kTimeRows[] = {
     {"express: empty local time is 0", 1952, 10, 7, "", "", "", "-2", false, 1, 0, 2, 2, 1952, 10, 7, 7},
     {"rectification: the interval midpoint", 1952, 10, 7, "10", "", "", "3", false, 0, 2, 7, 9, 1952, 10, 7, 7},
 };
+// clang-format on
 
 void Apply(ChartFixture& f, const TimeRow& r) {
   f.SetBirthDate(r.year, r.month, r.day);
@@ -72,8 +74,10 @@ TEST_F(DateTimeStepsTest, GreenwichDateAndHourOfTheTypedTime) {
     EXPECT_TRUE(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime());
     SCOPED_TRACE(r.what);
     EXPECT_DOUBLE_EQ(f.state.BirthHour.Number(), r.birth_hour);
-    if (r.hour_or_harmonic) EXPECT_DOUBLE_EQ(f.state.HourOrHarmonic.Number(), *r.hour_or_harmonic);
-    else EXPECT_TRUE(f.state.HourOrHarmonic.IsNothing());
+    if (r.hour_or_harmonic)
+      EXPECT_DOUBLE_EQ(f.state.HourOrHarmonic.Number(), *r.hour_or_harmonic);
+    else
+      EXPECT_TRUE(f.state.HourOrHarmonic.IsNothing());
     EXPECT_EQ(f.state.BirthYear, r.g_year);
     EXPECT_EQ(f.state.BirthMonth, r.g_month);
     EXPECT_EQ(f.state.BirthDay, r.g_day);
@@ -111,8 +115,7 @@ TEST_F(DateTimeStepsTest, TheDayStepsBackOncePerRun) {
   EXPECT_TRUE(Steps().ComputeGreenwichTime());
   EXPECT_EQ(state.BirthMonth, 3);
   EXPECT_EQ(state.BirthDay, 0);
-  EXPECT_DOUBLE_EQ(ChartDay(state.BirthYear, state.BirthMonth, state.BirthDay, 22),
-                   ChartDay(2000, 2, 29, 22));
+  EXPECT_DOUBLE_EQ(ChartDay(state.BirthYear, state.BirthMonth, state.BirthDay, 22), ChartDay(2000, 2, 29, 22));
 }
 
 TEST_F(DateTimeStepsTest, TheMomentAheadOfTheStepsIsTheOneTheyCompute) {
@@ -129,9 +132,9 @@ TEST_F(DateTimeStepsTest, TheMomentAheadOfTheStepsIsTheOneTheyCompute) {
     EXPECT_TRUE(steps.ComputeGreenwichTime());
     BodyPositions(f.state, f.view, f.library).CalcBodyPositions();
     SCOPED_TRACE(r.what);
-    EXPECT_DOUBLE_EQ(ChartDay(moment.year, moment.month, moment.day, moment.hour),
-                     ChartDay(f.state.BirthYear, f.state.BirthMonth, f.state.BirthDay,
-                              f.state.HourOrHarmonic.Number()));
+    EXPECT_DOUBLE_EQ(
+        ChartDay(moment.year, moment.month, moment.day, moment.hour),
+        ChartDay(f.state.BirthYear, f.state.BirthMonth, f.state.BirthDay, f.state.HourOrHarmonic.Number()));
   }
 }
 
@@ -153,9 +156,8 @@ TEST_F(DateTimeStepsTest, MissingLocalTimeInInterpretationEndsThePass) {
     f.view.fields[MainField::hour] = "10";
     EXPECT_FALSE(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime());
     ASSERT_EQ(f.view.messages.size(), 1u);
-    EXPECT_EQ(f.view.messages[0], language == 0
-                                      ? "Вы не ввели время рождения. Выйдите из программы и снова зайдите."
-                                      : "Reload program.Input hour of birth.");
+    EXPECT_EQ(f.view.messages[0], language == 0 ? "Вы не ввели время рождения. Выйдите из программы и снова зайдите."
+                                                : "Reload program.Input hour of birth.");
   }
 }
 
@@ -166,6 +168,7 @@ TEST_F(DateTimeStepsTest, DateChecksEndThePassWithTheirMessage) {
     int year, month, day;
     Library library;
     const char* message;  // nullptr: the date passes
+    // clang-format off
   } cases[] = {
       {1990, 13, 5, Checking, "Illegal Date1"},
       {1990, 2, 30, Checking, "Illegal Date1"},
@@ -181,6 +184,7 @@ TEST_F(DateTimeStepsTest, DateChecksEndThePassWithTheirMessage) {
       {3000, 12, 31, Checking, nullptr},
       {2000, 2, 29, Checking, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ChartFixture f;
     f.SetBirthDate(c.year, c.month, c.day);
@@ -211,6 +215,7 @@ TEST_F(DateTimeStepsTest, WeekdayOfTheGreenwichBirthMoment) {
     bool ephemeris_time;
     double delta_t_seconds;
     const char* line;
+    // clang-format off
   } cases[] = {
       {2000, 1, 1, "0", "0", false, 64, "dned 6 "},    // a Saturday
       {2000, 1, 1, "18", "0", false, 64, "dned 6 "},   // afternoon Greenwich time, same day
@@ -220,6 +225,7 @@ TEST_F(DateTimeStepsTest, WeekdayOfTheGreenwichBirthMoment) {
       {2000, 1, 2, "0.01", "0", false, 64, "dned 0 "},
       {1685, 3, 31, "12", "0", false, 64, "dned 6 "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ChartFixture f;
     f.SetBirthDate(c.year, c.month, c.day);
@@ -272,6 +278,7 @@ TEST_F(DateTimeStepsTest, MinutesTakeTheSignOfTheirDegrees) {
     const char* degrees;
     const char* minutes;
     double place;
+    // clang-format off
   } cases[] = {
       {"-33", "52", -(33 + 52 / 60.0)},   {"-33", "-52", -(33 + 52 / 60.0)}, {"33", "52", 33 + 52 / 60.0},
       {"33", "-52", 33 + 52 / 60.0},      {"-0", "52", -52 / 60.0},          {"-0", "-52", -52 / 60.0},
@@ -279,6 +286,7 @@ TEST_F(DateTimeStepsTest, MinutesTakeTheSignOfTheirDegrees) {
       {"-72", "-55.7", -(72 + 55.7 / 60)}, {"-3", "-4", -(3 + 4 / 60.0)},    {"-33", "", -33},
       {"-33.5", "30", -34},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.degrees) + " " + c.minutes);
     Type(MainField::geolat, c.degrees);

@@ -11,6 +11,7 @@ struct ProserpinaEra {
   int first_year;  // the era runs to the next row's first year less one
   float per_year, per_month, per_day, offset;
 };
+// clang-format off
 constexpr ProserpinaEra kProserpinaEras[] = {
     {1600, 0.714f, 0.0595f, 0.00195f, 0},
     {1642, 0.625f, 0.0521f, 0.0017f, 30},
@@ -18,6 +19,7 @@ constexpr ProserpinaEra kProserpinaEras[] = {
     {1743, 0.536f, 0.046f, 0.00146f, 90},
     {1799, 0.517f, 0.043f, 0.00141f, 120},
 };
+// clang-format on
 
 float Selena(int year, int month, int day) {
   const double base = year < 1900 ? (year - 1800) * 51.429 + 31.85 : (year - 1900) * 51.429 + 134.7;

@@ -15,6 +15,7 @@ struct Row {
 };
 
 // Rows worked by hand from the rates; Selena brought into [0, 360).
+// clang-format off
 const Row kRows[] = {
     {1950, 6, 15, 213.981f, 194.483f},
     {1900, 1, 1, 139.127f, 168.743f},
@@ -27,6 +28,7 @@ const Row kRows[] = {
     {1642, 1, 1, 190.495f, 30 + 0.0521f + 0.0017f},
     {1599, 12, 31, 190.424f, 0},  // no Proserpina before 1600
 };
+// clang-format on
 
 TEST(FictitiousPoints, SelenaAndProserpinaByTheRatesInSinglePrecision) {
   for (const Row& r : kRows) {

@@ -15,11 +15,13 @@ TEST(FindHouseOfPoint, FindsTheHouseWithTheWrapAtZeroAries) {
   struct Case {
     double point;
     int house;
+    // clang-format off
   } cases[] = {
       {355, 6}, {10, 6}, {0, 6},  // inside the house that holds 0 Aries
       {200, 1},                   // a point on a cusp belongs to the house starting there
       {199.99, 12}, {20, 7}, {215, 1}, {349.5, 5}, {170, 12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     state->WorkAngle = c.point;
     HouseLookup(*state).FindHouseOfPoint();

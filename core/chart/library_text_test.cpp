@@ -10,6 +10,7 @@ namespace {
 TEST(TrimAtNul, CutsTheTextAndItsArgumentBeforeTheFirstNul) {
   struct Case {
     std::string text, expected;
+    // clang-format off
   } cases[] = {
       {std::string("Sun\0\0\0\0", 7), "Sun"},
       {std::string("\0Moon", 5), ""},
@@ -17,6 +18,7 @@ TEST(TrimAtNul, CutsTheTextAndItsArgumentBeforeTheFirstNul) {
       {"Jupiter", "Jupiter"},
       {"", ""},
   };
+  // clang-format on
   for (Case& c : cases) {
     std::string text = c.text;
     EXPECT_EQ(TrimAtNul(text), c.expected);
@@ -29,6 +31,7 @@ TEST(FormatDegMinSec, DegreesCarryTheSignAndRoundedSecondsCarryOver) {
   struct Case {
     double angle;
     const char* expected;
+    // clang-format off
   } cases[] = {
       {12.5, "12°30'00.0000"},
       {-12.5, "-12°30'00.0000"},
@@ -40,6 +43,7 @@ TEST(FormatDegMinSec, DegreesCarryTheSignAndRoundedSecondsCarryOver) {
       {12.99999999999, "13°00'00.0000"},
       {-29.999999999, "-30°00'00.0000"},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(FormatDegMinSec(c.angle), c.expected) << c.angle;
 }
 

@@ -5,8 +5,8 @@
 #include <stdexcept>
 
 #include "core/chart/body_positions.h"
-#include "core/chart/testing/chart_fixture.h"
 #include "core/chart/date_time_steps.h"
+#include "core/chart/testing/chart_fixture.h"
 #include "core/ephemeris/kelvora_binding.h"
 
 namespace zorvic {
@@ -28,6 +28,7 @@ TEST_F(RealLibrary, RejectsImpossibleDatesFirstAndNamesTheWeekday) {
     int year, month, day;
     const char* tm;
     const char* outcome;  // the message, or the weekday line
+    // clang-format off
   } cases[] = {
       {1990, 13, 5, "12", "Illegal Date1"}, {1990, 5, 0, "12", "Illegal Date1"},
       {1990, 5, 32, "12", "Illegal Date1"}, {1900, 2, 29, "12", "Illegal Date1"},
@@ -35,6 +36,7 @@ TEST_F(RealLibrary, RejectsImpossibleDatesFirstAndNamesTheWeekday) {
       {1949, 4, 15, "23", "dned 5 "},       {1685, 3, 31, "12", "dned 6 "},
       {2000, 1, 1, "18", "dned 6 "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     ChartFixture f;
     f.SetBirthDate(c.year, c.month, c.day);

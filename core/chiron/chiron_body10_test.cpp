@@ -33,11 +33,13 @@ TEST(ShippedChironFile, AgreesWithTheLibrarysChironWithinOneDaysMotion) {
   const struct {
     int year, month, day;
     double hour;
+    // clang-format off
   } births[] = {
       {1750, 1, 1, 0.0},   {1750, 3, 31, 23.9}, {1751, 4, 20, 6.5},  {1753, 5, 31, 12.0},
       {1756, 2, 29, 18.25}, {1759, 12, 31, 21.0}, {1762, 7, 15, 3.0}, {1765, 10, 1, 9.75},
       {1768, 6, 30, 16.0}, {1770, 7, 11, 23.5},
   };
+  // clang-format on
   for (const auto& b : births) {
     f.SetBirthDate(b.year, b.month, b.day);
     f.state.HourOrHarmonic = b.hour;
@@ -52,8 +54,8 @@ TEST(ShippedChironFile, AgreesWithTheLibrarysChironWithinOneDaysMotion) {
     ASSERT_GE(library.calc(jd + library.deltat(jd), 10, 258, xx, error), 0) << error;
     const double difference = std::fabs(std::remainder(corrected - xx[0], 360.0));
     const double allowed = std::fabs(xx[3]) + 0.5 / 60;
-    EXPECT_LE(difference, allowed) << b.year << "-" << b.month << "-" << b.day << " " << b.hour << " h: "
-                                   << corrected << " against " << xx[0];
+    EXPECT_LE(difference, allowed) << b.year << "-" << b.month << "-" << b.day << " " << b.hour << " h: " << corrected
+                                   << " against " << xx[0];
     std::printf("%04d-%02d-%02d %5.2f h: table %.4f, library %.4f: %.2f' apart, one day's motion %.2f'\n", b.year,
                 b.month, b.day, b.hour, corrected, xx[0], difference * 60, std::fabs(xx[3]) * 60);
   }

@@ -7,8 +7,8 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
-#include "platform/textfile/freeformat.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/freeformat.h"
 #include "platform/textfile/shipped_data.h"
 
 namespace zorvic {

@@ -66,6 +66,7 @@ TEST_F(ChironTest, RecordAfterTheBirthDateMovedBackByOneDaysMotion) {
     std::vector<std::string> lines;
     int year, month, day;
     double chiron;
+    // clang-format off
   } cases[] = {
       {"forward motion, rate 0.1",
        {Record(9, "Jun 1960 09Ar54"), Record(10, "Jun 1960 10Ar00"), Record(11, "Jun 1960 10Ar06"),
@@ -116,6 +117,7 @@ TEST_F(ChironTest, RecordAfterTheBirthDateMovedBackByOneDaysMotion) {
       {"backwards over 0 Aries", {Record(10, "Jun 1960 00Ar00"), Record(11, "Jun 1960 29Pi54")}, 1960, 6, 10,
        0.0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     const double chiron = ChironFor(c.lines, c.year, c.month, c.day);
     EXPECT_TRUE(chiron >= 0 && chiron < 360) << c.what << ": " << chiron;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/state/run_flags.h"
 #include "core/report/report_lines.h"
+#include "core/state/run_flags.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
@@ -43,8 +43,7 @@ void Commands::cmd8_Click() {
 // pass, which deletes it again.
 void Commands::expres_Click() {
   state_.ExpressMode = Cell(int16_t{1});
-  for (int chapter = 0; chapter <= kLastExpressChapter; ++chapter)
-    DeleteFile(folder_ / ChapterFileName(chapter));
+  for (int chapter = 0; chapter <= kLastExpressChapter; ++chapter) DeleteFile(folder_ / ChapterFileName(chapter));
   DeleteFile(folder_ / kRussianResultFile);
   DeleteFile(folder_ / kRectificationLogFile);
   DeleteFile(folder_ / kStatisticsFile);

@@ -16,7 +16,7 @@ namespace zorvic {
 class CommandWindows {
  public:
   virtual ~CommandWindows() = default;
-  virtual void ShowSexWindow() = 0;       // Form3
+  virtual void ShowSexWindow() = 0;  // Form3
   virtual void HideSexWindow() = 0;
   virtual void ShowIntervalWindow() = 0;  // Form1
 };

@@ -4,7 +4,6 @@
 #include "core/commands/commands.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -12,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "core/state/run_flags.h"
 #include "core/report/report_lines.h"
+#include "core/state/run_flags.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
@@ -37,8 +36,7 @@ class CommandsTest : public ::testing::Test, public CommandWindows {
 
   std::set<std::string> FilesNow() const {
     std::set<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(folder_))
-      names.insert(e.path().filename().string());
+    for (const fs::directory_entry& e : fs::directory_iterator(folder_)) names.insert(e.path().filename().string());
     return names;
   }
 
@@ -67,6 +65,7 @@ TEST_F(CommandsTest, RectificationAsksTheSexAfterATypedChartElseOpensTheWholeDay
     double event_kind;  // 0 for unset
     bool sex_window;
   };
+  // clang-format off
   const Case cases[] = {
       {"first action of a run", 0, 0, false},
       {"after a typed-in chart", 2, 0, true},
@@ -76,6 +75,7 @@ TEST_F(CommandsTest, RectificationAsksTheSexAfterATypedChartElseOpensTheWholeDay
       {"a body the sidereal driver left", 2, 2, true},
       {"after a scan that scored", 2, 31, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state_ = ChartState();
@@ -108,12 +108,14 @@ TEST_F(CommandsTest, TheSexButtonsSetTheSexAndOpenTheIntervalOutsideInterpretati
     bool male;
     std::vector<std::string> events;
   };
+  // clang-format off
   const Case cases[] = {
       {1, true, {"Form3 hidden"}},
       {1, false, {"Form3 hidden"}},
       {2, false, {"Form1 shown", "Form3 hidden"}},
       {0, true, {"Form1 shown", "Form3 hidden"}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
     state_ = ChartState();
@@ -129,8 +131,7 @@ TEST_F(CommandsTest, TheSexButtonsSetTheSexAndOpenTheIntervalOutsideInterpretati
 TEST_F(CommandsTest, ExpressDeletesChaptersUpTo14AndTheLogsBeforeItsPass) {
   std::vector<std::string> all;
   for (int chapter = 0; chapter <= kLastChapter; ++chapter) all.push_back(ChapterFileName(chapter));
-  for (const char* other : {"resultat.doc", "variant.doc", "STATIST.DOC", "result.doc", "0text.doc",
-                            "doma.txt"})
+  for (const char* other : {"resultat.doc", "variant.doc", "STATIST.DOC", "result.doc", "0text.doc", "doma.txt"})
     all.push_back(other);
   for (const std::string& name : all) ASSERT_TRUE(AppendLine(folder_ / name, "old").ok());
   SetFlag(state_, kMode, 1);
@@ -140,8 +141,8 @@ TEST_F(CommandsTest, ExpressDeletesChaptersUpTo14AndTheLogsBeforeItsPass) {
   EXPECT_EQ(state_.ExpressMode.Number(), 1);
   EXPECT_EQ(Mode(state_), 1);
   EXPECT_EQ(events_, std::vector<std::string>{"pass"});
-  EXPECT_EQ(files_at_pass_, (std::set<std::string>{"15.doc", "16.doc", "17.doc", "18.doc", "result.doc",
-                                                   "0text.doc", "doma.txt"}));
+  EXPECT_EQ(files_at_pass_,
+            (std::set<std::string>{"15.doc", "16.doc", "17.doc", "18.doc", "result.doc", "0text.doc", "doma.txt"}));
 }
 
 }  // namespace

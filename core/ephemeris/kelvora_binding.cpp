@@ -13,7 +13,7 @@ namespace zorvic::kvr {
 namespace {
 
 constexpr const char* kLibraryFile = "libkvrdll32.so";
-constexpr const char* kEntryNames[] = {"kvr_julday", "kvr_date_conversion", "kvr_revjul",        "kvr_deltat",
+constexpr const char* kEntryNames[] = {"kvr_julday", "kvr_date_conversion", "kvr_revjul",         "kvr_deltat",
                                        "kvr_calc",   "kvr_houses",          "kvr_get_planet_name"};
 
 void WriteToStandardError(const std::string& message) { std::fprintf(stderr, "%s\n", message.c_str()); }

@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
-#include "platform/cell/cell.h"
-#include "core/state/calendar_date.h"
-#include "core/state/body_numbers.h"
-#include "core/state/run_flags.h"
 #include "core/exchange/exchange_file_names.h"
+#include "core/state/body_numbers.h"
+#include "core/state/calendar_date.h"
+#include "core/state/run_flags.h"
+#include "platform/cell/cell.h"
 #include "platform/numtext/numtext.h"
 #include "platform/textfile/textfile.h"
 
@@ -121,6 +121,7 @@ ExchangeFileWriter::ExchangeFileWriter(ChartState& state, MainView& view, std::f
 
 bool ExchangeFileWriter::WriteExchangeFiles() {
   ChartState& s = state_;
+  // clang-format off
   const std::pair<std::string_view, Lines (*)(const ChartState&)> files[] = {
       {kHouseCuspFile, HouseCusps},
       {kBodyLongitudeFile, BodyNumbers<&ChartValues::BodyLongitude, kDruj>},
@@ -139,6 +140,7 @@ bool ExchangeFileWriter::WriteExchangeFiles() {
       {kMiAspectCountFile, BodyNumbers<&ScoresState::AspectCountMi>},
       {kPairTableFile, PairTable},
   };
+  // clang-format on
   FileStatus failure;
   auto write = [&](std::string_view file, const Lines& lines) {
     const FileStatus status = RewriteLines(folder_ / file, lines);

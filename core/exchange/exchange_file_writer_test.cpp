@@ -18,6 +18,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ChartFixture;
 
+// clang-format off
 const std::string_view kWrittenInOrder[] = {
     kHouseCuspFile,         kBodyLongitudeFile,          kKarmicStatusFile,
     kHouseStartFile,        kAfeticStatusFile,           kCosmicStatusFile,
@@ -26,6 +27,7 @@ const std::string_view kWrittenInOrder[] = {
     kPointMarkFile,         kMaAspectCountFile,          kMiAspectCountFile,
     kPairTableFile,         kSessionValueFile,
 };
+// clang-format on
 
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -134,10 +136,12 @@ TEST_F(ExchangeFileWriterTest, DayZeroIsWrittenAsTheLastDayOfTheMonthBefore) {
   struct Case {
     int year, month, day;
     const char *day_record, *month_record, *year_record;
+    // clang-format off
   } cases[] = {
       {2000, 3, 0, "29", "2", "2000"}, {1999, 3, 0, "28", "2", "1999"}, {1966, 1, 0, "31", "12", "1965"},
       {1965, 12, 0, "30", "11", "1965"}, {1965, 12, 5, "5", "12", "1965"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.day) + "." + std::to_string(c.month) + "." + std::to_string(c.year));
     state.BirthYear = static_cast<int16_t>(c.year);

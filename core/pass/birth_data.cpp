@@ -5,8 +5,7 @@
 
 namespace zorvic {
 
-BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month,
-                           int day) {
+BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month, int day) {
   BirthData data;
   data.year = year;
   data.month = month;

@@ -25,7 +25,6 @@ struct BirthData {
 
 // The birth data of the fields and the place in the state, with the date the
 // pass read at its start.
-BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month,
-                           int day);
+BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month, int day);
 
 }  // namespace zorvic

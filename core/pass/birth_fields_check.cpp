@@ -28,6 +28,7 @@ struct NumberField {
 };
 
 // In the order the fields are typed.
+// clang-format off
 constexpr NumberField kNumberFields[] = {
     {MainField::Day, Empty::Refused, {"Число", "Day"}},
     {MainField::Month, Empty::Refused, {"Месяц", "Month"}},
@@ -41,6 +42,7 @@ constexpr NumberField kNumberFields[] = {
     {MainField::geolon, Empty::Refused, {"Долгота, градусы", "Longitude, degrees"}},
     {MainField::lonmin, Empty::Allowed, {"Долгота, минуты", "Longitude, minutes"}},
 };
+// clang-format on
 
 constexpr Line kLatitudeRange{"Широта лежит в пределах от -90 до 90 градусов: исправьте её, пожалуйста.",
                               "The latitude lies between -90 and 90 degrees: please correct it."};

@@ -1,10 +1,10 @@
 // A pass over birth data that cannot give a true chart is refused before it
 // computes or writes anything: one line on the main window names the field.
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/pass/pass_fixture.h"
 
@@ -17,25 +17,24 @@ struct Refusal {
 };
 
 const Refusal kYear = {"Введите, пожалуйста, число в поле 'Год'.", "Please enter a number in the field 'Year'."};
-const Refusal kMonth =
-    {"Введите, пожалуйста, число в поле 'Месяц'.", "Please enter a number in the field 'Month'."};
+const Refusal kMonth = {"Введите, пожалуйста, число в поле 'Месяц'.", "Please enter a number in the field 'Month'."};
 const Refusal kDay = {"Введите, пожалуйста, число в поле 'Число'.", "Please enter a number in the field 'Day'."};
 const Refusal kLocalHour = {"Введите, пожалуйста, число в поле 'Местное время, часы'.",
-                                     "Please enter a number in the field 'Local time, hour'."};
+                            "Please enter a number in the field 'Local time, hour'."};
 const Refusal kLocalMinutes = {"Введите, пожалуйста, число в поле 'Местное время, минуты'.",
-                                        "Please enter a number in the field 'Local time, minutes'."};
+                               "Please enter a number in the field 'Local time, minutes'."};
 const Refusal kGreenwichHour = {"Введите, пожалуйста, число в поле 'Время по Гринвичу, часы'.",
-                                         "Please enter a number in the field 'Time on Greenwich, hour'."};
+                                "Please enter a number in the field 'Time on Greenwich, hour'."};
 const Refusal kZone = {"Введите, пожалуйста, число в поле 'Разница с Гринвичем'.",
-                                "Please enter a number in the field 'Difference with Greenwich'."};
+                       "Please enter a number in the field 'Difference with Greenwich'."};
 const Refusal kLatitudeDegrees = {"Введите, пожалуйста, число в поле 'Широта, градусы'.",
-                                           "Please enter a number in the field 'Latitude, degrees'."};
+                                  "Please enter a number in the field 'Latitude, degrees'."};
 const Refusal kLatitudeMinutes = {"Введите, пожалуйста, число в поле 'Широта, минуты'.",
-                                           "Please enter a number in the field 'Latitude, minutes'."};
+                                  "Please enter a number in the field 'Latitude, minutes'."};
 const Refusal kLongitudeDegrees = {"Введите, пожалуйста, число в поле 'Долгота, градусы'.",
-                                            "Please enter a number in the field 'Longitude, degrees'."};
+                                   "Please enter a number in the field 'Longitude, degrees'."};
 const Refusal kLongitudeMinutes = {"Введите, пожалуйста, число в поле 'Долгота, минуты'.",
-                                            "Please enter a number in the field 'Longitude, minutes'."};
+                                   "Please enter a number in the field 'Longitude, minutes'."};
 const Refusal kLatitudeRange{"Широта лежит в пределах от -90 до 90 градусов: исправьте её, пожалуйста.",
                              "The latitude lies between -90 and 90 degrees: please correct it."};
 const Refusal kLongitudeRange{"Долгота лежит в пределах от -180 до 180 градусов: исправьте её, пожалуйста.",
@@ -52,11 +51,12 @@ struct Typed {
 
 struct Case {
   const char* what;
-  std::vector<Typed> typed;  // over 5 December 1965, 10:30, zone 3, 55°45′ N 37°37′ E
-  const Refusal* refusal;    // nothing: the pass runs
+  std::vector<Typed> typed;       // over 5 December 1965, 10:30, zone 3, 55°45′ N 37°37′ E
+  const Refusal* refusal;         // nothing: the pass runs
   bool plain_chart_only = false;  // the field is read only by a plain chart
 };
 
+// clang-format off
 const Case kCases[] = {
     {"year of letters", {{MainField::Year, "abc"}}, &kYear},
     {"no year", {{MainField::Year, ""}}, &kYear},
@@ -97,13 +97,13 @@ const Case kCases[] = {
     {"zone -14", {{MainField::dif, "-14"}}, nullptr},
     {"year -1000", {{MainField::Year, "-1000"}}, nullptr},
 };
+// clang-format on
 
 TEST(BirthFieldsCheck, AFieldWithoutANumberOrOutOfRangeRefusesThePassBeforeAnything) {
   for (const Case& c : kCases) {
     for (int language : {0, 1}) {
       for (int mode : {0, 1, 2}) {
-        SCOPED_TRACE(std::string(c.what) + (language ? ", English" : ", Russian") + ", mode " +
-                     std::to_string(mode));
+        SCOPED_TRACE(std::string(c.what) + (language ? ", English" : ", Russian") + ", mode " + std::to_string(mode));
         PassFixture f;
         f.state.Language = static_cast<int16_t>(language);
         if (mode > 0) f.SetMode(mode);

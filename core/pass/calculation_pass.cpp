@@ -7,10 +7,10 @@
 #include "core/chart/birth_date.h"
 #include "core/pass/birth_fields_check.h"
 #include "core/pass/chart_listing.h"
+#include "core/pass/main_window_spacing.h"
 #include "core/state/pass_start.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
-#include "core/pass/main_window_spacing.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
@@ -20,16 +20,16 @@ namespace {
 constexpr int kBeeps = 12;
 
 // The fields a rectification pass rewrites before its result.
-constexpr MainField kKeptFields[] = {MainField::Day, MainField::Month, MainField::Year, MainField::tm,
-                                     MainField::minm, MainField::hour, MainField::minute, MainField::dif};
+constexpr MainField kKeptFields[] = {MainField::Day,  MainField::Month, MainField::Year,   MainField::tm,
+                                     MainField::minm, MainField::hour,  MainField::minute, MainField::dif};
 
 // Started in this order, each without waiting for the one before.
-constexpr std::array<const char*, 8> kInterpreterPrograms = {
-    "moon", "telkin", "maskar", "sarnik", "nelvor", "varmo", "dorsel", "kentrel"};
+constexpr std::array<const char*, 8> kInterpreterPrograms = {"moon",   "telkin", "maskar", "sarnik",
+                                                             "nelvor", "varmo",  "dorsel", "kentrel"};
 
 bool DriversRun(const ChartState& s) {
-  return (Mode(s) == 1 && FullPassDone(s) && !ReportShown(s)) ||
-         (English(s) && FullPassDone(s)) || (Mode(s) == 2 && !FullPassDone(s));
+  return (Mode(s) == 1 && FullPassDone(s) && !ReportShown(s)) || (English(s) && FullPassDone(s)) ||
+         (Mode(s) == 2 && !FullPassDone(s));
 }
 
 bool ProgramsStart(const ChartState& s) {
@@ -38,8 +38,8 @@ bool ProgramsStart(const ChartState& s) {
 
 }  // namespace
 
-CalculationPass::CalculationPass(ChartState& state, MainView& view, EphemerisLibrary& library,
-                                 PassHooks& hooks, PassTrace* trace)
+CalculationPass::CalculationPass(ChartState& state, MainView& view, EphemerisLibrary& library, PassHooks& hooks,
+                                 PassTrace* trace)
     : state_(state),
       view_(view),
       hooks_(hooks),

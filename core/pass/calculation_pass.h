@@ -14,16 +14,16 @@
 #include <utility>
 #include <vector>
 
-#include "core/pass/birth_data.h"
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
 #include "core/chart/fictitious_points.h"
 #include "core/ephemeris/ephemeris_library.h"
-#include "core/state/chart_state.h"
-#include "core/view/main_view.h"
+#include "core/pass/birth_data.h"
 #include "core/pass/pass_hooks.h"
 #include "core/pass/pass_trace.h"
+#include "core/state/chart_state.h"
+#include "core/view/main_view.h"
 
 namespace zorvic {
 

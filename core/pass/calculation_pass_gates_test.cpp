@@ -1,12 +1,12 @@
 // Which stages each kind of pass runs, in order, as the trace records them.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/pass/pass_fixture.h"
 
@@ -21,14 +21,12 @@ Stages Concat(std::initializer_list<Stages> parts) {
   return all;
 }
 
-const Stages kDateAndTime = {"CheckBirthDate",       "ComputeSpeedClasses",   "FillConstantTables",
-                             "AddCoordinateMinutes", "ComputeGreenwichTime",  "CalcBodyPositions"};
+const Stages kDateAndTime = {"CheckBirthDate",       "ComputeSpeedClasses",  "FillConstantTables",
+                             "AddCoordinateMinutes", "ComputeGreenwichTime", "CalcBodyPositions"};
 const Stages kDerivedPoints = {"DeriveChartPoints", "StoreFictitiousPoints"};
-const Stages kAfterBodies = {"ComputeFictitiousPoints", "StoreFictitiousPoints", "CorrectChiron",
-                             "RestoreBirthDate"};
+const Stages kAfterBodies = {"ComputeFictitiousPoints", "StoreFictitiousPoints", "CorrectChiron", "RestoreBirthDate"};
 const Stages kSiderealFrame = {"ComputeSiderealFrame", "MarkPagBodies"};
-const Stages kDriversCommon = {"AnalyzeCosmogramStructure", "EvaluatePlanetStrength",
-                               "InterpretStatusAndPatterns"};
+const Stages kDriversCommon = {"AnalyzeCosmogramStructure", "EvaluatePlanetStrength", "InterpretStatusAndPatterns"};
 const Stages kRussianDrivers = {"InterpretBodyStates", "InterpretChartType"};
 const Stages kFilesAndBeeps = {"WriteExchangeFiles", "Beeps"};
 const Stages kPrograms = {"InterpretSunSign",
@@ -55,6 +53,7 @@ void PlainThenFirstInterpretation(PassFixture& f) {
   f.Run();
 }
 
+// clang-format off
 const PassKind kPassKinds[] = {
     {"plain", [](PassFixture&) {},
      Concat({{"ResetReportFiles"}, kDateAndTime, {"ComputeLibraryBodies"}, kDerivedPoints,
@@ -129,6 +128,7 @@ const PassKind kPassKinds[] = {
              {"ComputeHouseSignsAndStarts", "LoadAfeticBase"}, kSiderealFrame, kDriversCommon,
              {"InterpretVedicChart"}, kFilesAndBeeps, {"ReportJoin"}})},
 };
+// clang-format on
 
 TEST(CalculationPassGates, EachKindOfPassRunsItsStagesInOrder) {
   for (const PassKind& kind : kPassKinds) {

@@ -1,11 +1,11 @@
 // The pass works on this pass's birth moment and never on another chart.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/pass/pass_fixture.h"
 
@@ -19,8 +19,7 @@ bool Ran(const std::vector<std::string>& stages, const std::string& stage) {
 // Keeps the moment the speed step is given.
 class SpeedMomentHooks : public TracingPassHooks {
  public:
-  SpeedMomentHooks(ChartState& state, PassTrace& trace)
-      : TracingPassHooks(state, trace), chart_(state) {}
+  SpeedMomentHooks(ChartState& state, PassTrace& trace) : TracingPassHooks(state, trace), chart_(state) {}
   void ComputeSpeedClasses() override {
     TracingPassHooks::ComputeSpeedClasses();
     day = chart_.BirthDay;
@@ -45,6 +44,7 @@ TEST(CalculationPassMends, TheSpeedStepTakesThisPassesGreenwichMoment) {
     int day;
     double hour;
   };
+  // clang-format off
   const Case cases[] = {
       {"not the hour a driver left", [](SpeedMomentFixture&) {}, 5, 7.5},
       {"a negative Greenwich hour on the typed day",
@@ -67,6 +67,7 @@ TEST(CalculationPassMends, TheSpeedStepTakesThisPassesGreenwichMoment) {
        },
        5, 12},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SpeedMomentFixture f;
@@ -114,6 +115,7 @@ TEST(CalculationPassMends, AnInterpretationTakesTheBodiesOfThePlainPassOfItsBirt
     std::function<void(PassFixture&)> change;
     bool recomputed;
   };
+  // clang-format off
   const Case cases[] = {
       {"nothing changed", [](PassFixture&) {}, false},
       {"the same values in other texts",
@@ -134,6 +136,7 @@ TEST(CalculationPassMends, AnInterpretationTakesTheBodiesOfThePlainPassOfItsBirt
       {"the longitude minutes", [](PassFixture& f) { f.view.fields[MainField::lonmin] = "0"; },
        true},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PassFixture f;

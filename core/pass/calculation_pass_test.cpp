@@ -1,10 +1,10 @@
 // What a calculation pass reads, prints and leaves in the run state.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "core/pass/chart_listing.h"
 #include "core/pass/pass_fixture.h"
@@ -158,12 +158,14 @@ TEST(CalculationPass, TheAscendantLineNeedsRussianATypedTimeAndAFullPassBefore) 
     bool full_pass_before;
     bool printed;
   };
+  // clang-format off
   const Case cases[] = {
       {"Russian, time, second pass", 0, "10", true, true},
       {"Russian, time, first pass", 0, "10", false, false},
       {"English", 1, "10", true, false},
       {"no local time", 0, "", true, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PassFixture f;
@@ -176,12 +178,11 @@ TEST(CalculationPass, TheAscendantLineNeedsRussianATypedTimeAndAFullPassBefore) 
     if (c.full_pass_before) SetFlag(f.state, kFullPassDone, 1);
     f.Run();
     // The line runs on after the wait line, which leaves its line open.
-    const bool printed = std::any_of(
-        f.view.main_lines.begin(), f.view.main_lines.end(), [](const std::string& line) {
-          const std::string ascendant = "Асцендент  123.5 ";
-          return line.size() >= ascendant.size() &&
-                 line.compare(line.size() - ascendant.size(), ascendant.size(), ascendant) == 0;
-        });
+    const bool printed = std::any_of(f.view.main_lines.begin(), f.view.main_lines.end(), [](const std::string& line) {
+      const std::string ascendant = "Асцендент  123.5 ";
+      return line.size() >= ascendant.size() &&
+             line.compare(line.size() - ascendant.size(), ascendant.size(), ascendant) == 0;
+    });
     EXPECT_EQ(printed, c.printed);
   }
 }
@@ -209,8 +210,8 @@ TEST(CalculationPass, APlainPassListsTheChartOnOut) {
   PassFixture f;
   f.library.name[0] = "Sun";
   f.library.longitude[0] = 253.25;
-  f.library.longitude[11] = 359.75;   // Rahu; Ketu 179.75
-  f.library.longitude[12] = 30.0;     // Lilith
+  f.library.longitude[11] = 359.75;  // Rahu; Ketu 179.75
+  f.library.longitude[12] = 30.0;    // Lilith
   f.library.result[4] = -1;
   f.library.error_text[4] = "no Mars";
   f.Run();
@@ -256,8 +257,7 @@ TEST(TracingPassHooks, TheStatusDriverRestoresKetuAndTheSiderealDriverTheHouseSt
   hooks.InterpretVedicChart();
   const int expected[] = {300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300};
   for (int house = 1; house <= 13; ++house) EXPECT_EQ(state->HouseStart[house], expected[house - 1]);
-  EXPECT_EQ(trace.entries(),
-            (std::vector<std::string>{"InterpretStatusAndPatterns", "InterpretVedicChart"}));
+  EXPECT_EQ(trace.entries(), (std::vector<std::string>{"InterpretStatusAndPatterns", "InterpretVedicChart"}));
 }
 
 }  // namespace

@@ -1,17 +1,17 @@
 // Charts computed by a pass over the real ephemeris library agree with what
 // the library itself gives for their Greenwich birth moments.
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "core/pass/chart_listing.h"
 #include "core/chart/library_text.h"
 #include "core/ephemeris/kelvora_binding.h"
+#include "core/pass/chart_listing.h"
 #include "core/pass/pass_fixture.h"
 
 namespace zorvic::testing {
@@ -40,6 +40,7 @@ struct FixtureChart {
   double latitude, longitude;
 };
 
+// clang-format off
 const FixtureChart kCharts[] = {
     {"before 1885", "1850", "7", "14", "14", "20", "2", "59", "57", "30", "19",
      1850, 7, 14, 12 + 20 / 60.0, 59 + 57 / 60.0, 30 + 19 / 60.0},
@@ -48,6 +49,7 @@ const FixtureChart kCharts[] = {
     {"negative Greenwich hour", "1990", "3", "1", "2", "15", "5", "41", "18", "69", "16",
      1990, 2, 28, 21.25, 41.3, 69 + 16 / 60.0},
 };
+// clang-format on
 
 struct RealLibraryPass : PassFixture {
   explicit RealLibraryPass(const FixtureChart& c) : PassFixture(&real) {
@@ -112,8 +114,7 @@ TEST(FixtureCharts, TheInterpretationThatFollowsHasTheHousesOfTheBirthPlace) {
     EXPECT_EQ(f.state.BodyLongitude[1].Number(), sun);
     double cusp[13] = {};
     double ascmc[10] = {};
-    f.real.houses(f.real.julday(c.g_year, c.g_month, c.g_day, c.g_hour, 1), c.latitude,
-                  c.longitude, 'P', cusp, ascmc);
+    f.real.houses(f.real.julday(c.g_year, c.g_month, c.g_day, c.g_hour, 1), c.latitude, c.longitude, 'P', cusp, ascmc);
     for (int house = 1; house <= 12; ++house) {
       SCOPED_TRACE(house);
       EXPECT_NEAR(f.state.HouseCusp[house], cusp[house], 1e-9);

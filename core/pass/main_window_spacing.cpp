@@ -29,10 +29,12 @@ constexpr std::array<SpacingRule, 6> kSpacingRules = {{
     {[](const SpacingInputs& in) { return !in.russian && (in.mode > 0 || in.sample > 10); }, 6},
     {[](const SpacingInputs& in) {
        return !in.report_shown && in.sex_chosen && in.russian && (in.mode == 2 || in.sample > 10);
-     }, 8},
+     },
+     8},
     {[](const SpacingInputs& in) {
        return !in.report_shown && in.sex_chosen && in.sample < 10 && (in.mode == 1 || !in.russian);
-     }, 7},
+     },
+     7},
     {[](const SpacingInputs& in) { return in.russian && in.mode == 2 && in.sample < 10; }, 7},
 }};
 

@@ -1,8 +1,8 @@
 #include "core/pass/main_window_spacing.h"
 
-#include <memory>
-
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include "core/state/run_flags.h"
 
@@ -20,6 +20,7 @@ struct SpacingCase {
 };
 
 // The rules add up: each case names the rules that hold.
+// clang-format off
 const SpacingCase kCases[] = {
     {"plain Russian chart", 0, 0, false, 0, "", 0},
     {"plain Russian chart with a sex", 0, 0, false, 1, "", 0},
@@ -39,6 +40,7 @@ const SpacingCase kCases[] = {
     {"English rectification with a sex, no report yet (2, 3, 5)", 2, 1, false, 1, "", 16},
     {"sample number exactly 10 counts as neither", 0, 1, false, 1, "10", 0},
 };
+// clang-format on
 
 TEST(MainWindowSpacing, TheLinesOfEveryRuleThatHoldsAddUp) {
   for (const SpacingCase& c : kCases) {

@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
-#include "core/pass/calculation_pass.h"
 #include "core/chart/testing/chart_fixture.h"
-#include "core/state/run_flags.h"
+#include "core/pass/calculation_pass.h"
 #include "core/pass/pass_trace.h"
 #include "core/pass/tracing_pass_hooks.h"
+#include "core/state/run_flags.h"
 
 namespace zorvic::testing {
 
@@ -19,16 +19,17 @@ struct PassFixture : ChartFixture {
       : used_library(other_library ? *other_library : library) {
     TypeBirthData("1965", "12", "5", "10", "30", "3");
     TypePlace("55", "45", "37", "37");
-    view.interval = {{IntervalField::Text1, "00"}, {IntervalField::Text2, "24"},
-                     {IntervalField::Text3, "00"}, {IntervalField::Text4, "00"}};
+    view.interval = {{IntervalField::Text1, "00"},
+                     {IntervalField::Text2, "24"},
+                     {IntervalField::Text3, "00"},
+                     {IntervalField::Text4, "00"}};
     // A rectification has an event to score; a case that needs none clears it.
     state.EventEntered[1] = true;
   }
 
   // What the fields' change handlers leave: the texts and the date values.
   void TypeBirthData(const std::string& year, const std::string& month, const std::string& day,
-                     const std::string& local_time, const std::string& minutes,
-                     const std::string& zone) {
+                     const std::string& local_time, const std::string& minutes, const std::string& zone) {
     view.fields[MainField::Year] = year;
     view.fields[MainField::Month] = month;
     view.fields[MainField::Day] = day;

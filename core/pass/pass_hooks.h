@@ -12,43 +12,43 @@
 // The stages without arguments, each as STAGE(name), written once here so
 // that the interface, the traced stand-ins and the enumeration below cannot
 // fall out of step; the comments say what each stage does.
-#define ZORVIC_PASS_STAGES(STAGE)                                              \
-  /* Report files: all report files deleted; the rectification log's name */   \
-  /* line and the banner of chapter 0 (the English centre line once a     */   \
-  /* run); chapters 0..18 joined into "0text.doc", which ReportText then  */   \
-  /* holds. The pass itself shows the report and marks it shown.          */   \
-  STAGE(ResetReportFiles)                                                      \
-  STAGE(WriteReportBanner)                                                     \
-  STAGE(ReportJoin)                                                            \
-  /* Speed points and RetrogradeFlag of bodies 1..9 at the birth moment   */   \
-  /* the pass has set in HourOrHarmonic and the birth date.               */   \
-  STAGE(ComputeSpeedClasses)                                                   \
-  /* AfeticStatus 1..16 from "af.txt" by sign, plus this pass's speed     */   \
-  /* points.                                                              */   \
-  STAGE(LoadAfeticBase)                                                        \
-  /* Chiron from "chiron.txt"; the pass calls it only from 1750 on.       */   \
-  STAGE(CorrectChiron)                                                         \
-  /* Whole-sign house signs of the ascendant with the house starts 2..12. */   \
-  STAGE(ComputeHouseSignsAndStarts)                                            \
-  /* Sidereal longitudes of bodies 1..13, then the house signs alone.     */   \
-  STAGE(ComputeSiderealFrame)                                                  \
-  STAGE(MarkPagBodies)                                                         \
-  /* The candidate scan over the interval; the pass has printed the wait  */   \
-  /* line.                                                                */   \
-  STAGE(ScanCandidateTimes)                                                    \
-  STAGE(ConcludeRectification)                                                 \
-  /* Interpretation drivers, in the order the pass calls them.            */   \
-  STAGE(AnalyzeCosmogramStructure)                                             \
-  STAGE(EvaluatePlanetStrength)                                                \
-  STAGE(InterpretStatusAndPatterns)                                            \
-  STAGE(InterpretBodyStates)                                                   \
-  STAGE(InterpretChartType)                                                    \
-  STAGE(InterpretVedicChart)                                                   \
-  STAGE(InterpretSunSign)                                                      \
-  /* Returns when the programs this pass started, and the programs they   */   \
-  /* started, have ended, or when the time allowed for them has passed.   */   \
-  STAGE(AwaitInterpreterPrograms)                                              \
-  /* The exchange files, all seventeen, each whole.                       */   \
+#define ZORVIC_PASS_STAGES(STAGE)                                            \
+  /* Report files: all report files deleted; the rectification log's name */ \
+  /* line and the banner of chapter 0 (the English centre line once a     */ \
+  /* run); chapters 0..18 joined into "0text.doc", which ReportText then  */ \
+  /* holds. The pass itself shows the report and marks it shown.          */ \
+  STAGE(ResetReportFiles)                                                    \
+  STAGE(WriteReportBanner)                                                   \
+  STAGE(ReportJoin)                                                          \
+  /* Speed points and RetrogradeFlag of bodies 1..9 at the birth moment   */ \
+  /* the pass has set in HourOrHarmonic and the birth date.               */ \
+  STAGE(ComputeSpeedClasses)                                                 \
+  /* AfeticStatus 1..16 from "af.txt" by sign, plus this pass's speed     */ \
+  /* points.                                                              */ \
+  STAGE(LoadAfeticBase)                                                      \
+  /* Chiron from "chiron.txt"; the pass calls it only from 1750 on.       */ \
+  STAGE(CorrectChiron)                                                       \
+  /* Whole-sign house signs of the ascendant with the house starts 2..12. */ \
+  STAGE(ComputeHouseSignsAndStarts)                                          \
+  /* Sidereal longitudes of bodies 1..13, then the house signs alone.     */ \
+  STAGE(ComputeSiderealFrame)                                                \
+  STAGE(MarkPagBodies)                                                       \
+  /* The candidate scan over the interval; the pass has printed the wait  */ \
+  /* line.                                                                */ \
+  STAGE(ScanCandidateTimes)                                                  \
+  STAGE(ConcludeRectification)                                               \
+  /* Interpretation drivers, in the order the pass calls them.            */ \
+  STAGE(AnalyzeCosmogramStructure)                                           \
+  STAGE(EvaluatePlanetStrength)                                              \
+  STAGE(InterpretStatusAndPatterns)                                          \
+  STAGE(InterpretBodyStates)                                                 \
+  STAGE(InterpretChartType)                                                  \
+  STAGE(InterpretVedicChart)                                                 \
+  STAGE(InterpretSunSign)                                                    \
+  /* Returns when the programs this pass started, and the programs they   */ \
+  /* started, have ended, or when the time allowed for them has passed.   */ \
+  STAGE(AwaitInterpreterPrograms)                                            \
+  /* The exchange files, all seventeen, each whole.                       */ \
   STAGE(WriteExchangeFiles)
 
 namespace zorvic {

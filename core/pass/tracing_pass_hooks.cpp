@@ -17,11 +17,8 @@ void TracingPassHooks::Ran(PassStage stage, const char* name) {
       // One candidate that scored, so that the pass goes on to its result.
       state_.Candidates = {{1, 0, 0, 0, 0, 0}};
       break;
-    case PassStage::InterpretVedicChart:
-      WholeSignHouseStarts(state_);
-      break;
-    default:
-      break;
+    case PassStage::InterpretVedicChart: WholeSignHouseStarts(state_); break;
+    default: break;
   }
 }
 

@@ -7,9 +7,9 @@
 // real work derive from these and call the stand-in first, so that the
 // stage is recorded under the same name.
 
-#include "core/state/chart_state.h"
 #include "core/pass/pass_hooks.h"
 #include "core/pass/pass_trace.h"
+#include "core/state/chart_state.h"
 
 namespace zorvic {
 

@@ -1,12 +1,12 @@
 #include <string>
 
-#include "platform/cell/cell.h"
+#include "core/report/report_files.h"
+#include "core/report/report_lines.h"
 #include "core/state/calendar_date.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
+#include "platform/cell/cell.h"
 #include "platform/numtext/numtext.h"
-#include "core/report/report_files.h"
-#include "core/report/report_lines.h"
 
 namespace zorvic {
 namespace {

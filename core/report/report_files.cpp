@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "core/state/run_flags.h"
 #include "core/report/report_lines.h"
+#include "core/state/run_flags.h"
 
 namespace zorvic {
 
@@ -26,9 +26,7 @@ std::string ReportFiles::ReportJoin() {
   return text;
 }
 
-void ReportFiles::Append(Chapter chapter, std::string_view line) {
-  AppendToFile(ChapterFileName(chapter), line);
-}
+void ReportFiles::Append(Chapter chapter, std::string_view line) { AppendToFile(ChapterFileName(chapter), line); }
 
 void ReportFiles::AppendToFile(std::string_view file, std::string_view line) {
   Check(AppendReportLine(folder_, file, line));
@@ -39,8 +37,7 @@ void ReportFiles::Delete(std::string_view file) { Check(DeleteFile(folder_ / fil
 void ReportFiles::Check(const FileStatus& status) {
   if (status.ok() || failure_shown_) return;
   failure_shown_ = true;
-  view_.ShowMessage((Russian(state_) ? "Ошибка при работе с файлами отчёта: " : "Report files: ") +
-                    status.error);
+  view_.ShowMessage((Russian(state_) ? "Ошибка при работе с файлами отчёта: " : "Report files: ") + status.error);
 }
 
 }  // namespace zorvic

@@ -60,11 +60,13 @@ struct BannerCase {
 };
 
 TEST_F(ReportFilesTest, RussianBannerOpensChapterZeroByModeExpressAndLocalTime) {
+  // clang-format off
   const BannerCase cases[] = {
       {"banner_local_time.doc", 1, false, "10"},           {"banner_greenwich_time.doc", 1, false, ""},
       {"banner_rectification.doc", 2, false, "10"},        {"banner_express.doc", 1, true, "10"},
       {"banner_express_rectification.doc", 2, true, "10"},
   };
+  // clang-format on
   for (const BannerCase& c : cases) {
     SCOPED_TRACE(c.golden);
     SetFlag(state, kMode, int16_t(c.mode));
@@ -107,6 +109,7 @@ TEST_F(ReportFilesTest, EmptyNameOpensTheLogWithAnEmptyLineAndTheBannerTakesTheN
 }
 
 TEST_F(ReportFilesTest, EachWriterAppendsTheSentenceToItsOwnFile) {
+  // clang-format off
   const std::pair<Chapter, const char*> writers[] = {
       {Chapter::Statist, "statist.doc"}, {Chapter::Doc0, "0.doc"},   {Chapter::Doc1, "1.doc"},
       {Chapter::Doc2, "2.doc"},          {Chapter::Doc3, "3.doc"},   {Chapter::Doc4, "4.doc"},
@@ -115,6 +118,7 @@ TEST_F(ReportFilesTest, EachWriterAppendsTheSentenceToItsOwnFile) {
       {Chapter::Doc11, "11.doc"},        {Chapter::Doc12, "12.doc"}, {Chapter::Doc14, "14.doc"},
       {Chapter::Doc17, "17.doc"},
   };
+  // clang-format on
   ASSERT_EQ(std::size(writers), std::size(kChapterWriters));
   const std::string sentence = "   Марс в Овне: энергия, напор и смелость.";
   for (size_t i = 0; i < std::size(writers); ++i) {

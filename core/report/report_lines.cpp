@@ -10,8 +10,7 @@ std::string ChapterFileName(Chapter chapter) {
   return chapter == Chapter::Statist ? std::string(kStatisticsFile) : ChapterFileName(ChapterNumber(chapter));
 }
 
-FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file,
-                            std::string_view text) {
+FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file, std::string_view text) {
   return AppendLine(folder / file, text);
 }
 

@@ -28,8 +28,7 @@ std::string ChapterFileName(Chapter chapter);
 
 // Appends the text as one line to the report file of that bare name in the
 // folder (the working folder when empty), creating the file when missing.
-FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file,
-                            std::string_view text);
+FileStatus AppendReportLine(const std::filesystem::path& folder, std::string_view file, std::string_view text);
 
 // Appends the texts as consecutive lines that no other program's line can
 // come between.
@@ -39,7 +38,6 @@ FileStatus AppendReportLines(const std::filesystem::path& folder, std::string_vi
 // Replaces "0text.doc" with chapters 0 .. last_chapter joined byte for byte;
 // missing chapters are created empty. `text` (when given) receives the
 // joined report as text, whatever became of the file.
-FileStatus JoinReportChapters(const std::filesystem::path& folder, int last_chapter,
-                              std::string* text = nullptr);
+FileStatus JoinReportChapters(const std::filesystem::path& folder, int last_chapter, std::string* text = nullptr);
 
 }  // namespace zorvic

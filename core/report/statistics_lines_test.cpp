@@ -23,6 +23,7 @@ TEST(StatisticsLinesTest, AZoneMoveEndsAtTheNextColumnOfFourteenTimesMPlusOneCou
     std::string before;
     size_t blanks;
   };
+  // clang-format off
   const Case cases[] = {
       {"", 14},                       // column 1 moves to 15
       {"ab", 12},                     // 3 to 15
@@ -31,6 +32,7 @@ TEST(StatisticsLinesTest, AZoneMoveEndsAtTheNextColumnOfFourteenTimesMPlusOneCou
       {"ЯН", 12},                     // two characters, four bytes
       {std::string(30, 'x'), 12},     // 31 to 43
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.before);
     ReportLineItems line;

@@ -13,9 +13,7 @@ constexpr int kLastSiderealBody = kKetu;
 constexpr double kCombustionDegrees = 9;
 constexpr const char* kPag = "PAG";
 
-bool Malefic(int body) {
-  return body == kSun || body == kMars || body == kSaturn || body == kRahu || body == kKetu;
-}
+bool Malefic(int body) { return body == kSun || body == kMars || body == kSaturn || body == kRahu || body == kKetu; }
 
 // Which bodies may mark the body of a sign rule besides the malefic ones.
 enum class RaraCounts { Never, WhenPag, WhenPagAndDob };
@@ -51,13 +49,9 @@ void WholeSignHouseStarts(ChartState& state) {
   FollowHouseStarts(state, 13);
 }
 
-void SiderealFrame::ComputeAyanamsa() {
-  state_.Ayanamsa = AyanamsaOfYear(state_.BirthYear);
-}
+void SiderealFrame::ComputeAyanamsa() { state_.Ayanamsa = AyanamsaOfYear(state_.BirthYear); }
 
-double SiderealFrame::SiderealAscendant() const {
-  return PlusOneTurnBelowZero(state_.HouseCusp[1] - state_.Ayanamsa);
-}
+double SiderealFrame::SiderealAscendant() const { return PlusOneTurnBelowZero(state_.HouseCusp[1] - state_.Ayanamsa); }
 
 void SiderealFrame::ComputeWholeSignHouses(bool with_starts) {
   ChartState& s = state_;
@@ -91,15 +85,14 @@ void SiderealFrame::MarkPagBodies() {
   auto marked = [&s](int body) { return s.PagMarker[body] == kPag; };
   auto apply_sign_rule = [&](const SignRule& rule, int body) {
     if (body == rule.body || sign(body) != (s.*rule.stored_sign).Number()) return;
-    const bool rara_counts = body == kRara && ((rule.rara == RaraCounts::WhenPag && marked(kRara)) ||
-                                               (rule.rara == RaraCounts::WhenPagAndDob && marked(kRara) &&
-                                                s.KindnessMark[kRara] == "DOB"));
+    const bool rara_counts =
+        body == kRara && ((rule.rara == RaraCounts::WhenPag && marked(kRara)) ||
+                          (rule.rara == RaraCounts::WhenPagAndDob && marked(kRara) && s.KindnessMark[kRara] == "DOB"));
     if (Malefic(body) || rara_counts) s.PagMarker[rule.body] = kPag;
   };
 
   for (int body = kSun; body <= kLastSiderealBody; ++body) {
-    if (body != kSun &&
-        ArcBetween(s.BodyLongitude[body].Number(), s.BodyLongitude[kSun].Number()) < kCombustionDegrees)
+    if (body != kSun && ArcBetween(s.BodyLongitude[body].Number(), s.BodyLongitude[kSun].Number()) < kCombustionDegrees)
       s.PagMarker[body] = kPag;
     apply_sign_rule(kMercuryRule, body);
   }

@@ -7,6 +7,9 @@
 #include <utility>
 #include <vector>
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -206,3 +209,4 @@ TEST_F(SiderealTest, MarksStayAndTheAscendantAndHouseThirteenAreSet) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

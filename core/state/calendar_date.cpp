@@ -9,7 +9,10 @@ bool IsGregorianLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 ||
 
 int DaysInMonth(int month, int year) {
   switch (month) {
-    case 4: case 6: case 9: case 11: return 30;
+    case 4:
+    case 6:
+    case 9:
+    case 11: return 30;
     case 2: return IsGregorianLeapYear(year) ? 29 : 28;
     default: return 31;
   }

@@ -33,17 +33,17 @@ enum class Chapter : int8_t {
 inline constexpr Chapter kLastJoinedChapter = Chapter::Doc18;
 
 // The chapter's number, which is its file's name; the statistics file has none.
-constexpr int ChapterNumber(Chapter chapter) {
-  return chapter == Chapter::Statist ? -1 : static_cast<int>(chapter);
-}
+constexpr int ChapterNumber(Chapter chapter) { return chapter == Chapter::Statist ? -1 : static_cast<int>(chapter); }
 
 // The main program's chapter writers: every file but the empty chapters and
 // the interpreter programs' chapter 18.
+// clang-format off
 inline constexpr Chapter kChapterWriters[] = {
     Chapter::Statist, Chapter::Doc0,  Chapter::Doc1,  Chapter::Doc2,  Chapter::Doc3,  Chapter::Doc4,
     Chapter::Doc5,    Chapter::Doc6,  Chapter::Doc7,  Chapter::Doc8,  Chapter::Doc9,  Chapter::Doc10,
     Chapter::Doc11,   Chapter::Doc12, Chapter::Doc14, Chapter::Doc17,
 };
+// clang-format on
 
 constexpr bool HasChapterWriter(Chapter chapter) {
   for (Chapter writer : kChapterWriters)

@@ -40,12 +40,11 @@ TEST_F(FreshStateTest, RunValuesAreEmpty) {
   EXPECT_EQ(s.BirthYear, 0);
   EXPECT_EQ(s.BirthMonth, 0);
   EXPECT_EQ(s.BirthDay, 0);
-  for (const Cell* c : {&s.SavedBirthYear, &s.SavedBirthMonth, &s.SavedBirthDay, &s.BirthHour,
-                        &s.BirthMinute, &s.HourOrHarmonic, &s.GeoLatitude, &s.GeoLongitude,
-                        &s.BirthPlace, &s.Sex, &s.Language, &s.ExpressMode, &s.EventKind,
-                        &s.IntervalStart, &s.IntervalEnd, &s.CalendarFlag, &s.CandidateTime,
-                        &s.ChartWorkInt, &s.JulianDayUt, &s.JulianDayEt, &s.DateCheckResult,
-                        &s.DateSerialUt, &s.CalcReturnFlag})
+  for (const Cell* c :
+       {&s.SavedBirthYear, &s.SavedBirthMonth, &s.SavedBirthDay,   &s.BirthHour,    &s.BirthMinute,   &s.HourOrHarmonic,
+        &s.GeoLatitude,    &s.GeoLongitude,    &s.BirthPlace,      &s.Sex,          &s.Language,      &s.ExpressMode,
+        &s.EventKind,      &s.IntervalStart,   &s.IntervalEnd,     &s.CalendarFlag, &s.CandidateTime, &s.ChartWorkInt,
+        &s.JulianDayUt,    &s.JulianDayEt,     &s.DateCheckResult, &s.DateSerialUt, &s.CalcReturnFlag})
     EXPECT_TRUE(c->IsNothing());
   EXPECT_TRUE(s.PersonName.empty());
   EXPECT_TRUE(s.SampleCode.empty());
@@ -80,12 +79,10 @@ TEST_F(FreshStateTest, ChartValuesAreEmpty) {
 
 TEST_F(FreshStateTest, ConstantTablesReadZeroBeforeTheFirstFill) {
   const ChartState& s = *state;
-  for (const auto* t : {&s.SignRuler, &s.ClassicalSignRuler, &s.SignBodyList, &s.BodyRuledSign,
-                        &s.BodyExaltationSign, &s.BodyDetrimentSign, &s.BodyFallSign,
-                        &s.BodyPolarity})
+  for (const auto* t : {&s.SignRuler, &s.ClassicalSignRuler, &s.SignBodyList, &s.BodyRuledSign, &s.BodyExaltationSign,
+                        &s.BodyDetrimentSign, &s.BodyFallSign, &s.BodyPolarity})
     EXPECT_TRUE(Every(*t, kZero));
-  for (const auto* t : {&s.NightSignRuler, &s.SignDetriment, &s.SignFall})
-    EXPECT_TRUE(Every(*t, kZero));
+  for (const auto* t : {&s.NightSignRuler, &s.SignDetriment, &s.SignFall}) EXPECT_TRUE(Every(*t, kZero));
 }
 
 TEST_F(FreshStateTest, ScoresAndMarksAreEmpty) {
@@ -93,20 +90,18 @@ TEST_F(FreshStateTest, ScoresAndMarksAreEmpty) {
   EXPECT_TRUE(Every(s.AfeticStatus, kNothing));
   EXPECT_TRUE(Every(s.KarmicStatus, kNothing));
   EXPECT_TRUE(Every(s.SignOccupancy, kNothing));
-  for (const auto* t : {&s.CosmicStatus, &s.KindnessScore, &s.PagMarker, &s.FavCommonAspects,
-                        &s.UnfavCommonAspects, &s.FavPhenomenalAspects, &s.UnfavPhenomenalAspects,
-                        &s.FavAspectTotal, &s.UnfavAspectTotal, &s.AspectCountMa,
-                        &s.AspectCountMi})
+  for (const auto* t : {&s.CosmicStatus, &s.KindnessScore, &s.PagMarker, &s.FavCommonAspects, &s.UnfavCommonAspects,
+                        &s.FavPhenomenalAspects, &s.UnfavPhenomenalAspects, &s.FavAspectTotal, &s.UnfavAspectTotal,
+                        &s.AspectCountMa, &s.AspectCountMi})
     EXPECT_TRUE(Every(*t, kNothing));
   EXPECT_TRUE(Every(s.KindnessMark, kEmpty));
   EXPECT_TRUE(Every(s.PairTable, [](const auto& row) { return Every(row, kNothing); }));
-  for (const Cell* c : {&s.DominantBody, &s.AlcocodenBody, &s.AnaretaBody,
-                        &s.ChartHarmoniousTotal, &s.ChartTenseTotal, &s.ElementTallyEarth,
-                        &s.ElementTallyFire, &s.ElementTallyAir, &s.ElementTallyWater,
-                        &s.CrossTallyCardinal, &s.CrossTallyFixed, &s.CrossTallyMutable,
-                        &s.SunSiderealSign, &s.RaraSiderealSign, &s.MercurySiderealSign,
-                        &s.VenusSiderealSign, &s.JupiterSiderealSign, &s.MarsSiderealSign,
-                        &s.SaturnSiderealSign, &s.RahuSiderealSign, &s.KetuSiderealSign})
+  for (const Cell* c : {&s.DominantBody,        &s.AlcocodenBody,      &s.AnaretaBody,         &s.ChartHarmoniousTotal,
+                        &s.ChartTenseTotal,     &s.ElementTallyEarth,  &s.ElementTallyFire,    &s.ElementTallyAir,
+                        &s.ElementTallyWater,   &s.CrossTallyCardinal, &s.CrossTallyFixed,     &s.CrossTallyMutable,
+                        &s.SunSiderealSign,     &s.RaraSiderealSign,   &s.MercurySiderealSign, &s.VenusSiderealSign,
+                        &s.JupiterSiderealSign, &s.MarsSiderealSign,   &s.SaturnSiderealSign,  &s.RahuSiderealSign,
+                        &s.KetuSiderealSign})
     EXPECT_TRUE(c->IsNothing());
 }
 
@@ -133,9 +128,8 @@ TEST_F(FreshStateTest, NoEventIsEnteredAndNoCandidateKept) {
 
 TEST_F(FreshStateTest, SharedCursorsStartAtZero) {
   const ChartState& s = *state;
-  for (const int32_t* v : {&s.LoopI, &s.LoopJ, &s.LoopK, &s.BodyLoop, &s.WorkIndex, &s.WorkIndex2,
-                           &s.WorkCounter, &s.WorkCount, &s.WorkCount2, &s.WorkRuler,
-                           &s.WorkRuler2, &s.WorkLord, &s.Ruler7})
+  for (const int32_t* v : {&s.LoopI, &s.LoopJ, &s.LoopK, &s.BodyLoop, &s.WorkIndex, &s.WorkIndex2, &s.WorkCounter,
+                           &s.WorkCount, &s.WorkCount2, &s.WorkRuler, &s.WorkRuler2, &s.WorkLord, &s.Ruler7})
     EXPECT_EQ(*v, 0);
   EXPECT_TRUE(s.WorkValue.IsNothing());
   EXPECT_TRUE(s.WorkValue2.IsNothing());
@@ -149,8 +143,8 @@ TEST_F(FreshStateTest, SiderealChartStartsEmpty) {
   EXPECT_TRUE(Every(s.HouseLord, kZero) && Every(s.HouseLordSign, kZero));
   EXPECT_TRUE(Every(s.MaleficPoints, kZero) && Every(s.BeneficPoints, kZero) && Every(s.StrongFlag, kZero));
   EXPECT_TRUE(Every(s.Virupa, kZero) && Every(s.PositionStrength, kZero) && Every(s.ExaltationStrength, kZero));
-  EXPECT_TRUE(Every(s.HouseClassStrength, kZero) && Every(s.StrengthPartE, kZero) &&
-              Every(s.StrengthPartF, kZero) && Every(s.DrekkanaPoints, kZero));
+  EXPECT_TRUE(Every(s.HouseClassStrength, kZero) && Every(s.StrengthPartE, kZero) && Every(s.StrengthPartF, kZero) &&
+              Every(s.DrekkanaPoints, kZero));
   EXPECT_TRUE(Every(s.NavamsaPos, kZero) && Every(s.SiderealArray2, kZero));
   EXPECT_EQ(s.SiderealCount1, 0);
   EXPECT_EQ(s.SiderealCount2, 0);

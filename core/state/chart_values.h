@@ -41,8 +41,8 @@ struct ChartValues {
   BoundedArray<int16_t, 0, 12> HouseSign;         // sign of whole-sign house 1..12
   BoundedArray<int16_t, 0, 14> HouseStart;        // start degree of whole-sign house 1..13
 
-  Cell WorkAngle;    // the longitude handed to FindHouseOfPoint
-  Cell HouseOfPoint; // its house 1..12
+  Cell WorkAngle;     // the longitude handed to FindHouseOfPoint
+  Cell HouseOfPoint;  // its house 1..12
 };
 
 }  // namespace zorvic

@@ -11,6 +11,7 @@ namespace {
 // By sign, Aries .. Virgo on the first line, Libra .. Pisces on the second:
 // the body that rules, is exalted, is in detriment or falls there.
 using SignRow = std::array<int16_t, 12>;
+// clang-format off
 constexpr SignRow kSignRuler = {
     kMars, kVenus, kMercury, kRara, kSun, kMercury,
     kVenus, kPluto, kJupiter, kSaturn, kUranus, kNeptune};
@@ -38,22 +39,23 @@ constexpr SignRow kSignBodyList = {
 struct BodyDignities {
   int16_t ruled, exaltation, detriment, fall, polarity;
 };
+// clang-format on
 constexpr std::array<BodyDignities, 16> kBodyDignities = {{
-    {kLeo, kAries, kAquarius, kLibra, 1},  // Sun
-    {kCancer, kTaurus, kCapricorn, kScorpio, 2},  // Rara
-    {kVirgo, kVirgo, kSagittarius, kPisces, 3},  // Mercury
-    {kTaurus, kPisces, kScorpio, kVirgo, 2},  // Venus
-    {kAries, kCapricorn, kLibra, kCancer, 1},  // Mars
-    {kSagittarius, kCancer, kGemini, kCapricorn, 1},  // Jupiter
-    {kCapricorn, kLibra, kCancer, kAries, 2},  // Saturn
-    {kAquarius, kScorpio, kLeo, kTaurus, 3},  // Uranus
-    {kPisces, kAquarius, kVirgo, kLeo, 2},  // Neptune
-    {kScorpio, kLeo, kTaurus, kAquarius, 2},  // Pluto
-    {kLibra, kSagittarius, kAries, kGemini, 3},  // Chiron
+    {kLeo, kAries, kAquarius, kLibra, 1},               // Sun
+    {kCancer, kTaurus, kCapricorn, kScorpio, 2},        // Rara
+    {kVirgo, kVirgo, kSagittarius, kPisces, 3},         // Mercury
+    {kTaurus, kPisces, kScorpio, kVirgo, 2},            // Venus
+    {kAries, kCapricorn, kLibra, kCancer, 1},           // Mars
+    {kSagittarius, kCancer, kGemini, kCapricorn, 1},    // Jupiter
+    {kCapricorn, kLibra, kCancer, kAries, 2},           // Saturn
+    {kAquarius, kScorpio, kLeo, kTaurus, 3},            // Uranus
+    {kPisces, kAquarius, kVirgo, kLeo, 2},              // Neptune
+    {kScorpio, kLeo, kTaurus, kAquarius, 2},            // Pluto
+    {kLibra, kSagittarius, kAries, kGemini, 3},         // Chiron
     {kGemini, kGemini, kSagittarius, kSagittarius, 0},  // Rahu
     {kSagittarius, kSagittarius, kGemini, kGemini, 0},  // Ketu
-    {kTaurus, kTaurus, kScorpio, kScorpio, 0},  // Selena
-    {kScorpio, kScorpio, kTaurus, kTaurus, 0},  // Lilith
+    {kTaurus, kTaurus, kScorpio, kScorpio, 0},          // Selena
+    {kScorpio, kScorpio, kTaurus, kTaurus, 0},          // Lilith
     {kGemini, kGemini, kSagittarius, kSagittarius, 2},  // Proserpina
 }};
 
@@ -65,13 +67,13 @@ struct FixedName {
 };
 constexpr Body kFirstFixedBody = kChiron;
 constexpr std::array<FixedName, 7> kFixedBodyNames = {{
-    {"Хирон", "Chiron"},  // 11
-    {"Раху", "True node"},  // 12
+    {"Хирон", "Chiron"},           // 11
+    {"Раху", "True node"},         // 12
     {"Keту", "Sourth true node"},  // 13
-    {"Сeлeнa", "Selen"},  // 14
-    {"Лиллит", "Lillit"},  // 15
+    {"Сeлeнa", "Selen"},           // 14
+    {"Лиллит", "Lillit"},          // 15
     {"Прозерпина", "Prozerpina"},  // 16
-    {"Друдж", "Druje"},  // 17
+    {"Друдж", "Druje"},            // 17
 }};
 static_assert(kFirstFixedBody + kFixedBodyNames.size() - 1 == kDruj);
 

@@ -20,6 +20,7 @@ struct SignTableCase {
   Row bySign;  // Aries .. Pisces
 };
 
+// clang-format off
 const SignTableCase kSignTables[] = {
     {"SignRuler", [](const ChartState& s, int i) { return s.SignRuler[i]; },
      {5, 4, 3, 2, 1, 3, 4, 10, 6, 7, 8, 9}},
@@ -36,6 +37,7 @@ const SignTableCase kSignTables[] = {
     {"SignBodyList", [](const ChartState& s, int i) { return s.SignBodyList[i]; },
      {11, 10, 9, 8, 7, 9, 10, 11, 16, 0, 0, 16}},
 };
+// clang-format on
 
 // Body 1..16: ruled sign, exaltation, detriment, fall, polarity.
 const std::array<std::array<int, 5>, 16> kBodyTable = {{
@@ -115,6 +117,7 @@ struct NameCase {
   std::string russian;
   std::string english;
 };
+// clang-format off
 const NameCase kFixedNames[] = {
       {11, "\xd0\xa5\xd0\xb8\xd1\x80\xd0\xbe\xd0\xbd", "Chiron"},
       {12, "\xd0\xa0\xd0\xb0\xd1\x85\xd1\x83", "True node"},
@@ -124,6 +127,7 @@ const NameCase kFixedNames[] = {
       {16, "\xd0\x9f\xd1\x80\xd0\xbe\xd0\xb7\xd0\xb5\xd1\x80\xd0\xbf\xd0\xb8\xd0\xbd\xd0\xb0", "Prozerpina"},
       {17, "\xd0\x94\xd1\x80\xd1\x83\xd0\xb4\xd0\xb6", "Druje"},
 };
+// clang-format on
 
 TEST_F(ConstantTablesTest, FixedBodyNamesAreRussianUnlessEnglishIsChosen) {
   s.BodyName[10] = "Pluto";

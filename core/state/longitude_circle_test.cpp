@@ -8,10 +8,12 @@ namespace zorvic {
 namespace {
 
 TEST(LongitudeInCircle, WholeTurnsComeOffAndThreeSixtyItselfIsZero) {
+  // clang-format off
   const std::pair<double, double> cases[] = {
       {0, 0},     {359.5, 359.5}, {360, 0},     {370, 10},   {720, 0},
       {-0.5, 359.5}, {-360, 0},   {-390, 330},  {-1e-20, 0},  // adding 360 rounds to 360 itself
   };
+  // clang-format on
   for (auto [longitude, within] : cases) EXPECT_EQ(LongitudeInCircle(longitude), within) << longitude;
 }
 
@@ -24,10 +26,12 @@ TEST(LongitudeInCircle, ASingleIsWorkedInSinglePrecision) {
 TEST(LongitudeInCircle, OneTurnOnlyIsTakenOffOrAddedByTheOnceRules) {
   const struct {
     double longitude, less_above, plus_below, opposite;
+    // clang-format off
   } cases[] = {
       {0, 0, 0, 180},        {180, 180, 180, 360},  {190, 190, 190, 10},  {360, 360, 360, 180},
       {360.5, 0.5, 360.5, 180.5}, {725, 365, 725, 545}, {-0.5, -0.5, 359.5, 179.5}, {-400, -400, -40, -220},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.longitude);
     EXPECT_EQ(LessOneTurnAbove360(c.longitude), c.less_above);
@@ -49,10 +53,12 @@ TEST(ArcBetween, TheShorterWayRoundFoldedAtZeroAries) {
 TEST(ShortWayDifference, SignedTheShorterWayRoundWithHalfATurnPositive) {
   const struct {
     double a, b, difference;
+    // clang-format off
   } cases[] = {
       {359, 1, -2}, {1, 359, 2}, {10, 350, 20}, {0, 180, 180}, {180, 0, 180},
       {0, 190, 170}, {190, 0, -170}, {-10, 10, -20}, {370, 10, 0}, {725, 0, 5},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ShortWayDifference(c.a, c.b), c.difference) << c.a << " " << c.b;
 }
 

@@ -56,7 +56,7 @@ struct RectificationState {
   BoundedArray<EventRecord, 1, kConverseKindCount> EventConverse;
   BoundedArray<bool, 1, kEventKindCount> EventEntered;  // an event of this kind is stored
 
-  double CandidateScore = 0;  // points of the candidate being scored
+  double CandidateScore = 0;              // points of the candidate being scored
   std::vector<ScanCandidate> Candidates;  // in scan order; emptied when a scan starts
   // Which pass the scoring runs: 92 the direction pass, 0 the position pass.
   int16_t ScoringPassSelector = 0;

@@ -58,9 +58,9 @@ struct RunState {
 // What the last call of each ephemeris entry point was given and returned.
 struct LibraryExchangeState {
   Cell JulianDayUt;
-  Cell JulianDayEt;      // JulianDayUt plus delta T
-  Cell DateCheckResult;  // 0 when the last date conversion found a valid date
-  Cell DateSerialUt;     // Julian day of the previous record of the Chiron file
+  Cell JulianDayEt;                       // JulianDayUt plus delta T
+  Cell DateCheckResult;                   // 0 when the last date conversion found a valid date
+  Cell DateSerialUt;                      // Julian day of the previous record of the Chiron file
   BoundedArray<double, 0, 5> CalcResult;  // 0 longitude, 3 daily motion
   int32_t CalcFlags = 0;
   int32_t CalcBody = 0;  // library body number of the last position or name call

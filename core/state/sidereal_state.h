@@ -21,13 +21,13 @@ struct SiderealState {
   BoundedArray<int16_t, 0, 20> BeneficPoints;  // 0 or above
   BoundedArray<int16_t, 0, 20> StrongFlag;     // 1: position strength reaches the minimum
 
-  BoundedArray<double, 0, 20> Virupa;              // the strength total written to the statistics
-  BoundedArray<double, 0, 20> PositionStrength;    // the five position components summed
-  BoundedArray<double, 0, 20> ExaltationStrength;  // 0..60
-  BoundedArray<int16_t, 0, 20> HouseClassStrength; // 0..120
-  BoundedArray<int16_t, 0, 20> StrengthPartE;      // odd/even sign with navamsa: 0 or 15
-  BoundedArray<int16_t, 0, 20> StrengthPartF;      // house 1, 5 or 9: 0 or 45
-  BoundedArray<int16_t, 0, 9> DrekkanaPoints;      // own decanate: 0 or 15
+  BoundedArray<double, 0, 20> Virupa;               // the strength total written to the statistics
+  BoundedArray<double, 0, 20> PositionStrength;     // the five position components summed
+  BoundedArray<double, 0, 20> ExaltationStrength;   // 0..60
+  BoundedArray<int16_t, 0, 20> HouseClassStrength;  // 0..120
+  BoundedArray<int16_t, 0, 20> StrengthPartE;       // odd/even sign with navamsa: 0 or 15
+  BoundedArray<int16_t, 0, 20> StrengthPartF;       // house 1, 5 or 9: 0 or 45
+  BoundedArray<int16_t, 0, 9> DrekkanaPoints;       // own decanate: 0 or 15
 
   // Start degree 0, 30 .. 330 of the navamsa sign; 14 is never written.
   BoundedArray<int16_t, 0, 14> NavamsaPos;

@@ -8,8 +8,8 @@
 namespace zorvic {
 namespace {
 
-constexpr std::array<const char*, 12> kSignAbbreviations = {
-    "Ar", "Ta", "Ge", "Ca", "Le", "Vi", "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
+constexpr std::array<const char*, 12> kSignAbbreviations = {"Ar", "Ta", "Ge", "Ca", "Le", "Vi",
+                                                            "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
 
 }  // namespace
 

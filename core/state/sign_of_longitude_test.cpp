@@ -12,6 +12,7 @@ TEST(SignOfLongitude, WrapsEveryLongitudeIntoOneToTwelve) {
   const struct {
     double longitude;
     int sign;
+    // clang-format off
   } cases[] = {
       {0, 1},         {29.999, 1},  {30, 2},   {185, 7},
       {359.99, 12},   {360, 1},     {720, 1},  {750, 2},
@@ -19,6 +20,7 @@ TEST(SignOfLongitude, WrapsEveryLongitudeIntoOneToTwelve) {
       {std::nextafter(360.0, 0.0), 12},
       {-1e-20, 1},  // adding 360 rounds to 360 itself
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(SignOfLongitude(c.longitude), c.sign) << c.longitude;
 }
 

@@ -12,13 +12,19 @@
 namespace zorvic {
 
 enum class MainField {
-  Year, Month, Day,     // birth date
-  tm, minm,             // local time: hours, minutes
-  hour, minute,         // Greenwich time: hours, minutes
-  dif,                  // local time less Greenwich time, hours
-  geolat, latmin,       // latitude: degrees, minutes
-  geolon, lonmin,       // longitude: degrees, minutes
-  text44,               // the person's name
+  Year,
+  Month,
+  Day,  // birth date
+  tm,
+  minm,  // local time: hours, minutes
+  hour,
+  minute,  // Greenwich time: hours, minutes
+  dif,     // local time less Greenwich time, hours
+  geolat,
+  latmin,  // latitude: degrees, minutes
+  geolon,
+  lonmin,  // longitude: degrees, minutes
+  text44,  // the person's name
 };
 
 enum class IntervalField { Text1, Text2, Text3, Text4 };

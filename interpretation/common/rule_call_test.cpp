@@ -20,6 +20,7 @@ using Line = RecordedChapters::Line;
 bool MarsStrong(const ChartState& s) { return s.AfeticStatus[5].Number() > 75; }
 bool MarsNotStrong(const ChartState& s) { return !MarsStrong(s); }
 
+// clang-format off
 constexpr RuleRow kSample[] = {
     {1, RuFull, NoTest, Doc1, "один"},
     {2, Ru, MarsStrong, Doc6, "два"},
@@ -31,6 +32,7 @@ constexpr RuleRow kSample[] = {
     {6, NotFemale, NoTest, Doc1, " для него"},
     {7, En, MarsStrong, Doc7, "seven"},
 };
+// clang-format on
 static_assert(RulesInOrder(kSample));
 
 struct RunOf {
@@ -59,6 +61,7 @@ TEST_F(RuleCallTest, GatesAdmitTheRunByLanguageReportAndSex) {
     const char* name;
     Gate gate;
     bool ru_full_male, ru_express_female, en_full, en_express;
+    // clang-format off
   } cases[] = {
       {"Always", Always, true, true, true, true},
       {"Ru", Ru, true, true, false, false},
@@ -71,6 +74,7 @@ TEST_F(RuleCallTest, GatesAdmitTheRunByLanguageReportAndSex) {
       {"Ru & Female", Ru & Female, false, true, false, false},
       {"En & Full & Male", En & Full & Male, false, false, false, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Set(ru_full_male);

@@ -12,6 +12,7 @@ using namespace rule_notation;
 using Problems = std::vector<std::string>;
 
 TEST(RuleTableCheckTest, AWellFormedTableHasNoProblem) {
+  // clang-format off
   constexpr RuleRow rows[] = {
       {1, Ru, NoTest, Doc0, "Вы будете богатым — и гордым."},
       {"1e", En, NoTest, Doc0, "The native will be wealthy."},
@@ -21,11 +22,13 @@ TEST(RuleTableCheckTest, AWellFormedTableHasNoProblem) {
       {"A2", After("A1"), NoTest, Doc14, "Hатура противоречивая (с латинской H)."},
       {"B1", After("1e"), NoTest, Doc12, "№ 3"},
   };
+  // clang-format on
   static_assert(RulesInOrder(rows));
   EXPECT_EQ(RuleTableProblems(rows), Problems{});
 }
 
 TEST(RuleTableCheckTest, TextsThatAChapterFileCannotHoldAreNamed) {
+  // clang-format off
   constexpr RuleRow rows[] = {
       {1, Ru, NoTest, Doc1, "две\tколонки"},
       {2, Ru, NoTest, Doc1, "две строки\r\n"},
@@ -33,6 +36,7 @@ TEST(RuleTableCheckTest, TextsThatAChapterFileCannotHoldAreNamed) {
       {4, Ru, NoTest, Doc1, "байт \xff"},
       {5, Ru, NoTest, Doc1, "перевод\nстроки"},
   };
+  // clang-format on
   EXPECT_EQ(RuleTableProblems(rows), (Problems{
                                          "rule 1 has CR, LF or tab in its text",
                                          "rule 2 has CR, LF or tab in its text",
@@ -43,6 +47,7 @@ TEST(RuleTableCheckTest, TextsThatAChapterFileCannotHoldAreNamed) {
 }
 
 TEST(RuleTableCheckTest, OrderFaultsAreNamed) {
+  // clang-format off
   constexpr RuleRow rows[] = {
       {2, Ru, NoTest, Doc1, "a"},
       {1, Ru, NoTest, Doc1, "b"},          // below the row above
@@ -52,6 +57,7 @@ TEST(RuleTableCheckTest, OrderFaultsAreNamed) {
       {6, After("3e"), NoTest, Doc1, "f"},  // follows no rule of the table
       {7, Ru, NoTest, Doc18, "g"},          // the interpreter programs' chapter
   };
+  // clang-format on
   static_assert(!RulesInOrder(rows));
   EXPECT_EQ(RuleTableProblems(rows), (Problems{
                                          "rule 1 is numbered below the row above",

@@ -8,10 +8,10 @@
 namespace zorvic {
 namespace {
 
-constexpr const char* kBodyNames[] = {"",        "Sun",    "Rara",  "Mercury", "Venus",  "Mars",
-                                      "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto", "Chiron",
+constexpr const char* kBodyNames[] = {"",        "Sun",    "Rara",   "Mercury", "Venus",     "Mars",
+                                      "Jupiter", "Saturn", "Uranus", "Neptune", "Pluto",     "Chiron",
                                       "Rahu",    "Ketu",   "Selena", "Lilith",  "Proserpina"};
-constexpr const char* kSignNames[] = {"",      "Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
+constexpr const char* kSignNames[] = {"",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
                                       "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 std::string NumberText(double n) {
@@ -171,7 +171,8 @@ std::string TermText(const Term& term) {
       return std::string(term.mark == MarkKind::KindnessMark ? "KindnessMark(" : "PagMarker(") +
              BodyText(term.left.body) + ")" + OpText(term.op) + "\"" + std::string(term.text) + "\"";
     case Term::Kind::InHouse:
-      return "HouseHolds(HouseCusp, " + std::to_string(term.house) + ", BodyLongitude(" + BodyText(term.left.body) + "))";
+      return "HouseHolds(HouseCusp, " + std::to_string(term.house) + ", BodyLongitude(" + BodyText(term.left.body) +
+             "))";
   }
   return {};
 }

@@ -106,8 +106,8 @@ inline constexpr BodyRef Sun{kSun}, Rara{kRara}, Mercury{kMercury}, Venus{kVenus
     Selena{kSelena}, Lilith{kLilith}, Proserpina{kProserpina};
 inline constexpr BodyRef Cusp5Ruler{0, 5}, Cusp6Ruler{0, 6}, Cusp7Ruler{0, 7};
 inline constexpr Sign Aries = kAries, Taurus = kTaurus, Gemini = kGemini, Cancer = kCancer, Leo = kLeo, Virgo = kVirgo,
-                     Libra = kLibra, Scorpio = kScorpio, Sagittarius = kSagittarius, Capricorn = kCapricorn,
-                     Aquarius = kAquarius, Pisces = kPisces;
+                      Libra = kLibra, Scorpio = kScorpio, Sagittarius = kSagittarius, Capricorn = kCapricorn,
+                      Aquarius = kAquarius, Pisces = kPisces;
 
 constexpr Quantity AfeticStatus(BodyRef b) { return {Source::AfeticStatus, b}; }
 constexpr Quantity KarmicStatus(BodyRef b) { return {Source::KarmicStatus, b}; }

@@ -42,6 +42,7 @@ class RuleTermsTest : public ::testing::Test {
 };
 
 TEST_F(RuleTermsTest, ComparisonsAreStrictOnRealsAndAbsTakesOnlyItsOwnSide) {
+  // clang-format off
   const TermCase cases[] = {
       {"75 > 75", AfeticStatus(Sun) > 75, false},
       {"75 > 74.99", AfeticStatus(Sun) > 74.99, true},
@@ -61,11 +62,13 @@ TEST_F(RuleTermsTest, ComparisonsAreStrictOnRealsAndAbsTakesOnlyItsOwnSide) {
       {"anareta", AnaretaBody == Saturn, true},
       {"alcocoden unset", AlcocodenBody == Rara, false},
   };
+  // clang-format on
   for (const TermCase& c : cases) EXPECT_EQ(TermHolds(c.term, s), c.holds) << c.name;
 }
 
 TEST_F(RuleTermsTest, MarksCompareByExactTextAndAnUnsetMarkIsNone) {
   s.KindnessMark[3] = "POR ";
+  // clang-format off
   const TermCase cases[] = {
       {"POR", KindnessMark(Mars) == "POR", true},
       {"not DOB", KindnessMark(Mars) == "DOB", false},
@@ -75,6 +78,7 @@ TEST_F(RuleTermsTest, MarksCompareByExactTextAndAnUnsetMarkIsNone) {
       {"PAG", PagMarker(Jupiter) != "PAG", false},
       {"unset is not PAG", PagMarker(Sun) != "PAG", true},
   };
+  // clang-format on
   for (const TermCase& c : cases) EXPECT_EQ(TermHolds(c.term, s), c.holds) << c.name;
 }
 
@@ -99,7 +103,8 @@ TEST_F(RuleTermsTest, ComputedBodiesSignsAndHouses) {
   // House 7 from 350 across 0 Aries to 20: its start cusp belongs to it.
   s.HouseCusp[7] = 350;
   s.HouseCusp[8] = 20;
-  for (const auto& [mars, in] : std::vector<std::pair<double, bool>>{{5, true}, {350, true}, {20, false}, {340, false}}) {
+  for (const auto& [mars, in] :
+       std::vector<std::pair<double, bool>>{{5, true}, {350, true}, {20, false}, {340, false}}) {
     s.BodyLongitude[5] = Cell(mars);
     EXPECT_EQ(TermHolds(InHouse(Mars, 7), s), in) << mars;
   }
@@ -124,6 +129,7 @@ TEST(RuleTermsSumTest, CommonAspectSumsAddTheRealTalliesOfBodiesOneToSixteen) {
 }
 
 TEST(RuleTermsTextTest, TermsPrintAsATableStatesThem) {
+  // clang-format off
   const Term terms[] = {
       Abs(KarmicStatus(Mars)) > KarmicStatus(Venus),
       CosmicStatus(Mercury) > Abs(CosmicStatus(Neptune)),
@@ -138,6 +144,7 @@ TEST(RuleTermsTextTest, TermsPrintAsATableStatesThem) {
       ZoneTally1 > ZoneTally3,
       InHouse(Mars, 7),
   };
+  // clang-format on
   EXPECT_EQ(TermsText(terms),
             "Abs(KarmicStatus(Mars)) > KarmicStatus(Venus) and CosmicStatus(Mercury) > Abs(CosmicStatus(Neptune)) and "
             "KindnessMark(Mars) = \"POR\" and PagMarker(Jupiter) <> \"PAG\" and "
@@ -151,11 +158,13 @@ void KeepTen(ChartState& s) { s.WorkRuler2 = 10; }
 TEST(RuleCallTermsTest, ARowWritesWhenItsTermsHoldAndAStepRowRunsWhereItsGateAdmits) {
   using namespace rule_notation;
   static constexpr Term kMarsStrong[] = {AfeticStatus(Mars) > 75};
+  // clang-format off
   static constexpr RuleRow rows[] = {
       {1, Always, NoTest, Doc1, "один", kMarsStrong},
       {2, Full, NoTest, Statist, "", {}, KeepTen},
       {3, After(1), NoTest, Doc1, "три"},
   };
+  // clang-format on
   static_assert(RulesInOrder(rows));
   ChartState s;
   s.AfeticStatus[5] = Cell(76.0);

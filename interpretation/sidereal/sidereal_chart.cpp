@@ -168,8 +168,8 @@ void AddOddEvenStrength(ChartState& s) {
 
 void TotalPositionStrength(ChartState& s) {
   for (int p = kSun; p <= kPlanets; ++p)
-    s.PositionStrength[p] = s.ExaltationStrength[p] + s.StrengthPartF[p] + s.StrengthPartE[p] +
-                            s.DrekkanaPoints[p] + s.HouseClassStrength[p];
+    s.PositionStrength[p] = s.ExaltationStrength[p] + s.StrengthPartF[p] + s.StrengthPartE[p] + s.DrekkanaPoints[p] +
+                            s.HouseClassStrength[p];
 }
 
 void AddLunarPhaseStrength(ChartState& s) {

@@ -66,9 +66,16 @@ TEST_F(SiderealChartTest, AriasRisingGivesTheClassicalLordsAndTheirFunctionalPoi
   EXPECT_EQ(s.HouseLordSign[2], 7);
   EXPECT_EQ(s.HouseLordSign[7], 7);
 
-  struct Points { int body, benefic, malefic; bool pag; };
-  for (const Points& p : std::vector<Points>{{kMars, 6, -7, true}, {kMercury, 3, -5, true}, {kVenus, 8, -1, false},
-                                             {kRara, 5, 0, false}, {kSun, 6, -1, false}, {kJupiter, 7, -6, false},
+  struct Points {
+    int body, benefic, malefic;
+    bool pag;
+  };
+  for (const Points& p : std::vector<Points>{{kMars, 6, -7, true},
+                                             {kMercury, 3, -5, true},
+                                             {kVenus, 8, -1, false},
+                                             {kRara, 5, 0, false},
+                                             {kSun, 6, -1, false},
+                                             {kJupiter, 7, -6, false},
                                              {kSaturn, 8, -3, false}}) {
     SCOPED_TRACE(p.body);
     EXPECT_EQ(s.BeneficPoints[p.body], p.benefic);
@@ -92,11 +99,14 @@ TEST_F(SiderealChartTest, MercuryAlreadyMarkedTakesItsNaturalPointForEachHouseIt
 }
 
 TEST(ExaltationComponentTest, DistanceFromTheDebilitationPointIsRoundedHalfToEvenBeforeItIsFolded) {
-  struct Case { int planet; double longitude, expected; };
+  struct Case {
+    int planet;
+    double longitude, expected;
+  };
   for (const Case& c : std::vector<Case>{{kSun, 190, 0},
                                          {kSun, 10, 60},
                                          {kSun, 100, 30},
-                                         {kSun, 190.5, 0},      // 0.5 rounds to 0
+                                         {kSun, 190.5, 0},        // 0.5 rounds to 0
                                          {kSun, 191.5, 2.0 / 3},  // 1.5 rounds to 2
                                          {kMars, 298.4, 60},
                                          {kMars, 298.6, 179.0 / 3},
@@ -107,14 +117,17 @@ TEST(ExaltationComponentTest, DistanceFromTheDebilitationPointIsRoundedHalfToEve
 
 TEST_F(SiderealChartTest, HouseClassPointsAndTheFirstFifthAndNinthHouses) {
   Houses(10, 0);  // Aries rising
-  struct Case { double longitude; int house_class, part_f, virupa; };
-  for (const Case& c : std::vector<Case>{{15, 120, 45, 45},   // house 1
-                                         {135, 90, 45, 45},   // 5
-                                         {255, 75, 45, 75},   // 9, and Sagittarius, Jupiter's own sign
-                                         {105, 60, 0, 0},     // 4
-                                         {45, 30, 0, 0},      // 2
-                                         {345, 15, 0, 0},     // 12, the house that starts at 330
-                                         {90, 0, 0, 0}}) {    // on a sign start
+  struct Case {
+    double longitude;
+    int house_class, part_f, virupa;
+  };
+  for (const Case& c : std::vector<Case>{{15, 120, 45, 45},  // house 1
+                                         {135, 90, 45, 45},  // 5
+                                         {255, 75, 45, 75},  // 9, and Sagittarius, Jupiter's own sign
+                                         {105, 60, 0, 0},    // 4
+                                         {45, 30, 0, 0},     // 2
+                                         {345, 15, 0, 0},    // 12, the house that starts at 330
+                                         {90, 0, 0, 0}}) {   // on a sign start
     ClearPerChartValues(s);
     s.SiderealLongitude[kJupiter] = c.longitude;
     ComputeHouseStrengths(s);
@@ -123,19 +136,29 @@ TEST_F(SiderealChartTest, HouseClassPointsAndTheFirstFifthAndNinthHouses) {
     EXPECT_EQ(s.Virupa[kJupiter], c.virupa) << c.longitude;
   }
   ClearPerChartValues(s);
-  s.SiderealLongitude[kSun] = 130;      // Leo, house 5
-  s.SiderealLongitude[kMercury] = 70;   // Gemini: no own-sign points
+  s.SiderealLongitude[kSun] = 130;     // Leo, house 5
+  s.SiderealLongitude[kMercury] = 70;  // Gemini: no own-sign points
   ComputeHouseStrengths(s);
   EXPECT_EQ(s.Virupa[kSun], 75);
   EXPECT_EQ(s.Virupa[kMercury], 0);
 }
 
 TEST_F(SiderealChartTest, DecanateBoundsHoldTheirLowerEnd) {
-  struct Case { int planet; double longitude; int points; };
-  for (const Case& c : std::vector<Case>{{kSun, 125, 15}, {kSun, 135, 0}, {kMercury, 10, 15}, {kMercury, 20, 0},
-                                         {kRara, 20, 15}, {kVenus, 19.999, 0}, {kVenus, 29.999, 15},
-                                         {kSaturn, 5, 0}, {kJupiter, 25, 0},
-                                         {kSun, 365, 15},    // read as 5: the first decanate of Aries
+  struct Case {
+    int planet;
+    double longitude;
+    int points;
+  };
+  for (const Case& c : std::vector<Case>{{kSun, 125, 15},
+                                         {kSun, 135, 0},
+                                         {kMercury, 10, 15},
+                                         {kMercury, 20, 0},
+                                         {kRara, 20, 15},
+                                         {kVenus, 19.999, 0},
+                                         {kVenus, 29.999, 15},
+                                         {kSaturn, 5, 0},
+                                         {kJupiter, 25, 0},
+                                         {kSun, 365, 15},  // read as 5: the first decanate of Aries
                                          {kVenus, 365, 0}}) {
     ClearPerChartValues(s);
     s.SiderealLongitude[c.planet] = c.longitude;
@@ -148,7 +171,10 @@ TEST_F(SiderealChartTest, DecanateBoundsHoldTheirLowerEnd) {
 }
 
 TEST(NavamsaTest, EachPartTakesTheLongitudeThatBeginsIt) {
-  struct Case { double longitude; int start; };
+  struct Case {
+    double longitude;
+    int start;
+  };
   for (const Case& c : std::vector<Case>{{0, 0},
                                          {1 + 40.0 / 60, 0},
                                          {5, 30},
@@ -165,7 +191,7 @@ TEST(NavamsaTest, EachPartTakesTheLongitudeThatBeginsIt) {
                                          {356 + 40.0 / 60, 330},
                                          {356.6, 300},
                                          {10, 90},
-                                         {365, 30},      // read as 5
+                                         {365, 30},  // read as 5
                                          {360, 0}}) {
     EXPECT_EQ(NavamsaStartDegree(c.longitude), c.start) << c.longitude;
   }
@@ -189,18 +215,22 @@ TEST_F(SiderealChartTest, ABirthYearBeforeThreeHundredReadsItsLongitudesWithinTh
   EXPECT_EQ(s.SunSiderealSign.Number(), 1);
   EXPECT_EQ(s.RahuSiderealSign.Number(), 1);
   ComputeNavamsaChart(s);
-  EXPECT_EQ(s.NavamsaPos[kSun], 0);  // 2.19 degrees
+  EXPECT_EQ(s.NavamsaPos[kSun], 0);           // 2.19 degrees
   EXPECT_GT(s.SiderealLongitude[kSun], 360);  // kept as stored
 }
 
 TEST_F(SiderealChartTest, OddAndEvenSignsNeedANavamsaOfTheSameKind) {
-  struct Case { int planet; double longitude; int points; };
-  for (const Case& c : std::vector<Case>{{kRara, 51, 15},   // Taurus, navamsa Cancer
-                                         {kRara, 41, 0},    // Taurus, navamsa Aries
-                                         {kRara, 31, 15},   // Taurus, navamsa Capricorn
-                                         {kSun, 40, 0},     // the Sun in Taurus never
-                                         {kSun, 2, 15},     // Aries, navamsa Aries
-                                         {kSun, 5, 0}}) {   // Aries, navamsa Taurus
+  struct Case {
+    int planet;
+    double longitude;
+    int points;
+  };
+  for (const Case& c : std::vector<Case>{{kRara, 51, 15},  // Taurus, navamsa Cancer
+                                         {kRara, 41, 0},   // Taurus, navamsa Aries
+                                         {kRara, 31, 15},  // Taurus, navamsa Capricorn
+                                         {kSun, 40, 0},    // the Sun in Taurus never
+                                         {kSun, 2, 15},    // Aries, navamsa Aries
+                                         {kSun, 5, 0}}) {  // Aries, navamsa Taurus
     ClearPerChartValues(s);
     s.SiderealLongitude[c.planet] = c.longitude;
     ComputeNavamsaChart(s);
@@ -211,7 +241,9 @@ TEST_F(SiderealChartTest, OddAndEvenSignsNeedANavamsaOfTheSameKind) {
 }
 
 TEST_F(SiderealChartTest, LunarPhaseComesFromTheTropicalSunRaraAngle) {
-  struct Case { double sun, rara, malefic_gain; };
+  struct Case {
+    double sun, rara, malefic_gain;
+  };
   for (const Case& c : std::vector<Case>{{0, 0, 60},
                                          {10, 190, 0},
                                          {0, 350, 60 - 10.0 / 3},  // across 0 Aries
@@ -233,10 +265,20 @@ TEST_F(SiderealChartTest, LunarPhaseComesFromTheTropicalSunRaraAngle) {
 }
 
 TEST_F(SiderealChartTest, StrongFlagsMeetTheMinimumOrPassIt) {
-  struct Case { int planet; double strength; int flag; };
-  for (const Case& c : std::vector<Case>{{kSun, 165, 1}, {kJupiter, 165, 0}, {kJupiter, 165.01, 1},
-                                         {kSaturn, 96, 1}, {kMars, 96, 0}, {kMars, 96.5, 1},
-                                         {kRara, 133, 1}, {kVenus, 132.9, 0}, {kMercury, 164.9, 0}}) {
+  struct Case {
+    int planet;
+    double strength;
+    int flag;
+  };
+  for (const Case& c : std::vector<Case>{{kSun, 165, 1},
+                                         {kJupiter, 165, 0},
+                                         {kJupiter, 165.01, 1},
+                                         {kSaturn, 96, 1},
+                                         {kMars, 96, 0},
+                                         {kMars, 96.5, 1},
+                                         {kRara, 133, 1},
+                                         {kVenus, 132.9, 0},
+                                         {kMercury, 164.9, 0}}) {
     ClearPerChartValues(s);
     s.PositionStrength[c.planet] = c.strength;
     SetStrongFlags(s);

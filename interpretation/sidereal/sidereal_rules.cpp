@@ -120,6 +120,7 @@ constexpr RuleRow kNavamsaMarriage[] = {
     {1, Always, NavamsaMarriage, Doc7, "Два брака (минимальное количество)."},
 };
 
+// clang-format off
 constexpr RuleRow kAscendantSign[] = {
     {1, Ru, [](S s) { return HS(s, 1) == 8 && Afetic(s, kJupiter) > 60 && Karmic(s, kJupiter) > 6 && Afetic(s, kMars) > 65; },
      Doc1, "Лицо широкое, с повелевающей внешностью. Решительность."},
@@ -144,7 +145,9 @@ constexpr RuleRow kAscendantSign[] = {
     {9, Ru, [](S s) { return HS(s, 1) == 3 && Dob(s, kRara) && Afetic(s, kJupiter) > 60; },
      Doc3, "Cпособны делать больше чем одно занятие одновременно. Хотя непостоянны умом, обладаeтe интеллектуальными качествами."},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kChildrenAndMarriage[] = {
     {1, Always,
      [](S s) {
@@ -270,7 +273,9 @@ constexpr RuleRow kChildrenAndMarriage[] = {
      },
      Doc4, "Мирное, любящее сердце."},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kMarriageCount[] = {
     {1, En & Male,
      [](S s) {
@@ -339,6 +344,7 @@ constexpr RuleRow kMarriageCount[] = {
      Doc7, "Many wives."},
     {14, En & Female, [](S s) { return Sign(s, kSun) == HS(s, 7) && Sign(s, kRahu) == HS(s, 7); }, Doc7, "You will have many husbands."},
 };
+// clang-format on
 
 static_assert(RulesInOrder(kNavamsaMarriage) && RulesInOrder(kAscendantSign) && RulesInOrder(kChildrenAndMarriage) &&
               RulesInOrder(kMarriageCount));

@@ -29,12 +29,14 @@ TEST(SiderealRuleTextsTest, EveryRowHoldsTheListedTextByteForByte) {
     ASSERT_NE(b, std::string::npos) << line;
     listed[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
   }
+  // clang-format off
   const std::vector<std::pair<std::string, std::span<const RuleRow>>> tables = {
       {"InterpretNavamsaMarriage", NavamsaMarriageRules()},
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
   };
+  // clang-format on
   size_t rows = 0;
   for (const auto& [name, table] : tables) {
     for (const RuleRow& row : table) {
@@ -84,9 +86,12 @@ class SiderealRulesTest : public ::testing::Test {
 TEST_F(SiderealRulesTest, TheNavamsaMarriageRuleWritesRussianInEveryRunAndNotForALibraNavamsa) {
   testing::SetNavamsaMarriageScores(s);
   const Line marriage{Chapter::Doc7, "Два брака (минимальное количество)."};
-  struct Case { int navamsa; bool writes; };
-  for (const Case& c : std::vector<Case>{{240, true}, {330, true}, {90, true}, {120, true}, {180, false},
-                                         {0, false}, {60, false}}) {
+  struct Case {
+    int navamsa;
+    bool writes;
+  };
+  for (const Case& c :
+       std::vector<Case>{{240, true}, {330, true}, {90, true}, {120, true}, {180, false}, {0, false}, {60, false}}) {
     for (int language : {0, 1}) {
       s.Language = Cell(static_cast<int16_t>(language));
       s.NavamsaPos[0] = static_cast<int16_t>(c.navamsa);
@@ -118,8 +123,9 @@ TEST_F(SiderealRulesTest, AscendantSignRulesAreRussianAndInnerRulesNeedTheirRule
   {
     RecordedChapters out;
     InterpretAscendantSignRules(s, out);
-    EXPECT_EQ(out.lines, (std::vector<Line>{{Chapter::Doc1, "Лицо широкое, с повелевающей внешностью. Решительность."},
-                                            {Chapter::Doc9, "Большой интерес к оккультным наукам и духовным экспериментам."}}));
+    EXPECT_EQ(out.lines,
+              (std::vector<Line>{{Chapter::Doc1, "Лицо широкое, с повелевающей внешностью. Решительность."},
+                                 {Chapter::Doc9, "Большой интерес к оккультным наукам и духовным экспериментам."}}));
   }
   English();
   {
@@ -138,10 +144,11 @@ TEST_F(SiderealRulesTest, TheLeoBlockNeedsVenusAboveNinetyNine) {
   s.KarmicStatus[kJupiter] = Cell(int16_t{7});
   s.FavAspectTotal[kJupiter] = Cell(int16_t{7});
   s.FavAspectTotal[kSaturn] = Cell(int16_t{26});
-  const Line rule6{Chapter::Doc10,
-                   "Вы любите власть, блестящие и честолюбивые. Если Вы состоите в правительстве или любой коммерческой "
-                   "организации, то достигаете высоких положений в них. Способность устоять перед неблагоприятными "
-                   "обстоятельствами."};
+  const Line rule6{
+      Chapter::Doc10,
+      "Вы любите власть, блестящие и честолюбивые. Если Вы состоите в правительстве или любой коммерческой "
+      "организации, то достигаете высоких положений в них. Способность устоять перед неблагоприятными "
+      "обстоятельствами."};
   for (auto [venus, lines] : std::vector<std::pair<int, std::vector<Line>>>{{99, {}}, {100, {rule6}}}) {
     s.AfeticStatus[kVenus] = Cell(static_cast<int16_t>(venus));
     RecordedChapters out;
@@ -190,10 +197,14 @@ TEST_F(SiderealRulesTest, ThreeWivesNeedTheSignGapToGoWithTheOrderOfHousesSixAnd
   s.KindnessMark[kJupiter] = "DOB";
   Place(kSaturn, 250);   // Sagittarius, sign 9
   Place(kJupiter, 130);  // Leo, sign 5: Saturn less Jupiter is 4
-  struct Case { int rising; double sun; int count; };
+  struct Case {
+    int rising;
+    double sun;
+    int count;
+  };
   // The Sun, a malefic, in the fifth sign each time.
-  for (const Case& c : std::vector<Case>{{kLibra, 310, 0},    // house 6 Pisces, house 7 Aries: 1 < 12
-                                         {kVirgo, 280, 1}}) { // house 6 Aquarius, house 7 Pisces
+  for (const Case& c : std::vector<Case>{{kLibra, 310, 0},     // house 6 Pisces, house 7 Aries: 1 < 12
+                                         {kVirgo, 280, 1}}) {  // house 6 Aquarius, house 7 Pisces
     Place(kSun, c.sun);
     Rising(c.rising);
     const std::vector<Line> lines = Children();
@@ -226,11 +237,11 @@ TEST_F(SiderealRulesTest, TheMarriageCountComesBetweenTheMarriageAgesAndTheFameR
   Place(kSun, 40);
   Place(kRara, 55);
   Rising(kAries);
-  EXPECT_EQ(Children(), (std::vector<Line>{{Chapter::Doc7, "Брак будет в 22 или 27 лет."},
-                                           {Chapter::Doc6, "Hочная слепота."}}));
+  EXPECT_EQ(Children(),
+            (std::vector<Line>{{Chapter::Doc7, "Брак будет в 22 или 27 лет."}, {Chapter::Doc6, "Hочная слепота."}}));
   English();
-  EXPECT_EQ(Children(), (std::vector<Line>{{Chapter::Doc7, "Marryage in 22 or 27."},
-                                           {Chapter::Doc7, "Two marriages."}}));
+  EXPECT_EQ(Children(),
+            (std::vector<Line>{{Chapter::Doc7, "Marryage in 22 or 27."}, {Chapter::Doc7, "Two marriages."}}));
 }
 
 TEST_F(SiderealRulesTest, TheMarriageCountsOwnCases) {

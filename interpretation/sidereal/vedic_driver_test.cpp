@@ -44,9 +44,9 @@ class VedicDriverTest : public ::testing::Test {
   }
 
   void Chart(double ascendant) {
-    const std::vector<std::pair<int, double>> bodies = {{kSun, 5},      {kRara, 100},   {kMercury, 45},
-                                                        {kVenus, 25},   {kMars, 130},   {kJupiter, 250},
-                                                        {kSaturn, 300}, {kRahu, 190},   {kKetu, 10}};
+    const std::vector<std::pair<int, double>> bodies = {{kSun, 5},      {kRara, 100}, {kMercury, 45},
+                                                        {kVenus, 25},   {kMars, 130}, {kJupiter, 250},
+                                                        {kSaturn, 300}, {kRahu, 190}, {kKetu, 10}};
     for (auto [body, longitude] : bodies) {
       s.BodyLongitude[body] = Cell(longitude);
       s.SiderealLongitude[body] = longitude;
@@ -160,9 +160,14 @@ TEST_F(VedicDriverTest, UnsetScoresAndMarksWriteNothingButTheStrengthLines) {
     s.UnfavAspectTotal[body].Clear();
   }
   s.Sex.Clear();
-  EXPECT_EQ(Run(), (std::vector<Line>{{Chapter::Doc5, "Pождениe ребенка в 40 лет."}, VirupaLines()[0],
-                                      VirupaLines()[1], VirupaLines()[2], VirupaLines()[3], VirupaLines()[4],
-                                      VirupaLines()[5], VirupaLines()[6]}));
+  EXPECT_EQ(Run(), (std::vector<Line>{{Chapter::Doc5, "Pождениe ребенка в 40 лет."},
+                                      VirupaLines()[0],
+                                      VirupaLines()[1],
+                                      VirupaLines()[2],
+                                      VirupaLines()[3],
+                                      VirupaLines()[4],
+                                      VirupaLines()[5],
+                                      VirupaLines()[6]}));
 }
 
 TEST_F(VedicDriverTest, AnUnwritableChapterIsShownOnceAndTheOtherLinesAreWritten) {

@@ -32,10 +32,9 @@ constexpr double kTotalWeight = 17.1;
 
 // The distance of the doriphory behind the Sun, [0, 360), held to 9
 // decimals so that a doriphory 0.3 degrees behind is exactly 0.3.
-double SunLead(const ChartState& s) {
-  return Held(LongitudeInCircle(Longitude(s, kSun) - Longitude(s, s.WorkIndex)));
-}
+double SunLead(const ChartState& s) { return Held(LongitudeInCircle(Longitude(s, kSun) - Longitude(s, s.WorkIndex))); }
 
+// clang-format off
 constexpr RuleRow kDriverRules[] = {
     {1, Ru, [](const ChartState& s) {
        return A(s, kMars) < 40 && s.ZoneTally2.Number() > s.ZoneTally1.Number() && A(s, kPluto) < 50 &&
@@ -83,6 +82,7 @@ constexpr RuleRow kDriverRules[] = {
               Unfav(s, kSun) > 9 && A(s, kLilith) > 26;
      }, Doc5, kLowPathText},
 };
+// clang-format on
 static_assert(RulesInOrder(kDriverRules));
 
 struct Notice {
@@ -101,6 +101,7 @@ struct ExactDegree {
   double plus;
   std::optional<double> minus;
 };
+// clang-format off
 constexpr ExactDegree kExactDegrees[] = {
     {kSun, 19, 199},     {kRara, 33, 213},   {kMercury, 165, 345}, {kVenus, 357, 177},
     {kMars, 298, 118},   {kJupiter, 105, 285}, {kSaturn, 200, 20}, {kUranus, 232, 52},
@@ -108,6 +109,7 @@ constexpr ExactDegree kExactDegrees[] = {
     {kKetu, 63, 243},    {kSelena, 44, 224}, {kLilith, 226, 46},  {kProserpina, 64, 244},
     {kJupiter, 244, std::nullopt},
 };
+// clang-format on
 
 struct Change {
   int body;
@@ -116,32 +118,32 @@ struct Change {
 using Changes = std::initializer_list<Change>;
 // CosmicStatus changes by the sign of the Sun and of the Rara.
 const std::array<Changes, kSigns> kSunSignChanges = {{
-    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},   // Aries
-    {{4, 7}, {11, 6}, {5, -7}, {10, -7}},   // Taurus
-    {{3, 7}, {16, 7}, {6, -7}, {9, -6}},    // Gemini
-    {{2, 7}, {7, -7}},                      // Cancer
-    {{1, 7}, {8, -7}},                      // Leo
-    {{3, 7}, {16, 7}, {6, -7}, {9, -6}},    // Virgo
-    {{4, 7}, {11, 6}, {5, -7}, {10, -7}},   // Libra
-    {},                                     // Scorpio
-    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},    // Sagittarius
-    {{7, 7}, {2, -7}},                      // Capricorn
-    {{8, 7}, {1, -7}},                      // Aquarius
-    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},    // Pisces
+    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},  // Aries
+    {{4, 7}, {11, 6}, {5, -7}, {10, -7}},  // Taurus
+    {{3, 7}, {16, 7}, {6, -7}, {9, -6}},   // Gemini
+    {{2, 7}, {7, -7}},                     // Cancer
+    {{1, 7}, {8, -7}},                     // Leo
+    {{3, 7}, {16, 7}, {6, -7}, {9, -6}},   // Virgo
+    {{4, 7}, {11, 6}, {5, -7}, {10, -7}},  // Libra
+    {},                                    // Scorpio
+    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Sagittarius
+    {{7, 7}, {2, -7}},                     // Capricorn
+    {{8, 7}, {1, -7}},                     // Aquarius
+    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Pisces
 }};
 const std::array<Changes, kSigns> kRaraSignChanges = {{
-    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},   // Aries
-    {{5, -7}, {10, -7}, {4, 7}, {16, 6}},   // Taurus
-    {{3, 7}, {6, -7}, {9, -6}},             // Gemini
-    {{1, 7}, {6, -7}},                      // Cancer
-    {{1, 7}, {8, -7}},                      // Leo
-    {{3, 7}, {6, -7}, {9, -7}, {16, 7}},    // Virgo
-    {{4, 7}, {5, -7}, {10, -7}},            // Libra
-    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},   // Scorpio
-    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},    // Sagittarius
-    {{7, 7}, {8, 6}, {2, -7}},              // Capricorn
-    {{8, 7}, {7, 6}, {1, -7}},              // Aquarius
-    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},    // Pisces
+    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},  // Aries
+    {{5, -7}, {10, -7}, {4, 7}, {16, 6}},  // Taurus
+    {{3, 7}, {6, -7}, {9, -6}},            // Gemini
+    {{1, 7}, {6, -7}},                     // Cancer
+    {{1, 7}, {8, -7}},                     // Leo
+    {{3, 7}, {6, -7}, {9, -7}, {16, 7}},   // Virgo
+    {{4, 7}, {5, -7}, {10, -7}},           // Libra
+    {{5, 7}, {10, 7}, {4, -7}, {11, -6}},  // Scorpio
+    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Sagittarius
+    {{7, 7}, {8, 6}, {2, -7}},             // Capricorn
+    {{8, 7}, {7, 6}, {1, -7}},             // Aquarius
+    {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Pisces
 }};
 
 bool In(double l, double from, double below) { return from <= l && l < below; }
@@ -279,12 +281,11 @@ void CosmogramStructure::ReadSignElements() {
 }
 
 void CosmogramStructure::FormComplements() {
-  s_.CrossTallyMutable =
-      Cell(Held(kTotalWeight - s_.CrossTallyCardinal.Number() - s_.CrossTallyFixed.Number()));
+  s_.CrossTallyMutable = Cell(Held(kTotalWeight - s_.CrossTallyCardinal.Number() - s_.CrossTallyFixed.Number()));
   s_.SouthSum = Cell(Held(kTotalWeight - s_.NorthSum.Number()));
   s_.WestSum = Cell(Held(kTotalWeight - s_.EastSum.Number()));
-  s_.ElementTallyWater = Cell(Held(kTotalWeight - s_.ElementTallyFire.Number() - s_.ElementTallyAir.Number() -
-                                   s_.ElementTallyEarth.Number()));
+  s_.ElementTallyWater = Cell(
+      Held(kTotalWeight - s_.ElementTallyFire.Number() - s_.ElementTallyAir.Number() - s_.ElementTallyEarth.Number()));
 }
 
 void CosmogramStructure::ScoreDignityBySign() {
@@ -351,12 +352,14 @@ void CosmogramStructure::AnalyzeElements() {
     void (*rule)(ChartState&, ChapterWriter&);
     std::initializer_list<int> group;
   };
+  // clang-format off
   const Element elements[] = {
       {&s_.ElementTallyFire, 1, kFireDominantHeading, RuleFireDominant, kFireGroup},
       {&s_.ElementTallyEarth, 4, kEarthDominantHeading, RuleEarthDominant, kEarthGroup},
       {&s_.ElementTallyAir, 3, kAirDominantHeading, RuleAirDominant, kAirGroup},
       {&s_.ElementTallyWater, 2, kWaterDominantHeading, RuleWaterDominant, kWaterGroup},
   };
+  // clang-format on
   for (const Element& e : elements) Floored(*e.tally, 0.1);
   auto dominates = [&](const Element& x) {
     for (const Element& y : elements)
@@ -476,8 +479,8 @@ void CosmogramStructure::AnalyzeZones() {
 void CosmogramStructure::AnalyzeQuadrants() {
   const bool russian = Russian(s_);
   ReportLineItems line;
-  line << kQuadrantsLabel << kQuadrant1Label << s_.QuadrantSum1 << kQuadrant2Label << s_.QuadrantSum2
-       << kQuadrant3Label << s_.QuadrantSum3 << kQuadrant4Label << s_.QuadrantSum4;
+  line << kQuadrantsLabel << kQuadrant1Label << s_.QuadrantSum1 << kQuadrant2Label << s_.QuadrantSum2 << kQuadrant3Label
+       << s_.QuadrantSum3 << kQuadrant4Label << s_.QuadrantSum4;
   view_.PrintMain(line.Text());
 
   s_.YangSum = Cell(Held(s_.QuadrantSum1.Number() + s_.QuadrantSum3.Number()));
@@ -500,18 +503,20 @@ void CosmogramStructure::AnalyzeQuadrants() {
     std::initializer_list<int> group;
     void (*rule)(ChartState&, ChapterWriter&);
   };
+  // clang-format off
   const Quadrant quadrants[] = {
       {&s_.QuadrantSum1, kFireGroup, RuleQuadrantChildhood},
       {&s_.QuadrantSum2, kWaterGroup, RuleQuadrantYouth},
       {&s_.QuadrantSum3, kAirGroup, RuleQuadrantMaturity},
       {&s_.QuadrantSum4, kEarthGroup, RuleQuadrantOldAge},
   };
+  // clang-format on
   for (const Quadrant& q : quadrants) Floored(*q.sum, 0.1);
   auto beats = [&](const Quadrant& x, bool weakest) {
     for (const Quadrant& y : quadrants) {
       if (&y == &x) continue;
-      const bool holds = weakest ? Outweighs(y.sum->Number(), x.sum->Number())
-                                 : Outweighs(x.sum->Number(), y.sum->Number());
+      const bool holds =
+          weakest ? Outweighs(y.sum->Number(), x.sum->Number()) : Outweighs(x.sum->Number(), y.sum->Number());
       if (!holds) return false;
     }
     return true;

@@ -49,7 +49,7 @@ class CosmogramStructure {
   void AnalyzeEastWest();
   void AnalyzeCore();
   void RussianHeading(std::string_view text);  // a line to the statistics file, in Russian only
-  void DriverRules(int first, int last);  // the driver's own sentences, rules first..last
+  void DriverRules(int first, int last);       // the driver's own sentences, rules first..last
   std::vector<double> ReadTable(const char* name, int count);
 
   ChartState& s_;

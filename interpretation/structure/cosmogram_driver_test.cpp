@@ -11,6 +11,9 @@
 #include "interpretation/structure/structure_texts.h"
 #include "platform/clock/present_year.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -384,3 +387,4 @@ TEST_F(CosmogramGoldenTest, TwoDriverPassesInOneRunGiveEqualResults) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

@@ -19,8 +19,8 @@
 
 namespace zorvic::testing {
 
-inline const char* const kShippedTables[] = {"datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt",
-                                             "datkos.txt"};
+inline const char* const kShippedTables[] = {"datks.txt",   "datvvl.txt", "ekz.txt",
+                                             "datstih.txt", "datzns.txt", "datkos.txt"};
 
 // Runs the test in a fresh working folder, back in the old one afterwards.
 class InWorkingFolder {
@@ -45,8 +45,8 @@ struct StructureFixture : ChartFixture {
     state.ExpressMode = Cell(int16_t{0});
     const double weights[] = {2, 2, 1.5, 1.5, 1.5, 1.3, 1.3, 1, 1, 1, 0.5, 0.5, 0.5, 0.5, 0.5, 0.5};
     for (int body = 1; body <= 16; ++body) state.TallyWeight[body] = Cell(weights[body - 1]);
-    const char* names[] = {"Солнце", "Рара",   "Меркурий", "Венера", "Марс",   "Юпитер", "Сатурн",  "Уран",
-                           "Нептун", "Плутон", "Хирон",    "Раху",   "Кету",   "Селена", "Лилит",   "Прозерпина"};
+    const char* names[] = {"Солнце", "Рара",   "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран",
+                           "Нептун", "Плутон", "Хирон",    "Раху",   "Кету", "Селена", "Лилит",  "Прозерпина"};
     for (int body = 1; body <= 16; ++body) state.BodyName[body] = names[body - 1];
   }
 

@@ -4,6 +4,9 @@
 #include "interpretation/structure/structure_scores.h"
 #include "interpretation/structure/structure_texts.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic::structure {
 
 using namespace rule_notation;
@@ -385,3 +388,4 @@ std::span<const RuleRow> SignConcentrationRules() { return kSignConcentration; }
 std::span<const RuleRow> SignConcentrationLargeRules() { return kSignConcentrationLarge; }
 
 }  // namespace zorvic::structure
+// clang-format on

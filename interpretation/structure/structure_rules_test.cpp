@@ -5,9 +5,9 @@
 #include <array>
 #include <functional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <utility>
-#include <string>
 #include <vector>
 
 #include "interpretation/common/rule_call.h"
@@ -15,6 +15,9 @@
 #include "interpretation/structure/structure_fixture.h"
 #include "interpretation/structure/structure_scores.h"
 #include "interpretation/structure/structure_texts.h"
+
+// Tables laid out by hand.
+// clang-format off
 
 namespace zorvic {
 namespace {
@@ -927,3 +930,4 @@ TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

@@ -17,7 +17,8 @@ inline constexpr std::initializer_list<int> kWaterGroup = {kRara, kNeptune, kPlu
 inline constexpr std::initializer_list<int> kAirGroup = {kMercury, kUranus, kChiron};
 inline constexpr std::initializer_list<int> kEarthGroup = {kVenus, kSaturn, kProserpina};
 inline constexpr std::initializer_list<int> kYangBodies = {kSun, kMars, kJupiter};
-inline constexpr std::initializer_list<int> kYinBodies = {kRara, kVenus, kSaturn, kNeptune, kProserpina};  // Pluto takes half
+inline constexpr std::initializer_list<int> kYinBodies = {kRara, kVenus, kSaturn, kNeptune,
+                                                          kProserpina};  // Pluto takes half
 inline constexpr std::initializer_list<int> kNeutralBodies = {kMercury, kUranus, kChiron};
 
 inline void AddTo(Cell& cell, double change) { cell = Cell(cell.Number() + change); }

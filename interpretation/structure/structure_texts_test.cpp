@@ -16,10 +16,11 @@ namespace {
 using Table = std::span<const RuleRow>;
 std::vector<Table> StructureTables() {
   using namespace structure;
-  return {CosmogramDriverRules(),   FireDominantRules(),     WaterDominantRules(),     AirDominantRules(),
-          EarthDominantRules(),     FixedCrossRules(),       MutableCrossRules(),      EasternHemisphereRules(),
-          SouthernHemisphereRules(), NorthernHemisphereRules(), QuadrantChildhoodRules(), QuadrantYouthRules(),
-          QuadrantMaturityRules(),  QuadrantOldAgeRules(),   SignConcentrationRules(), SignConcentrationLargeRules()};
+  return {
+      CosmogramDriverRules(),    FireDominantRules(),       WaterDominantRules(),     AirDominantRules(),
+      EarthDominantRules(),      FixedCrossRules(),         MutableCrossRules(),      EasternHemisphereRules(),
+      SouthernHemisphereRules(), NorthernHemisphereRules(), QuadrantChildhoodRules(), QuadrantYouthRules(),
+      QuadrantMaturityRules(),   QuadrantOldAgeRules(),     SignConcentrationRules(), SignConcentrationLargeRules()};
 }
 
 // Every text the cosmogram driver and the structure rules write.

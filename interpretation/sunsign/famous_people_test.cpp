@@ -28,6 +28,7 @@ struct FamousLine {
   std::vector<Birth> people;
 };
 
+// clang-format off
 const FamousLine kLines[] = {
     {1, 18, {{"Рене Декарт", 31, 3, 1596}, {"Ганс Христиан Андерсен", 2, 4, 1805}, {"Николай Гоголь", 1, 4, 1809},
              {"Эмиль Золя", 2, 4, 1840}, {"Винсент Ван Гог", 30, 3, 1853}, {"Сергей Рахманинов", 1, 4, 1873}}},
@@ -58,6 +59,7 @@ const FamousLine kLines[] = {
     {12, 20, {{"Антонио Вивальди", 4, 3, 1678}, {"Виктор Гюго", 26, 2, 1802}, {"Огюст Ренуар", 25, 2, 1841},
               {"Морис Равель", 7, 3, 1875}, {"Альберт Эйнштейн", 14, 3, 1879}, {"Юрий Гагарин", 9, 3, 1934}}},
 };
+// clang-format on
 
 // The names of a list line: "Name, Name, Name." after an optional heading word.
 std::vector<std::string> NamesOf(std::string line) {

@@ -24,7 +24,7 @@ using testing::ChartFixture;
 using testing::SatisfyRule;
 
 const char* const kSigns[] = {"",      "aries",   "taurus",      "gemini",    "cancer",   "leo",   "virgo",
-                             "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
+                              "libra", "scorpio", "sagittarius", "capricorn", "aquarius", "pisces"};
 
 std::string FileBytes(const fs::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,10 +83,11 @@ TEST(SunSignChapterTest, AChapterFileThatCannotBeWrittenIsNamedOnceAndTheOthersA
 
 struct GateCase {
   int sign;
-  std::set<int> express;  // rules that may be written in an express report
+  std::set<int> express;       // rules that may be written in an express report
   std::set<int> male, female;  // rules for a man, for a woman
 };
 
+// clang-format off
 const GateCase kGateCases[] = {
     {1, {4, 5, 6, 7, 8, 9, 10, 11, 12, 15, 16, 17, 18, 19, 20}, {}, {}},
     {2, {13}, {}, {}},
@@ -101,6 +102,7 @@ const GateCase kGateCases[] = {
     {11, {9, 10, 11, 12, 13, 14, 15, 16, 17}, {}, {}},
     {12, {9, 10, 11, 12, 13}, {11}, {}},
 };
+// clang-format on
 
 TEST(SunSignChapterTest, EachRuleIsWrittenExactlyWhenItsGatesAdmitTheReportAndSex) {
   for (const GateCase& c : kGateCases) {
@@ -121,7 +123,8 @@ TEST(SunSignChapterTest, EachRuleIsWrittenExactlyWhenItsGatesAdmitTheReportAndSe
           RecordedChapters chapters;
           SunSignChapter(f.state, chapters).InterpretSunSign();
           bool written = false;
-          for (const auto& line : chapters.lines) written = written || (line.chapter == row.chapter && line.text == row.text);
+          for (const auto& line : chapters.lines)
+            written = written || (line.chapter == row.chapter && line.text == row.text);
           const bool sex_ok = c.male.count(rule) ? sex == 1 : c.female.count(rule) ? sex == 2 : true;
           const bool report_ok = express == 0 || c.express.count(rule) > 0;
           EXPECT_EQ(written, sex_ok && report_ok) << "express " << express << " sex " << sex;

@@ -20,38 +20,53 @@ using enum Chapter;
 constexpr std::string_view kAriesHeading = "        СОЛНЦЕ в ОВНЕ";
 constexpr std::string_view kTaurusHeading = "        СОЛНЦЕ в ТЕЛЬЦЕ";
 constexpr std::string_view kAriesOpening = "Солнце в Вашем гороскопе находится в знаке Овна.";
-constexpr std::string_view kAries1 = "Вы инициативны ( не любитe рассуждать, сразу включаeтeсь в действие и обычно берeте на себя роль лидера ), но прямолинейны, а подчас самоуверенны и агрессивны.";
-constexpr std::string_view kTaurus1 = "Самоуверенность до упрямства, но и доброта, человек влечений, верен, медлителен, удобен, любит порядок, есть чувство долга.";
+constexpr std::string_view kAries1 =
+    "Вы инициативны ( не любитe рассуждать, сразу включаeтeсь в действие и обычно берeте на себя роль лидера ), но прямолинейны, а подчас самоуверенны и агрессивны.";
+constexpr std::string_view kTaurus1 =
+    "Самоуверенность до упрямства, но и доброта, человек влечений, верен, медлителен, удобен, любит порядок, есть чувство долга.";
 constexpr std::string_view kTaurusOpening = " Солнце в Вашем гороскопе находится в знаке Тельца.";
 constexpr std::string_view kTaurus8 = "Ярко выражена консервативность;";
 constexpr std::string_view kTaurus9 = " поэтому с трудом идётe на реформы.";
 constexpr std::string_view kLeoOpening = "Солнце в Вашем гороскопе  находится в знаке Льва.";
 constexpr std::string_view kLeo1 = "Вы наделены жизненной и творческой силой, великодушием, щедростью, любвеобильны.";
-constexpr std::string_view kLeo2 = "Для Вас очень важно представление о чести, благородстве в борьбе, чувство ответственности, стремление пользоваться авторитетом и оправдывать доверие.Эти качества сочетаются с честолюбием и порой властностью.";
+constexpr std::string_view kLeo2 =
+    "Для Вас очень важно представление о чести, благородстве в борьбе, чувство ответственности, стремление пользоваться авторитетом и оправдывать доверие.Эти качества сочетаются с честолюбием и порой властностью.";
 constexpr std::string_view kLeo3 = "Вы доверчивы.";
 constexpr std::string_view kLeo17 = "Глубоко наслаждается романами с противоположным полом. Горячий любовник.";
 constexpr std::string_view kLeo18 = "Bозможны трудные роды.";
 constexpr std::string_view kLeo21 = "У партнера (партнерши) обязательно должна быть красивая внешность.";
-constexpr std::string_view kLeo25 = "У Вас благородное, романтичное сердце и любовь к драматическому, яркому, экстравагантному.";
-constexpr std::string_view kLeo26 = "Вы полностью согласны с тем, что мир - это сцена, и тайно (а может быть, и не так уж тайно)Вам хотелось быть выдающимся актером, главным действующим лицом пьесы.";
-constexpr std::string_view kVirgo5 = "Жена обычно активнее и может стать главой семьи, берет на себя ответственность за дом и членов семьи.";
+constexpr std::string_view kLeo25 =
+    "У Вас благородное, романтичное сердце и любовь к драматическому, яркому, экстравагантному.";
+constexpr std::string_view kLeo26 =
+    "Вы полностью согласны с тем, что мир - это сцена, и тайно (а может быть, и не так уж тайно)Вам хотелось быть выдающимся актером, главным действующим лицом пьесы.";
+constexpr std::string_view kVirgo5 =
+    "Жена обычно активнее и может стать главой семьи, берет на себя ответственность за дом и членов семьи.";
 constexpr std::string_view kLibra5 = "Брак и сотрудничество, а также общественные контакты очень важны.";
 constexpr std::string_view kLibra6 = "Вы любите выбирать юридические профессии.";
-constexpr std::string_view kLibra12 = "При обилии чувств Вы не позволяете страстям одержать верх, стараетесь сохранить равновесие. При всей своей чувствительности следите за культурой ее проявления, для Вас очень важна форма отношений.";
+constexpr std::string_view kLibra12 =
+    "При обилии чувств Вы не позволяете страстям одержать верх, стараетесь сохранить равновесие. При всей своей чувствительности следите за культурой ее проявления, для Вас очень важна форма отношений.";
 constexpr std::string_view kLibra13 = "Страстность незнакома.";
-constexpr std::string_view kSag5 = "Вы Любите проникать в новые сферы знаний, путешествовать, обладаете абстрактным мышлением.";
-constexpr std::string_view kSag7 = "Вам свойственен идеализм. Внешне очень предупредительны, приветливы, любите покровительствовать.";
-constexpr std::string_view kSag8 = "Умеют слушать, любят идти навстречу желаниям других людей, любят и умеют воспитывать, служат примером.Любят давать советы.";
+constexpr std::string_view kSag5 =
+    "Вы Любите проникать в новые сферы знаний, путешествовать, обладаете абстрактным мышлением.";
+constexpr std::string_view kSag7 =
+    "Вам свойственен идеализм. Внешне очень предупредительны, приветливы, любите покровительствовать.";
+constexpr std::string_view kSag8 =
+    "Умеют слушать, любят идти навстречу желаниям других людей, любят и умеют воспитывать, служат примером.Любят давать советы.";
 constexpr std::string_view kSag12 = "Если какое-то дело им интересно и кажется важным, могут работать и бесплатно.";
-constexpr std::string_view kSag29 = "Любовь горяча, но сдержанна. Пока найдут себе партнера, долго выбирают, колеблются, испытывают массу приключений, но выбрав, высоко несут знамя союза.";
-constexpr std::string_view kSag30 = "Если же встретят нового партнера, сразу же признаются, так как не могут долго обманывать. Партнера не хотят делить ни с кем, стараются вместе работать, путешествовать, спорить.";
+constexpr std::string_view kSag29 =
+    "Любовь горяча, но сдержанна. Пока найдут себе партнера, долго выбирают, колеблются, испытывают массу приключений, но выбрав, высоко несут знамя союза.";
+constexpr std::string_view kSag30 =
+    "Если же встретят нового партнера, сразу же признаются, так как не могут долго обманывать. Партнера не хотят делить ни с кем, стараются вместе работать, путешествовать, спорить.";
 constexpr std::string_view kSagOpening = "Солнце в Bашем гороскопе находится в знаке Стрельца.";
-constexpr std::string_view kCapricorn14 = "В детстве болеете, но справившись с болезнями, можете надеяться на долгую жизнь.";
+constexpr std::string_view kCapricorn14 =
+    "В детстве болеете, но справившись с болезнями, можете надеяться на долгую жизнь.";
 constexpr std::string_view kAquarius15 = "У детей  неожиданно проявится талант, сыновья  принесут радость.";
 constexpr std::string_view kAquarius16 = "Хорошее материальное положение, долгожитель.";
-constexpr std::string_view kPisces4 = "Старается делать то, что надо, но воля не очень сильна, очень зависит от обстоятельств.";
+constexpr std::string_view kPisces4 =
+    "Старается делать то, что надо, но воля не очень сильна, очень зависит от обстоятельств.";
 constexpr std::string_view kPiscesOpening = "Солнце в Bашем гороскопе находится в знаке Рыб.";
-constexpr std::string_view kScorpio10 = "Творчество может перейти границы разумного ( с точки зрения среднего человека, порой желание выразить свою натуру балансирует на грани самоуничтожения.";
+constexpr std::string_view kScorpio10 =
+    "Творчество может перейти границы разумного ( с точки зрения среднего человека, порой желание выразить свою натуру балансирует на грани самоуничтожения.";
 
 struct SunSignFixture : ::testing::Test, testing::ChartFixture {
   SunSignFixture() { FillConstantTables(state); }
@@ -75,11 +90,13 @@ TEST_F(SunSignFixture, TheSunsSignPicksTheBlock) {
     double longitude;
     int sign;
     std::string_view heading;
+    // clang-format off
   } cases[] = {
       {"0", true, 0, 1, kAriesHeading},         {"29.999", true, 29.999, 1, kAriesHeading},
       {"30", true, 30, 2, kTaurusHeading},      {"360 is 0", true, 360, 1, kAriesHeading},
       {"never set", false, 0, 1, kAriesHeading},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     state.BodyLongitude[1] = c.set ? Cell(c.longitude) : Cell();
@@ -203,7 +220,6 @@ TEST_F(SunSignFixture, LeoCuspFiveInScorpioMakesRuleSeventeenWeighPluto) {
   state.HouseCusp[5] = 215;
   EXPECT_EQ(Run(Doc5), Lines{std::string(kLeo17)});
   EXPECT_EQ(state.WorkRuler2, 10);
-
 }
 
 TEST_F(SunSignFixture, LeoRuleEighteenWeighsThePlutoOfCuspFiveForAWoman) {
@@ -409,7 +425,7 @@ TEST_F(SunSignFixture, PiscesComparesItsAspectSumsAsRealsCountedAfreshEachRun) {
   state.UnfavCommonAspects[3] = Cell(5.3);
   state.UnfavCommonAspects[4] = Cell(5.3);
   const std::string opening(kPiscesOpening);
-  EXPECT_EQ(Run(Doc1), Lines{opening});  // equal sums: strict
+  EXPECT_EQ(Run(Doc1), Lines{opening});     // equal sums: strict
   state.UnfavCommonAspects[4] = Cell(5.6);  // 10.9 against 10.6: both round to 11
   for (int run = 0; run < 2; ++run) {
     SCOPED_TRACE(run);

@@ -2,6 +2,9 @@
 
 #include "interpretation/sunsign/sun_sign_steps.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 // Each sign's rows in the order its block runs them: A1 the heading, B the
 // lucky list, C1 the opening, R the rules (R16s and the like: steps between
 // rules); D the lines of a list that go on after the opening.
@@ -2636,3 +2639,4 @@ std::span<const RuleRow> SunSignRows(int sign) {
 }
 
 }  // namespace zorvic
+// clang-format on

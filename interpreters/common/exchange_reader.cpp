@@ -1,8 +1,8 @@
 #include "interpreters/common/exchange_reader.h"
 
-#include "platform/textfile/cp1251.h"
 #include "core/exchange/exchange_file_names.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic {
@@ -21,6 +21,7 @@ struct ExchangeFile {
 };
 
 // In the order the programs read them; "www.txt" is read by none.
+// clang-format off
 constexpr ExchangeFile kFilesRead[] = {
     {kBodyLongitudeFile, 1, 17, Element<&InterpreterState::HelperLongitude>},
     {kAfeticStatusFile, 1, 16, Element<&InterpreterState::HelperAfetic>},
@@ -40,7 +41,9 @@ constexpr ExchangeFile kFilesRead[] = {
     {kMaAspectCountFile, 1, 16, Element<&InterpreterState::HelperAspectCountMa>},
     {kMiAspectCountFile, 1, 16, Element<&InterpreterState::HelperAspectCountMi>},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::pair<int, ExchangeValue InterpreterState::*> kSessionScalars[] = {
     {19, &InterpreterState::HelperAnaretaBody},    {20, &InterpreterState::HelperMutableTally},
     {21, &InterpreterState::HelperDominantBody},   {22, &InterpreterState::HelperExpressMode},
@@ -52,6 +55,7 @@ constexpr std::pair<int, ExchangeValue InterpreterState::*> kSessionScalars[] = 
     {35, &InterpreterState::HelperSessionValue35}, {36, &InterpreterState::HelperBirthYear},
     {37, &InterpreterState::HelperAyanamsa},
 };
+// clang-format on
 
 // The lines of a file: CR LF ends a line (a bare LF is taken too); the end
 // of the last line needs no line end.

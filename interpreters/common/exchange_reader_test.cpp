@@ -7,10 +7,10 @@
 #include <string>
 
 #include "core/chart/testing/chart_fixture.h"
-#include "platform/textfile/cp1251.h"
 #include "core/exchange/exchange_file_names.h"
 #include "core/exchange/exchange_file_writer.h"
 #include "core/exchange/testing/exchange_fixture.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
 
 namespace zorvic {
@@ -78,6 +78,7 @@ TEST(ExchangeReadBack, EveryFileGivesTheInterpreterTheStateThatWasWritten) {
   EXPECT_FALSE(read.HelperBodyMarks[1] == "DOB");
   EXPECT_TRUE(read.HelperBodyMarks[2] == "POR");
 
+  // clang-format off
   const std::pair<int, Cell> session[] = {
       {18, Cell()},
       {19, s.AnaretaBody},
@@ -103,6 +104,7 @@ TEST(ExchangeReadBack, EveryFileGivesTheInterpreterTheStateThatWasWritten) {
       {39, s.ChartTenseTotal},
       {40, Cell()},
   };
+  // clang-format on
   for (const auto& [record, value] : session) {
     SCOPED_TRACE(record);
     ExpectCarried(value, read.HelperSessionValues[record]);
@@ -110,6 +112,7 @@ TEST(ExchangeReadBack, EveryFileGivesTheInterpreterTheStateThatWasWritten) {
   EXPECT_TRUE(read.HelperSessionValues[17].IsNothing());
   EXPECT_TRUE(read.HelperSessionValues[41].IsNothing());
 
+  // clang-format off
   const std::pair<const ExchangeValue&, int> scalars[] = {
       {read.HelperAnaretaBody, 19},    {read.HelperMutableTally, 20},  {read.HelperDominantBody, 21},
       {read.HelperExpressMode, 22},    {read.HelperEarthTally, 23},    {read.HelperFireTally, 24},
@@ -118,6 +121,7 @@ TEST(ExchangeReadBack, EveryFileGivesTheInterpreterTheStateThatWasWritten) {
       {read.HelperSessionValue33, 33}, {read.HelperBirthDay, 34},      {read.HelperSessionValue35, 35},
       {read.HelperBirthYear, 36},      {read.HelperAyanamsa, 37},
   };
+  // clang-format on
   for (const auto& [scalar, record] : scalars) {
     SCOPED_TRACE(record);
     ExpectCarried(read.HelperSessionValues[record], scalar);
@@ -148,6 +152,7 @@ TEST(ExchangeRecord, LineFormsGiveNumbersExactTextsOrNothing) {
     std::string line;
     Cell::Kind kind;
     std::string text;  // the text, or the number in plain form
+    // clang-format off
   } cases[] = {
       {"", Cell::Kind::Nothing, ""},
       {"\"\"", Cell::Kind::Text, ""},
@@ -160,6 +165,7 @@ TEST(ExchangeRecord, LineFormsGiveNumbersExactTextsOrNothing) {
       {"-.5", Cell::Kind::Double, "-0.5"},
       {"0", Cell::Kind::Double, "0"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.line);
     const std::optional<ExchangeValue> value = ReadExchangeRecord(c.line);
@@ -201,8 +207,7 @@ TEST_F(DamagedExchangeSet, BareLineFeedsAndExtraLinesAreRead) {
 TEST_F(DamagedExchangeSet, MissingShortAndUnreadableFilesAreEachNamedAndTheRestIsRead) {
   fs::remove(folder.path() / kKindnessMarkFile);
   Put(kHouseCuspFile, "10\r\n20\r\n");
-  Put(kCosmicStatusFile,
-      "1\r\n2\r\nseven\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n");
+  Put(kCosmicStatusFile, "1\r\n2\r\nseven\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11\r\n12\r\n13\r\n14\r\n15\r\n16\r\n");
   const ExchangeLoad load = LoadInterpreterState(read, folder.path());
   ASSERT_EQ(load.problems.size(), 3u);
   EXPECT_NE(load.problems[0].find("kosm.txt\" line 3"), std::string::npos) << load.problems[0];

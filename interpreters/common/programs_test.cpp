@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 const struct Program {
   const char* name;
   bool joins;
-} kPrograms[] = {{"moon", false},  {"telkin", true}, {"maskar", false}, {"sarnik", false},  {"nelvor", false},
+} kPrograms[] = {{"moon", false},  {"telkin", true},  {"maskar", false}, {"sarnik", false}, {"nelvor", false},
                  {"varmo", false}, {"dorsel", false}, {"kentrel", true}, {"opvik", true}};
 
 // Starts the program in the working folder, without arguments, and waits
@@ -66,7 +66,8 @@ TEST_F(InterpreterProgramsTest, WithoutExchangeFilesEachEndsWithNoChartAndWrites
   for (const Program& program : kPrograms) {
     SCOPED_TRACE(program.name);
     testing::WorkingFolder folder;
-    const testing::ProgramRun run = testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
+    const testing::ProgramRun run =
+        testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.signal, 0);
     EXPECT_EQ(run.status, 2);
@@ -86,7 +87,8 @@ TEST_F(InterpreterProgramsTest, ADamagedRecordIsSaidAndTheRunGoesOnButDoesNotEnd
     std::vector<std::string> cosmic(16, "1");
     cosmic[2] = "seven";
     ASSERT_TRUE(RewriteLines(folder / "kosm.txt", cosmic).ok());
-    const testing::ProgramRun run = testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
+    const testing::ProgramRun run =
+        testing::RunProgram(std::string(std::getenv("ZORVIC_BIN_DIR")) + "/" + program.name);
     ASSERT_TRUE(run.ended);
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(std::count(run.said.begin(), run.said.end(), '\n'), 1) << run.said;

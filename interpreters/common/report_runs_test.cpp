@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "interpreters/common/interpreter_report.h"
-#include "platform/textfile/cp1251.h"
 #include "platform/process/testing/forked_child.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
 

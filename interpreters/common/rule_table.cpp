@@ -66,6 +66,7 @@ std::vector<std::u32string> Words(const std::u32string& line) {
 }
 
 const std::set<std::u32string>& SecondPersonSingular() {
+  // clang-format off
   static const std::set<std::u32string> words = {
       U"ты",    U"тебя",   U"тебе",   U"тобой",  U"тобою",  U"твой",  U"твоя",  U"твоё",   U"твое",   U"твои",
       U"твоего", U"твоей", U"твоему", U"твоим", U"твоими", U"твоих", U"твою",  U"твоём",  U"твоем"};
@@ -240,6 +241,7 @@ std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> p
   struct Seen {
     std::string where;
   };
+  // clang-format on
   std::map<std::u32string, std::vector<Seen>> keys;
   for (const ProgramRules* rules : programs) {
     for (const RuleTable& table : rules->tables) {
@@ -255,8 +257,8 @@ std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> p
   }
   for (const auto& [key, seen] : keys) {
     if (seen.size() < 2) continue;
-    const bool any_worded = std::any_of(seen.begin(), seen.end(),
-                                        [](const Seen& s) { return !s.where.starts_with("quoted line"); });
+    const bool any_worded =
+        std::any_of(seen.begin(), seen.end(), [](const Seen& s) { return !s.where.starts_with("quoted line"); });
     if (!any_worded) continue;
     std::string names;
     for (const Seen& s : seen) names += (names.empty() ? "" : ", ") + s.where;

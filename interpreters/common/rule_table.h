@@ -90,15 +90,15 @@ SoundRules CompileAndSay(const ProgramRules& rules);
 
 // Tests, in order, the rows of the table whose partner is `partner`; each
 // that holds appends its line to its file. The number of lines written.
-int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state,
-              std::span<const double> work, InterpreterReport& report);
+int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
+              InterpreterReport& report);
 
 // The sign programs' block of `body` for `longitude`: the table
 // "<body> <sign>" (Aries .. Pisces) run for partner SignBlock(longitude).
 // A longitude that chooses no block, or a sign without a table, writes
 // nothing.
-void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude,
-                    const InterpreterState& state, InterpreterReport& report);
+void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude, const InterpreterState& state,
+                    InterpreterReport& report);
 
 // The faults of worded lines across programs: empty, no Cyrillic letter, a
 // Latin letter, a placeholder or a character with no cp1251 code, fewer than

@@ -11,6 +11,9 @@
 #include "interpreters/common/testing/exchange_set.h"
 #include "platform/textfile/cp1251.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -205,3 +208,4 @@ TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

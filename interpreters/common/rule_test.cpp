@@ -31,6 +31,7 @@ struct ArrayName {
   const ExchangeValue& (*element)(const InterpreterState&, double index);
 };
 
+// clang-format off
 constexpr ArrayName kArrays[] = {
     {"L", Type::Number, ElementOf<&InterpreterState::HelperLongitude>},
     {"AF", Type::Number, ElementOf<&InterpreterState::HelperAfetic>},
@@ -47,7 +48,9 @@ constexpr ArrayName kArrays[] = {
     {"HS", Type::Number, ElementOf<&InterpreterState::HelperHouseStart>},
     {"RUL", Type::Number, ElementOf<&InterpreterState::HelperCuspSignRuler>},
 };
+// clang-format on
 
+// clang-format off
 constexpr std::pair<std::string_view, ExchangeValue InterpreterState::*> kScalars[] = {
     {"EX", &InterpreterState::HelperExpressMode},     {"DOM", &InterpreterState::HelperDominantBody},
     {"ANA", &InterpreterState::HelperAnaretaBody},    {"ALC", &InterpreterState::HelperAlcocodenBody},
@@ -58,14 +61,38 @@ constexpr std::pair<std::string_view, ExchangeValue InterpreterState::*> kScalar
     {"DAY", &InterpreterState::HelperBirthDay},       {"UTH", &InterpreterState::HelperUtHour},
     {"AYA", &InterpreterState::HelperAyanamsa},
 };
+// clang-format on
 
 enum class Op {
-  kTrue, kNumber, kText, kElement, kScalar, kWork, kRow,
-  kAbs, kSgn, kArc, kDiff, kInHouse,
-  kAdd, kSub, kMul, kDiv, kNeg,
-  kLess, kGreater, kEqual, kUnequal, kLessOrEqual, kGreaterOrEqual,
-  kTextEqual, kTextUnequal, kIsOneOf,
-  kAnd, kOr, kNot,
+  kTrue,
+  kNumber,
+  kText,
+  kElement,
+  kScalar,
+  kWork,
+  kRow,
+  kAbs,
+  kSgn,
+  kArc,
+  kDiff,
+  kInHouse,
+  kAdd,
+  kSub,
+  kMul,
+  kDiv,
+  kNeg,
+  kLess,
+  kGreater,
+  kEqual,
+  kUnequal,
+  kLessOrEqual,
+  kGreaterOrEqual,
+  kTextEqual,
+  kTextUnequal,
+  kIsOneOf,
+  kAnd,
+  kOr,
+  kNot,
 };
 
 }  // namespace
@@ -97,7 +124,8 @@ bool Tokenize(std::string_view s, std::vector<Token>& tokens, std::string& error
     const unsigned char c = static_cast<unsigned char>(s[i]);
     if (std::isspace(c)) {
       ++i;
-    } else if (std::isdigit(c) || (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
+    } else if (std::isdigit(c) ||
+               (c == '.' && i + 1 < s.size() && std::isdigit(static_cast<unsigned char>(s[i + 1])))) {
       size_t j = i;
       while (j < s.size() && (std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) ++j;
       const std::string digits(s.substr(i, j - i));
@@ -168,9 +196,7 @@ class Parser {
     Type type = Type::Truth;
   };
 
-  const Token& Peek(size_t ahead = 0) const {
-    return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)];
-  }
+  const Token& Peek(size_t ahead = 0) const { return tokens_[std::min(pos_ + ahead, tokens_.size() - 1)]; }
   bool IsAt(size_t ahead, std::string_view symbol) const {
     return Peek(ahead).kind == Token::kSymbol && Peek(ahead).text == symbol;
   }
@@ -219,8 +245,10 @@ class Parser {
   Typed Or() {
     Typed left = And();
     while (error.empty()) {
-      if (Is(",") && IsWordAt(1, "or")) pos_ += 2;
-      else if (!TakeWord("or")) break;
+      if (Is(",") && IsWordAt(1, "or"))
+        pos_ += 2;
+      else if (!TakeWord("or"))
+        break;
       left = Join(Op::kOr, left, And(), Type::Truth, Type::Truth);
     }
     return left;
@@ -228,8 +256,10 @@ class Parser {
   Typed And() {
     Typed left = Not();
     while (error.empty()) {
-      if (Is(",") && IsWordAt(1, "and")) pos_ += 2;
-      else if (!TakeWord("and")) break;
+      if (Is(",") && IsWordAt(1, "and"))
+        pos_ += 2;
+      else if (!TakeWord("and"))
+        break;
       left = Join(Op::kAnd, left, Not(), Type::Truth, Type::Truth);
     }
     return left;
@@ -268,8 +298,8 @@ class Parser {
     Typed left = Sum();
     if (!error.empty()) return {};
     static const std::map<std::string, Op, std::less<>> kCompare = {
-        {"<", Op::kLess}, {">", Op::kGreater}, {"=", Op::kEqual}, {"<>", Op::kUnequal},
-        {"<=", Op::kLessOrEqual}, {">=", Op::kGreaterOrEqual}};
+        {"<", Op::kLess},     {">", Op::kGreater},      {"=", Op::kEqual},
+        {"<>", Op::kUnequal}, {"<=", Op::kLessOrEqual}, {">=", Op::kGreaterOrEqual}};
     if (Peek().kind == Token::kSymbol && kCompare.count(Peek().text)) {
       const std::string symbol = Peek().text;
       ++pos_;
@@ -421,9 +451,11 @@ class Parser {
       n.scalar = scalar;
       return {Add(std::move(n)), Type::Number};
     }
-    static const std::map<std::string, std::pair<Op, int>, std::less<>> kTerms = {
-        {"ABS", {Op::kAbs, 1}}, {"SGN", {Op::kSgn, 1}}, {"ARC", {Op::kArc, 2}},
-        {"DIFF", {Op::kDiff, 2}}, {"INHOUSE", {Op::kInHouse, 2}}};
+    static const std::map<std::string, std::pair<Op, int>, std::less<>> kTerms = {{"ABS", {Op::kAbs, 1}},
+                                                                                  {"SGN", {Op::kSgn, 1}},
+                                                                                  {"ARC", {Op::kArc, 2}},
+                                                                                  {"DIFF", {Op::kDiff, 2}},
+                                                                                  {"INHOUSE", {Op::kInHouse, 2}}};
     if (const auto term = kTerms.find(word); term != kTerms.end()) {
       Node n{term->second.first};
       if (!Arguments(n, term->second.second)) return {};

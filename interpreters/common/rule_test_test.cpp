@@ -36,15 +36,15 @@ void ExpectCases(const InterpreterState& state, std::initializer_list<Case> case
 
 TEST(RuleTest, EmptyValuesCountAsZeroAndAsTheEmptyText) {
   ExpectCases(SparseChart({}), {
-                             {"AF(2) < 10", true},
-                             {"AF(2) > 0", false},
-                             {"AF(2) = 0 and EX = 0", true},
-                             {"W(2) = \"POR\"", false},
-                             {"W(2) = \"DOB\" or W(2) = \"POR\"", false},
-                             {"W(2) = \"\"", true},
-                             {"W1(4) <> \"PAG\"", true},
-                             {"KO(0) = 0 and L(20) = 0", true},  // element 0 and beyond the records
-                         });
+                                   {"AF(2) < 10", true},
+                                   {"AF(2) > 0", false},
+                                   {"AF(2) = 0 and EX = 0", true},
+                                   {"W(2) = \"POR\"", false},
+                                   {"W(2) = \"DOB\" or W(2) = \"POR\"", false},
+                                   {"W(2) = \"\"", true},
+                                   {"W1(4) <> \"PAG\"", true},
+                                   {"KO(0) = 0 and L(20) = 0", true},  // element 0 and beyond the records
+                               });
 }
 
 TEST(RuleTest, TextsAreComparedExactly) {
@@ -82,20 +82,21 @@ TEST(SignBlock, OnlySignsOneToTwelveChooseABlock) {
   const struct {
     double longitude;
     int block;
-  } cases[] = {{0, 1},  {29.99, 1}, {30, 2},   {359.99, 12}, {360, 0},
-               {-0.5, 0}, {-30, 0}, {1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
+  } cases[] = {{0, 1},       {29.99, 1}, {30, 2},
+               {359.99, 12}, {360, 0},   {-0.5, 0},
+               {-30, 0},     {1e300, 0}, {std::numeric_limits<double>::quiet_NaN(), 0}};
   for (const auto& c : cases) EXPECT_EQ(SignBlock(c.longitude), c.block) << c.longitude;
 }
 
 TEST(RuleTest, ArithmeticIsInDoubles) {
   ExpectCases(SparseChart({{"HH(6)", 9}, {"HP(6)", 9}}), {
-                                                       {"17/60 > 0.28 and 17/60 < 0.29", true},
-                                                       {"d > 17/60", true, {0.2834}},
-                                                       {"d > 17/60", false, {0.2833}},
-                                                       {"HH(6) + HP(6) > 17", true},
-                                                       {"HH(6) - HP(6) * 2 = -9", true},
-                                                       {"-HH(6) < -8.5", true},
-                                                   });
+                                                             {"17/60 > 0.28 and 17/60 < 0.29", true},
+                                                             {"d > 17/60", true, {0.2834}},
+                                                             {"d > 17/60", false, {0.2833}},
+                                                             {"HH(6) + HP(6) > 17", true},
+                                                             {"HH(6) - HP(6) * 2 = -9", true},
+                                                             {"-HH(6) < -8.5", true},
+                                                         });
 }
 
 TEST(RuleTest, SeparationsAndHousesOnTheCircle) {
@@ -134,6 +135,7 @@ TEST(RuleTest, RowsSubTestsAndTheJoinsOfTheTables) {
   const struct {
     const char* test;
     bool holds;
+    // clang-format off
   } cases[] = {
       {"as row 1", true},
       {"as row 2", false},
@@ -148,6 +150,7 @@ TEST(RuleTest, RowsSubTestsAndTheJoinsOfTheTables) {
       {"(none)", true},
       {"none (always)", true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     std::string error;
     const std::optional<RuleTest> test = RuleTest::Parse(c.test, kNames, &error);

@@ -32,7 +32,7 @@ enum class ReportJoinAtEnd { kNo, kYes };
 inline constexpr ReportJoinAtEnd kJoinsReport = ReportJoinAtEnd::kYes;
 
 struct InterpreterProgram {
-  std::string_view name;  // names the program on the error output
+  std::string_view name;        // names the program on the error output
   InterpreterRules rules = {};  // none: the program writes nothing
   ReportJoinAtEnd join = ReportJoinAtEnd::kNo;
 };

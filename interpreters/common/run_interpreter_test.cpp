@@ -87,6 +87,7 @@ TEST_F(RunInterpreterTest, AnUnreadableExchangeFileMeansNoChartNoRulesAndNothing
     const char* name;
     std::function<void(const fs::path&)> damage;
     std::vector<std::string> named;  // in the one line said
+    // clang-format off
   } cases[] = {
       {"one file missing", [](const fs::path& f) { fs::remove(f / "w.txt"); }, {"telkin", "/w.txt\""}},
       {"no exchange files at all",
@@ -101,6 +102,7 @@ TEST_F(RunInterpreterTest, AnUnreadableExchangeFileMeansNoChartNoRulesAndNothing
        },
        {"/hp.txt\""}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(testing::WriteExchangeSet(folder.path()));

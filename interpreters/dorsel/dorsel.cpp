@@ -8,6 +8,9 @@
 
 #include "core/state/longitude_circle.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -248,3 +251,4 @@ bool InterpretConjunctions(const InterpreterState& state, InterpreterReport& rep
 }
 
 }  // namespace zorvic
+// clang-format on

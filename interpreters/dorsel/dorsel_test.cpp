@@ -19,10 +19,8 @@ std::string Worded(std::string_view row) { return testing::WordedOf(DorselWorded
 
 Files RunOver(const std::vector<testing::SparseValue>& chart) {
   const testing::Written written = testing::RunOver(
-      {"dorsel",
-       [](const InterpreterState& state, InterpreterReport& report) {
-         return InterpretConjunctions(state, report, kPresentYear);
-       }},
+      {"dorsel", [](const InterpreterState& state,
+                    InterpreterReport& report) { return InterpretConjunctions(state, report, kPresentYear); }},
       chart);
   EXPECT_EQ(written.status, kInterpreterDone);
   return written.files;
@@ -35,6 +33,7 @@ TEST(Dorsel, EachBlockPassesOverItsPairsByItsOwnOrbs) {
     const char* name;
     std::vector<testing::SparseValue> chart;
     Files expected;
+    // clang-format off
   } cases[] = {
       {"Mars and Jupiter 7 apart, row 2 holding",
        Spread({{"L(6)", 92}, {"AF(5)", 71}, {"KO(6)", 9}, {"KO(5)", 9}, {"AF(6)", 66}, {"FIRE", 3}}),
@@ -59,6 +58,7 @@ TEST(Dorsel, EachBlockPassesOverItsPairsByItsOwnOrbs) {
       {"Lilith and Druj: no row", Spread({{"L(17)", 295.5}}), {}},
       {"a longitude off the circle", Spread({{"L(5)", 360}, {"L(6)", 0}}), {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RunOver(c.chart), c.expected);
@@ -81,6 +81,7 @@ TEST(Dorsel, MarsWithSaturnAdvisesOnAChildsUpbringingByThePresentAge) {
     const char* name;
     std::vector<testing::SparseValue> chart;
     std::vector<std::string> chapter1;
+    // clang-format off
   } cases[] = {
       {"two years old, express: both", Spread({{"L(7)", 90}, {"YEAR", kPresentYear - 2}, {"EX", 1}}),
        {own_decisions, team_sports}},
@@ -92,6 +93,7 @@ TEST(Dorsel, MarsWithSaturnAdvisesOnAChildsUpbringingByThePresentAge) {
       {"a birth year to come: none", Spread({{"L(7)", 90}, {"YEAR", kPresentYear + 1}}), {}},
       {"no birth year: none", Spread({{"L(7)", 90}}), {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Files expected{{"statist.doc", {heading}}};
@@ -100,8 +102,13 @@ TEST(Dorsel, MarsWithSaturnAdvisesOnAChildsUpbringingByThePresentAge) {
   }
   // The advice comes right after the heading, before the block's own
   // sentences to chapter 1.
-  EXPECT_EQ(RunOver(Spread({{"L(7)", 90}, {"YEAR", kPresentYear - 2}, {"EX", 0}, {"AF(5)", 51}, {"HP(7)", 10},
-                             {"AF(7)", 71}, {"HP(5)", 8}})),
+  EXPECT_EQ(RunOver(Spread({{"L(7)", 90},
+                            {"YEAR", kPresentYear - 2},
+                            {"EX", 0},
+                            {"AF(5)", 51},
+                            {"HP(7)", 10},
+                            {"AF(7)", 71},
+                            {"HP(5)", 8}})),
             (Files{{"statist.doc", {heading}}, {"1.doc", {own_decisions, team_sports, Worded("Mars 7")}}}));
 }
 

@@ -6,7 +6,8 @@
 #include "platform/clock/present_year.h"
 
 int main() {
-  return zorvic::RunInterpreter({"dorsel", [](const zorvic::InterpreterState& state, zorvic::InterpreterReport& report) {
-                                   return zorvic::InterpretConjunctions(state, report, zorvic::PresentYear());
-                                 }});
+  return zorvic::RunInterpreter(
+      {"dorsel", [](const zorvic::InterpreterState& state, zorvic::InterpreterReport& report) {
+         return zorvic::InterpretConjunctions(state, report, zorvic::PresentYear());
+       }});
 }

@@ -1,7 +1,5 @@
 // kentrel's aspect scan, and the program starting opvik beside itself.
 
-#include "interpreters/kentrel/aspect_scan.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "interpreters/common/exchange_reader.h"
 #include "interpreters/common/testing/exchange_set.h"
 #include "interpreters/common/testing/run_program.h"
+#include "interpreters/kentrel/aspect_scan.h"
 #include "platform/process/process.h"
 #include "platform/textfile/cp1251.h"
 
@@ -33,6 +32,7 @@ TEST(KentrelScan, TheFirstOppositionBeyond175DegreesStartsOpvikOnce) {
     std::initializer_list<testing::SparseValue> chart;
     int starts;
     int first, second;
+    // clang-format off
   } cases[] = {
       {"every longitude 0: all near-conjunctions", {}, 0, 0, 0},
       {"Mars 175.5 from the rest", {{"L(5)", 175.5}}, 1, 1, 5},
@@ -51,6 +51,7 @@ TEST(KentrelScan, TheFirstOppositionBeyond175DegreesStartsOpvikOnce) {
        1, 1, 16},
       {"a trine and a square start nothing", {{"L(5)", 120}, {"L(6)", 90}}, 0, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     int starts = 0;
@@ -102,6 +103,7 @@ TEST_F(KentrelProgramTest, TheRealOpvikRunsOnceOnAnOppositionAndNotWithout) {
     double mars;
     size_t opviks;
     std::string statist;
+    // clang-format off
   } cases[] = {
       {175.5, 1,
        "        ЛУНА В ОППОЗИЦИИ С МАРСОМ\r\n"
@@ -109,6 +111,7 @@ TEST_F(KentrelProgramTest, TheRealOpvikRunsOnceOnAnOppositionAndNotWithout) {
        "       BЕНЕРА В ОППОЗИЦИИ С МАРСОМ\r\n"},
       {175, 0, ""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mars);
     testing::WorkingFolder folder;
@@ -119,7 +122,8 @@ TEST_F(KentrelProgramTest, TheRealOpvikRunsOnceOnAnOppositionAndNotWithout) {
     EXPECT_EQ(run.others.size(), c.opviks);
     EXPECT_EQ(Statist(folder.path()), c.statist);
     EXPECT_TRUE(fs::exists(folder / "0text.doc"));
-    for (int chapter = 0; chapter <= 14; ++chapter) EXPECT_TRUE(fs::exists(folder / (std::to_string(chapter) + ".doc")));
+    for (int chapter = 0; chapter <= 14; ++chapter)
+      EXPECT_TRUE(fs::exists(folder / (std::to_string(chapter) + ".doc")));
   }
 }
 

@@ -1,5 +1,8 @@
 #include "interpreters/maskar/maskar.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -187,3 +190,4 @@ bool InterpretMarsJupiterSigns(const InterpreterState& state, InterpreterReport&
 }
 
 }  // namespace zorvic
+// clang-format on

@@ -25,6 +25,7 @@ TEST(Maskar, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     Files expected;
+    // clang-format off
   } cases[] = {
       {"both empty", {}, {{"statist.doc", {kMarsAries, kJupiterAries}}}},
       {"0 and 29.99", {{"L(5)", 0}, {"L(6)", 29.99}}, {{"statist.doc", {kMarsAries, kJupiterAries}}}},
@@ -40,6 +41,7 @@ TEST(Maskar, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
        {{"L(5)", 90}, {"L(6)", 120}, {"AF(5)", 60}},
        {{"statist.doc", {"       МАРС в РАКЕ", "       ЮПИТЕР ВО ЛЬВЕ"}}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const testing::Written written = RunOver(c.chart);
@@ -54,13 +56,29 @@ TEST(Maskar, TheMilitaryCareerLineReachesTenOnceWhetherRow29OrRow32Holds) {
                           {"1.doc", {Worded("Jupiter Aries 24"), Worded("Jupiter Aries 31")}},
                           {"3.doc", {Worded("Jupiter Aries 27")}},
                           {"10.doc", {"Вероятна успешная военная карьера."}}};
-  EXPECT_EQ(RunOver({{"L(6)", 0}, {"KA(5)", 8}, {"HH(5)", 4}, {"KO(6)", -10}, {"W(5)", "DOB"}, {"HH(10)", 10},
-                     {"W(10)", "DOB"}, {"HP(1)", 14}, {"W(6)", "POR"}, {"AF(5)", 81}})
+  EXPECT_EQ(RunOver({{"L(6)", 0},
+                     {"KA(5)", 8},
+                     {"HH(5)", 4},
+                     {"KO(6)", -10},
+                     {"W(5)", "DOB"},
+                     {"HH(10)", 10},
+                     {"W(10)", "DOB"},
+                     {"HP(1)", 14},
+                     {"W(6)", "POR"},
+                     {"AF(5)", 81}})
                 .files,
             expected);
   // KO(6) 5 fails row 29: row 32 writes the line.
-  EXPECT_EQ(RunOver({{"L(6)", 0}, {"KA(5)", 8}, {"HH(5)", 4}, {"KO(6)", 5}, {"W(5)", "DOB"}, {"HH(10)", 10},
-                     {"W(10)", "DOB"}, {"HP(1)", 14}, {"W(6)", "POR"}, {"AF(5)", 81}})
+  EXPECT_EQ(RunOver({{"L(6)", 0},
+                     {"KA(5)", 8},
+                     {"HH(5)", 4},
+                     {"KO(6)", 5},
+                     {"W(5)", "DOB"},
+                     {"HH(10)", 10},
+                     {"W(10)", "DOB"},
+                     {"HP(1)", 14},
+                     {"W(6)", "POR"},
+                     {"AF(5)", 81}})
                 .files,
             expected);
 }
@@ -85,15 +103,29 @@ TEST(Maskar, TheDominantJupiterWritesItsAgesWhateverElseInAriesOnly) {
             (Files{{"statist.doc", {kMarsAries, kJupiterAries}},
                    {"1.doc", {Worded("Jupiter Aries 18"), Worded("Jupiter Aries 31")}},
                    {"3.doc", {Worded("Jupiter Aries 27")}}}));
-  EXPECT_EQ(RunOver({{"DOM", 6}, {"L(6)", 30}}).files, (Files{{"statist.doc", {kMarsAries, "       ЮПИТЕР В ТЕЛЬЦЕ"}}}));
+  EXPECT_EQ(RunOver({{"DOM", 6}, {"L(6)", 30}}).files,
+            (Files{{"statist.doc", {kMarsAries, "       ЮПИТЕР В ТЕЛЬЦЕ"}}}));
 }
 
 TEST(Maskar, AnExpressHoroscopeSkipsOnlyTheJupiterInAriesRowsThatTestIt) {
   // A kindly Jupiter: rows 2, 7, 16, 17, 21 and 30 hold.
   const auto kindly = [](int express) {
-    return RunOver({{"EX", express}, {"KO(10)", 6}, {"W(10)", "DOB"}, {"AF(10)", 61}, {"W(6)", "DOB"}, {"W(7)", "DOB"},
-                    {"AF(7)", 66}, {"AF(6)", 66}, {"W(3)", "DOB"}, {"HH(7)", 8}, {"HH(6)", 10}, {"HH(1)", 6},
-                    {"KA(6)", 4}, {"HH(5)", 9}, {"KO(6)", 31}, {"W(5)", "DOB"}});
+    return RunOver({{"EX", express},
+                    {"KO(10)", 6},
+                    {"W(10)", "DOB"},
+                    {"AF(10)", 61},
+                    {"W(6)", "DOB"},
+                    {"W(7)", "DOB"},
+                    {"AF(7)", 66},
+                    {"AF(6)", 66},
+                    {"W(3)", "DOB"},
+                    {"HH(7)", 8},
+                    {"HH(6)", 10},
+                    {"HH(1)", 6},
+                    {"KA(6)", 4},
+                    {"HH(5)", 9},
+                    {"KO(6)", 31},
+                    {"W(5)", "DOB"}});
   };
   const std::pair<std::string, std::vector<std::string>> headings = {"statist.doc", {kMarsAries, kJupiterAries}};
   EXPECT_EQ(kindly(0).files, (Files{headings,
@@ -105,9 +137,20 @@ TEST(Maskar, AnExpressHoroscopeSkipsOnlyTheJupiterInAriesRowsThatTestIt) {
   EXPECT_EQ(kindly(1).files, (Files{headings, {"1.doc", {Worded("Jupiter Aries 16")}}}));
   // An afflicted Jupiter: rows 8, 11, 23, 24 and 27 hold.
   const auto afflicted = [](int express) {
-    return RunOver({{"EX", express}, {"W(4)", "POR"}, {"W(6)", "POR"}, {"HP(6)", 8}, {"AF(6)", 66}, {"W(3)", "POR"},
-                    {"AF(2)", 61}, {"HP(4)", 14}, {"W(9)", "POR"}, {"AF(5)", 56}, {"FIRE", 1}, {"AF(8)", 46},
-                    {"AF(11)", 16}, {"KO(5)", 6}});
+    return RunOver({{"EX", express},
+                    {"W(4)", "POR"},
+                    {"W(6)", "POR"},
+                    {"HP(6)", 8},
+                    {"AF(6)", 66},
+                    {"W(3)", "POR"},
+                    {"AF(2)", 61},
+                    {"HP(4)", 14},
+                    {"W(9)", "POR"},
+                    {"AF(5)", 56},
+                    {"FIRE", 1},
+                    {"AF(8)", 46},
+                    {"AF(11)", 16},
+                    {"KO(5)", 6}});
   };
   EXPECT_EQ(afflicted(0).files, (Files{headings,
                                        {"1.doc", {Worded("Jupiter Aries 23"), Worded("Jupiter Aries 24")}},
@@ -121,8 +164,8 @@ TEST(Maskar, MarsWithinThreeDegreesOfTheRaraInCancerStrainsTheTiesWithTheMother)
   // Row 6 of Mars in Cancer by the folded separation; inside the block the
   // two cannot straddle 0 degrees, so 2.9 degrees either way holds.
   const auto run = [](double rara) {
-    return RunOver({{"L(5)", 100}, {"L(6)", 30}, {"L(2)", rara}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(5)", 9},
-                    {"AF(5)", 60}});
+    return RunOver(
+        {{"L(5)", 100}, {"L(6)", 30}, {"L(2)", rara}, {"W(2)", "POR"}, {"W(5)", "POR"}, {"HP(5)", 9}, {"AF(5)", 60}});
   };
   const Files close = {{"statist.doc", {"       МАРС в РАКЕ", "       ЮПИТЕР В ТЕЛЬЦЕ"}},
                        {"4.doc", {Worded("Mars Cancer 6")}}};

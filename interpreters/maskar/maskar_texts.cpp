@@ -5,6 +5,7 @@
 namespace zorvic {
 namespace {
 
+// clang-format off
 constexpr WordedLine kWorded[] = {
     {"Mars Aries 1", "Склонность бросать начатое дело на полпути."},
     {"Mars Gemini 1", "Умеет командовать и отдавать распоряжения."},
@@ -61,6 +62,7 @@ constexpr WordedLine kWorded[] = {
     {"Jupiter Scorpio 1", "Работа, связанная с политикой, общественными фондами, экономикой и делами о наследстве."},
     {"Jupiter Capricorn 1", "Задатки сильного политика."},
 };
+// clang-format on
 
 }  // namespace
 

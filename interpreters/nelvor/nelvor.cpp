@@ -1,5 +1,8 @@
 #include "interpreters/nelvor/nelvor.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -195,3 +198,4 @@ bool InterpretNeptunePlutoChironSigns(const InterpreterState& state, Interpreter
 }
 
 }  // namespace zorvic
+// clang-format on

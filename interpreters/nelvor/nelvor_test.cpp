@@ -26,6 +26,7 @@ TEST(Nelvor, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     Files expected;
+    // clang-format off
   } cases[] = {
       {"all empty", {}, {{"statist.doc", {kNeptuneAries, kPlutoAries, kChironAries}}}},
       {"0, 29.99 and 30",
@@ -54,6 +55,7 @@ TEST(Nelvor, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
        {{"statist.doc", {"        НЕПТУН в СКОРПИОНЕ", kPlutoAries, kChironAries}},
         {"18.doc", {Worded("Neptune Scorpio 2")}}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const testing::Written written = RunOver(c.chart);
@@ -66,10 +68,10 @@ TEST(Nelvor, TheOccultPassageComesWholeOverTwoLinesOfChapter8) {
   const std::string first = Worded("Chiron every sign 3");
   const std::string second = Worded("Chiron every sign 4");
   EXPECT_TRUE(first.ends_with(",")) << first;  // broken between two words
-  EXPECT_EQ(RunOver({{"L(11)", 100}, {"FIRE", 1}, {"KA(9)", 1}, {"KO(11)", 10}, {"AF(8)", 56}, {"KO(8)", 26},
-                     {"AF(9)", 51}})
-                .files,
-            (Files{{"statist.doc", {kNeptuneAries, kPlutoAries}}, {"8.doc", {first, second}}}));
+  EXPECT_EQ(
+      RunOver({{"L(11)", 100}, {"FIRE", 1}, {"KA(9)", 1}, {"KO(11)", 10}, {"AF(8)", 56}, {"KO(8)", 26}, {"AF(9)", 51}})
+          .files,
+      (Files{{"statist.doc", {kNeptuneAries, kPlutoAries}}, {"8.doc", {first, second}}}));
 }
 
 TEST(Nelvor, ChironInAquariusWithAKindlyMarkAlwaysWritesRow4) {
@@ -88,14 +90,30 @@ TEST(Nelvor, ChironInPiscesRows6To8AreNested) {
                  {"5.doc", {Worded("Chiron Pisces 9")}},
                  {"10.doc", {Worded("Chiron Pisces 10")}}};
   };
-  const std::string six = Worded("Chiron Pisces 6"), seven = Worded("Chiron Pisces 7"), eight = Worded("Chiron Pisces 8");
-  EXPECT_EQ(RunOver({{"L(11)", 350}, {"W(11)", "DOB"}, {"HH(9)", 9}, {"AF(8)", 56}, {"AF(9)", 66}}).files, files({six}));
-  EXPECT_EQ(RunOver({{"L(11)", 350}, {"W(11)", "DOB"}, {"HH(9)", 9}, {"AF(8)", 56}, {"AF(9)", 66}, {"KA(9)", 4},
-                     {"AF(11)", 21}, {"AF(2)", 91}, {"W(7)", "DOB"}})
+  const std::string six = Worded("Chiron Pisces 6"), seven = Worded("Chiron Pisces 7"),
+                    eight = Worded("Chiron Pisces 8");
+  EXPECT_EQ(RunOver({{"L(11)", 350}, {"W(11)", "DOB"}, {"HH(9)", 9}, {"AF(8)", 56}, {"AF(9)", 66}}).files,
+            files({six}));
+  EXPECT_EQ(RunOver({{"L(11)", 350},
+                     {"W(11)", "DOB"},
+                     {"HH(9)", 9},
+                     {"AF(8)", 56},
+                     {"AF(9)", 66},
+                     {"KA(9)", 4},
+                     {"AF(11)", 21},
+                     {"AF(2)", 91},
+                     {"W(7)", "DOB"}})
                 .files,
             files({six, seven}));
-  EXPECT_EQ(RunOver({{"L(11)", 350}, {"W(11)", "DOB"}, {"HH(9)", 9}, {"AF(8)", 56}, {"AF(9)", 76}, {"KA(9)", 4},
-                     {"AF(11)", 21}, {"AF(2)", 91}, {"W(7)", "DOB"}})
+  EXPECT_EQ(RunOver({{"L(11)", 350},
+                     {"W(11)", "DOB"},
+                     {"HH(9)", 9},
+                     {"AF(8)", 56},
+                     {"AF(9)", 76},
+                     {"KA(9)", 4},
+                     {"AF(11)", 21},
+                     {"AF(2)", 91},
+                     {"W(7)", "DOB"}})
                 .files,
             files({six, seven, eight}));
   // AF(9) 76 without row 7's own terms: row 8 stays silent.
@@ -129,9 +147,24 @@ TEST(Nelvor, AnExpressHoroscopeSilencesEverySignRows9To11AndPiscesRows5To13) {
 }
 
 TEST(Nelvor, NeptuneInLibraWithEveryTestTrueWritesFourChapters) {
-  EXPECT_EQ(RunOver({{"L(9)", 190}, {"L(11)", 100}, {"AF(15)", 21}, {"AF(10)", 56}, {"KA(15)", 1}, {"KO(3)", 1},
-                     {"KO(10)", 10}, {"HH(10)", 6}, {"AF(8)", 66}, {"AF(9)", 56}, {"HP(9)", 14}, {"AF(12)", 10},
-                     {"HP(2)", 10}, {"AF(4)", 100}, {"W(4)", "DOB"}, {"W(9)", "DOB"}, {"KO(9)", 26}, {"KO(8)", 1},
+  EXPECT_EQ(RunOver({{"L(9)", 190},
+                     {"L(11)", 100},
+                     {"AF(15)", 21},
+                     {"AF(10)", 56},
+                     {"KA(15)", 1},
+                     {"KO(3)", 1},
+                     {"KO(10)", 10},
+                     {"HH(10)", 6},
+                     {"AF(8)", 66},
+                     {"AF(9)", 56},
+                     {"HP(9)", 14},
+                     {"AF(12)", 10},
+                     {"HP(2)", 10},
+                     {"AF(4)", 100},
+                     {"W(4)", "DOB"},
+                     {"W(9)", "DOB"},
+                     {"KO(9)", 26},
+                     {"KO(8)", 1},
                      {"W(6)", "POR"}})
                 .files,
             (Files{{"statist.doc", {"          НЕПТУН в ВЕСАХ", kPlutoAries}},

@@ -7,6 +7,7 @@
 namespace zorvic {
 namespace {
 
+// clang-format off
 constexpr TableRow kRara[] = {
     {1, 3, "(none)", "statist", "        ОППОЗИЦИЯ ЛУНА - МЕРКУРИЙ"},
     {2, 4, "(none)", "statist", "        ЛУНА В ОППОЗИЦИИ С ВЕНЕРОЙ"},
@@ -34,7 +35,9 @@ constexpr TableRow kRara[] = {
     {24, 15, "(none)", "statist", "       ЛУНА OPP 15"},
     {25, 16, "(none)", "statist", "       ЛУНА OPP 16"},
 };
+// clang-format on
 
+// clang-format off
 constexpr TableRow kMercury[] = {
     {1, 5, "(none)", "statist", "         МЕРКУРИЙ В ОППОЗИЦИИ С МАРСОМ"},
     {2, 6, "(none)", "statist", "         МЕРКУРИЙ В ОППОЗИЦИИ С ЮПИТЕРОМ"},
@@ -49,7 +52,9 @@ constexpr TableRow kMercury[] = {
     {11, 15, "(none)", "statist", "        МЕРКУРИЙ В ОППОЗИЦИИ c ЛИЛЛИТ"},
     {12, 16, "(none)", "statist", "        МЕРКУРИЙ В ОППОЗИЦИИ С ПРОЗЕРПИНОЙ"},
 };
+// clang-format on
 
+// clang-format off
 constexpr TableRow kVenus[] = {
     {1, 5, "(none)", "statist", "       BЕНЕРА В ОППОЗИЦИИ С МАРСОМ"},
     {2, 6, "(none)", "statist", "         ВЕНЕРА В ОППОЗИЦИИ С ЮПИТЕРОМ"},
@@ -63,6 +68,7 @@ constexpr TableRow kVenus[] = {
     {10, 15, "(none)", "statist", "        ВЕНЕРА В ОППОЗИЦИИ С ЧЕРНОЙ ЛУНОЙ"},
     {11, 16, "(none)", "statist", "        ВЕНЕРА В ОППОЗИЦИИ С ПРОЗЕРПИНОЙ"},
 };
+// clang-format on
 
 constexpr RuleTable kTables[] = {{"Rara", kRara}, {"Mercury", kMercury}, {"Venus", kVenus}};
 constexpr std::string_view kFiles[] = {"statist", "1", "2", "3", "4", "5", "6", "7", "8"};

@@ -31,6 +31,7 @@ TEST(Opvik, TheRaraBlockOpensAtAFoldedSeparationOf172) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     Files expected;
+    // clang-format off
   } cases[] = {
       {"Mars 172 degrees off, row 6 holding",
        {{"L(2)", 0}, {"L(5)", 172}, {"HP(2)", 6}, {"HP(3)", 6}, {"HP(5)", 6}},
@@ -51,6 +52,7 @@ TEST(Opvik, TheRaraBlockOpensAtAFoldedSeparationOf172) {
        {{"L(2)", 30}, {"L(7)", 210}, {"KO(2)", -1}, {"AF(7)", 76}, {"HP(7)", 14}, {"HP(3)", 6}, {"KA(7)", 0}},
        {{"statist.doc", {"        ЛУНА В ОППОЗИЦИИ С САТУРНОМ"}}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Written written = RunOver(c.chart);
@@ -64,6 +66,7 @@ TEST(Opvik, MercuryAndVenusTakeThePlainDifferenceFrom174To185) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     std::vector<std::string> statist;
+    // clang-format off
   } cases[] = {
       {"Mercury 10, Jupiter 196: 186, folded 174", {{"L(3)", 10}, {"L(6)", 196}}, {}},
       {"Mercury 200, Jupiter 20: 180", {{"L(3)", 200}, {"L(6)", 20}}, {"         МЕРКУРИЙ В ОППОЗИЦИИ С ЮПИТЕРОМ"}},
@@ -75,6 +78,7 @@ TEST(Opvik, MercuryAndVenusTakeThePlainDifferenceFrom174To185) {
       {"Venus opposite Uranus: no heading", {{"L(4)", 10}, {"L(8)", 190}}, {}},
       {"Venus opposite Lilith", {{"L(4)", 190}, {"L(15)", 10}}, {"        ВЕНЕРА В ОППОЗИЦИИ С ЧЕРНОЙ ЛУНОЙ"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Written written = RunOver(c.chart);
@@ -87,12 +91,29 @@ TEST(Opvik, MercuryAndVenusTakeThePlainDifferenceFrom174To185) {
 TEST(Opvik, AnExpressHoroscopeKeepsTheHeadingsAndTheRowsWithoutTheExpressTest) {
   // Rara and Mars 180 apart; rows 6 (tests EX = 0) and 8 (does not) hold.
   const std::string mars = "        ЛУНА В ОППОЗИЦИИ С МАРСОМ";
-  const Written full = RunOver({{"L(2)", 100}, {"L(5)", 280}, {"W(5)", "POR"}, {"KO(5)", 1}, {"KO(2)", -1},
-                                {"HP(5)", 7}, {"HP(2)", 14}, {"AF(5)", 51}, {"HP(7)", 5}, {"HP(3)", 6}, {"EX", 0}});
-  EXPECT_EQ(full.files,
-            (Files{{"statist.doc", {mars}}, {"4.doc", {Worded("Rara 6")}}, {"7.doc", {Worded("Rara 8")}}}));
-  const Written express = RunOver({{"L(2)", 100}, {"L(5)", 280}, {"W(5)", "POR"}, {"KO(5)", 1}, {"KO(2)", -1},
-                                   {"HP(5)", 7}, {"HP(2)", 14}, {"AF(5)", 51}, {"HP(7)", 5}, {"HP(3)", 6}, {"EX", 1}});
+  const Written full = RunOver({{"L(2)", 100},
+                                {"L(5)", 280},
+                                {"W(5)", "POR"},
+                                {"KO(5)", 1},
+                                {"KO(2)", -1},
+                                {"HP(5)", 7},
+                                {"HP(2)", 14},
+                                {"AF(5)", 51},
+                                {"HP(7)", 5},
+                                {"HP(3)", 6},
+                                {"EX", 0}});
+  EXPECT_EQ(full.files, (Files{{"statist.doc", {mars}}, {"4.doc", {Worded("Rara 6")}}, {"7.doc", {Worded("Rara 8")}}}));
+  const Written express = RunOver({{"L(2)", 100},
+                                   {"L(5)", 280},
+                                   {"W(5)", "POR"},
+                                   {"KO(5)", 1},
+                                   {"KO(2)", -1},
+                                   {"HP(5)", 7},
+                                   {"HP(2)", 14},
+                                   {"AF(5)", 51},
+                                   {"HP(7)", 5},
+                                   {"HP(3)", 6},
+                                   {"EX", 1}});
   EXPECT_EQ(express.files, (Files{{"statist.doc", {mars}}, {"7.doc", {Worded("Rara 8")}}}));
 }
 

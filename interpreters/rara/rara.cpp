@@ -1,5 +1,8 @@
 #include "interpreters/rara/rara.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -636,3 +639,4 @@ bool InterpretRaraSign(const InterpreterState& state, InterpreterReport& report)
 }
 
 }  // namespace zorvic
+// clang-format on

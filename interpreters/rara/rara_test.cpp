@@ -15,7 +15,7 @@ namespace {
 using testing::Files;
 using testing::Written;
 
-constexpr const char* kSigns[] = {"Aries", "Taurus",      "Gemini",    "Cancer",   "Leo",     "Virgo",
+constexpr const char* kSigns[] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                   "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 std::string Worded(std::string_view row) { return testing::WordedOf(RaraWordedLines(), row); }
@@ -109,6 +109,7 @@ TEST(Moon, TheRarasLongitudeChoosesTheBlockOrNothingAtAll) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     int sign;  // 0: no file at all
+    // clang-format off
   } cases[] = {
       {"0", {{"L(2)", 0}, {"EX", 1}}, 1},
       {"29.9999", {{"L(2)", 29.9999}, {"EX", 1}}, 1},
@@ -119,6 +120,7 @@ TEST(Moon, TheRarasLongitudeChoosesTheBlockOrNothingAtAll) {
       {"-0.5", {{"L(2)", -0.5}}, 0},
       {"720", {{"L(2)", 720}}, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const Written run = RunOver(c.chart);
@@ -141,6 +143,7 @@ TEST(Moon, TheSubtleRowsHoldExactlyForTheirValues) {
     int sign;
     std::initializer_list<testing::SparseValue> chart;
     std::set<int> added;
+    // clang-format off
   } cases[] = {
       {"Taurus 6 and 7 at HP(7) 8", 2, {{"L(2)", 45}, {"AF(2)", 50}, {"W(6)", "DOB"}, {"W(2)", "POR"}, {"HP(7)", 8}}, {6, 7}},
       {"Taurus 6 and 7 at HP(7) 9", 2, {{"L(2)", 45}, {"AF(2)", 50}, {"W(6)", "DOB"}, {"W(2)", "POR"}, {"HP(7)", 9}}, {}},
@@ -260,12 +263,15 @@ TEST(Moon, TheSubtleRowsHoldExactlyForTheirValues) {
       {"Pisces 31: Chiron 3 degrees off", 12, {{"L(2)", 340}, {"L(11)", 343}, {"MUT", 2}, {"FIXED", 1}}, {}},
       {"Pisces 31: Chiron 2.5 degrees off, MUT = FIXED", 12, {{"L(2)", 340}, {"L(11)", 342.5}, {"MUT", 1}, {"FIXED", 1}}, {}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     std::set<int> rows = EmptyChartRows(c.sign);
     for (int row : c.added) {
-      if (row > 0) rows.insert(row);
-      else rows.erase(-row);
+      if (row > 0)
+        rows.insert(row);
+      else
+        rows.erase(-row);
     }
     EXPECT_EQ(RunOver(c.chart).files, Expected(c.sign, rows));
   }

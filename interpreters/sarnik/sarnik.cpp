@@ -1,5 +1,8 @@
 #include "interpreters/sarnik/sarnik.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -175,3 +178,4 @@ bool InterpretSaturnUranusSigns(const InterpreterState& state, InterpreterReport
 }
 
 }  // namespace zorvic
+// clang-format on

@@ -25,6 +25,7 @@ TEST(Sarnik, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     Files expected;
+    // clang-format off
   } cases[] = {
       {"both empty", {}, {{"statist.doc", {kSaturnAries, kUranusAries}}}},
       {"0 and 29.99", {{"L(7)", 0}, {"L(8)", 29.99}}, {{"statist.doc", {kSaturnAries, kUranusAries}}}},
@@ -40,6 +41,7 @@ TEST(Sarnik, EachBodyTakesTheBlockOfItsSignAndTheNextStillRuns) {
        {{"L(7)", 270}, {"L(8)", 120}, {"AF(6)", 11}, {"AF(7)", 21}, {"KA(7)", 6}},
        {{"statist.doc", {"      САТУРН в КОЗЕГОГЕ", "       Уран во Льве"}}, {"10.doc", {Worded("Saturn Capricorn 1")}}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const testing::Written written = RunOver(c.chart);
@@ -61,40 +63,58 @@ TEST(Sarnik, UranusInGeminiWritesTheLabelThenItsListInOneRun) {
         .files;
   };
   const std::string label = "Склонность к болезням:";
-  EXPECT_EQ(run(0), (Files{{"statist.doc", {kSaturnAries, "       Уран в Близнецах"}},
-                           {"6.doc", {label, Worded("Uranus Gemini 2"), Worded("Uranus Gemini 3"),
-                                      Worded("Uranus Gemini 5")}}}));
+  EXPECT_EQ(
+      run(0),
+      (Files{{"statist.doc", {kSaturnAries, "       Уран в Близнецах"}},
+             {"6.doc", {label, Worded("Uranus Gemini 2"), Worded("Uranus Gemini 3"), Worded("Uranus Gemini 5")}}}));
   EXPECT_EQ(run(-1), (Files{{"statist.doc", {kSaturnAries, "       Уран в Близнецах"}},
-                            {"6.doc", {label, Worded("Uranus Gemini 2"), Worded("Uranus Gemini 3"),
-                                       Worded("Uranus Gemini 4"), Worded("Uranus Gemini 5")}}}));
+                            {"6.doc",
+                             {label, Worded("Uranus Gemini 2"), Worded("Uranus Gemini 3"), Worded("Uranus Gemini 4"),
+                              Worded("Uranus Gemini 5")}}}));
 }
 
 TEST(Sarnik, UranusInCancerRow17FollowsRow16InAnotherChapter) {
   EXPECT_EQ(RunOver({{"L(8)", 100}, {"HP(8)", 4}, {"HP(2)", 4}, {"AF(2)", 66}}).files,
             (Files{{"statist.doc", {kSaturnAries, "Уран в Раке"}}, {"7.doc", {Worded("Uranus Cancer 16")}}}));
-  EXPECT_EQ(RunOver({{"L(8)", 100}, {"HP(8)", 4}, {"HP(2)", 4}, {"AF(2)", 66}, {"AF(8)", 36}, {"AF(7)", 56},
-                     {"HP(3)", 5}})
-                .files,
-            (Files{{"statist.doc", {kSaturnAries, "Уран в Раке"}},
-                   {"7.doc", {Worded("Uranus Cancer 16")}},
-                   {"3.doc", {Worded("Uranus Cancer 17")}}}));
+  EXPECT_EQ(
+      RunOver({{"L(8)", 100}, {"HP(8)", 4}, {"HP(2)", 4}, {"AF(2)", 66}, {"AF(8)", 36}, {"AF(7)", 56}, {"HP(3)", 5}})
+          .files,
+      (Files{{"statist.doc", {kSaturnAries, "Уран в Раке"}},
+             {"7.doc", {Worded("Uranus Cancer 16")}},
+             {"3.doc", {Worded("Uranus Cancer 17")}}}));
 }
 
 TEST(Sarnik, SaturnInPiscesWithEveryTestTrueWritesNineLines) {
   const auto run = [](double mercury) {
-    return RunOver({{"L(7)", 345}, {"AF(6)", 61}, {"AF(9)", 61}, {"KO(9)", 31}, {"KA(8)", 5}, {"AF(7)", 76},
-                    {"AF(11)", 16}, {"AF(8)", 71}, {"KO(8)", 16}, {"AF(2)", 41}, {"HH(9)", 6}, {"HP(9)", 9},
-                    {"HP(6)", 10}, {"HP(7)", 10}, {"KA(7)", -1}, {"W(10)", "POR"}, {"W(2)", "POR"},
-                    {"AF(3)", mercury}, {"W(6)", "POR"}})
+    return RunOver({{"L(7)", 345},
+                    {"AF(6)", 61},
+                    {"AF(9)", 61},
+                    {"KO(9)", 31},
+                    {"KA(8)", 5},
+                    {"AF(7)", 76},
+                    {"AF(11)", 16},
+                    {"AF(8)", 71},
+                    {"KO(8)", 16},
+                    {"AF(2)", 41},
+                    {"HH(9)", 6},
+                    {"HP(9)", 9},
+                    {"HP(6)", 10},
+                    {"HP(7)", 10},
+                    {"KA(7)", -1},
+                    {"W(10)", "POR"},
+                    {"W(2)", "POR"},
+                    {"AF(3)", mercury},
+                    {"W(6)", "POR"}})
         .files;
   };
-  Files expected = {{"statist.doc", {"       САТУРН в Рыбах", kUranusAries}},
-                    {"12.doc", {Worded("Saturn Pisces 1"), Worded("Saturn Pisces 2"), Worded("Saturn Pisces 3"),
-                                Worded("Saturn Pisces 4")}},
-                    {"4.doc", {Worded("Saturn Pisces 5")}},
-                    {"6.doc", {Worded("Saturn Pisces 6"), Worded("Saturn Pisces 7")}},
-                    {"8.doc", {Worded("Saturn Pisces 8")}},
-                    {"9.doc", {Worded("Saturn Pisces 9")}}};
+  Files expected = {
+      {"statist.doc", {"       САТУРН в Рыбах", kUranusAries}},
+      {"12.doc",
+       {Worded("Saturn Pisces 1"), Worded("Saturn Pisces 2"), Worded("Saturn Pisces 3"), Worded("Saturn Pisces 4")}},
+      {"4.doc", {Worded("Saturn Pisces 5")}},
+      {"6.doc", {Worded("Saturn Pisces 6"), Worded("Saturn Pisces 7")}},
+      {"8.doc", {Worded("Saturn Pisces 8")}},
+      {"9.doc", {Worded("Saturn Pisces 9")}}};
   EXPECT_EQ(run(42), expected);
   // Mercury's afetic value equal to the Rara's fails row 9.
   expected.erase("9.doc");

@@ -6,6 +6,7 @@ namespace {
 // Rows by sign number. Mercury's rules test no express mode. Two
 // proximities take the folded separation, so that a pair either side of
 // 0 degrees Aries is as close as it is.
+// clang-format off
 constexpr TableRow kMercury[] = {
     {1, 1, "(none)", "statist", "       МЕРКУРИЙ В ОВНЕ"},
     {2, 1, "KO(7) > 9 and W(3) = \"DOB\" and KO(5) > 9 and AF(7) > 80 and AF(8) > 45 and AF(3) > 85 and KO(3) > 25 and HH(3) > 8", "3", ""},
@@ -48,7 +49,9 @@ constexpr TableRow kMercury[] = {
     {37, 11, "not row 34's test and AF(11) > 15 and KO(11) > 5 and AF(3) > 65 and KO(3) > 9 and AF(9) > 30 and AF(7) > 40 and AF(8) > 45", "9", "", "Mercury 34"},
     {38, 12, "(none)", "statist", "       МЕРКУРИЙ В РЫБАХ"},
 };
+// clang-format on
 
+// clang-format off
 constexpr TableRow kVenus[] = {
     {1, 1, "(none)", "statist", "       ВЕНЕРА В ОBНЕ"},
     {2, 1, "EX = 0 and AF(4) > AF(7) and AF(5) > AF(7) and AF(4) > 99", "5", ""},
@@ -98,6 +101,7 @@ constexpr TableRow kVenus[] = {
     {46, 12, "(none)", "statist", "       ВЕНЕРА В РЫБАХ"},
     {47, 12, "AF(4) > 80 and HH(4) > 8 and KO(2) > 7 and HH(3) > 5 and AF(9) > 50 and AF(3) > 75 and HH(9) > 6", "5", ""},
 };
+// clang-format on
 
 constexpr RuleTable kTables[] = {{"Mercury", kMercury}, {"Venus", kVenus}};
 constexpr std::string_view kFiles[] = {"statist", "1", "3", "4", "5", "6", "7", "9", "10", "11", "12"};

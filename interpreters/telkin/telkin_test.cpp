@@ -28,6 +28,7 @@ TEST(Telkin, EachBodysSignChoosesItsBlockAndASignBeyondPiscesNone) {
     const char* name;
     std::initializer_list<testing::SparseValue> chart;
     std::vector<std::string> statist;
+    // clang-format off
   } cases[] = {
       {"both empty: Aries", {}, {kMercuryInAries, kVenusInAries}},
       {"both at 0", {{"L(3)", 0}, {"L(4)", 0}}, {kMercuryInAries, kVenusInAries}},
@@ -41,6 +42,7 @@ TEST(Telkin, EachBodysSignChoosesItsBlockAndASignBeyondPiscesNone) {
        {{"L(3)", 190}, {"L(4)", 310}},
        {"             МЕРКУРИЙ В ВЕСАХ", "       ВЕНЕРА В ВОДОЛЕЕ"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TestFolder folder;
@@ -68,18 +70,38 @@ TEST(Telkin, MercuryInAquariusWritesItsSharedSentenceOnce) {
   const std::string aquarius = "             МЕРКУРИЙ В ВОДОЛЕЕ";
   const std::string shared = Worded("Mercury 34");
   // Rule 1's values, which satisfy rule 4 too.
-  EXPECT_EQ(RunOver({{"L(3)", 310}, {"AF(11)", 16}, {"KO(11)", 10}, {"AF(3)", 66}, {"KO(3)", 10}, {"AF(9)", 51},
-                     {"AF(7)", 51}, {"AF(8)", 66}})
+  EXPECT_EQ(RunOver({{"L(3)", 310},
+                     {"AF(11)", 16},
+                     {"KO(11)", 10},
+                     {"AF(3)", 66},
+                     {"KO(3)", 10},
+                     {"AF(9)", 51},
+                     {"AF(7)", 51},
+                     {"AF(8)", 66}})
                 .files,
             (Files{{"statist.doc", {aquarius, kVenusInAries}}, {"9.doc", {shared}}}));
   // Rule 4 alone.
-  EXPECT_EQ(RunOver({{"L(3)", 310}, {"AF(11)", 16}, {"KO(11)", 10}, {"AF(3)", 66}, {"KO(3)", 10}, {"AF(9)", 51},
-                     {"AF(7)", 51}, {"AF(8)", 50}})
+  EXPECT_EQ(RunOver({{"L(3)", 310},
+                     {"AF(11)", 16},
+                     {"KO(11)", 10},
+                     {"AF(3)", 66},
+                     {"KO(3)", 10},
+                     {"AF(9)", 51},
+                     {"AF(7)", 51},
+                     {"AF(8)", 50}})
                 .files,
             (Files{{"statist.doc", {aquarius, kVenusInAries}}, {"9.doc", {shared}}}));
   // Rule 1 with rule 3 after it: the shared sentence stays at rule 1's place.
-  EXPECT_EQ(RunOver({{"L(3)", 310}, {"AF(11)", 16}, {"KO(11)", 10}, {"AF(3)", 66}, {"KO(3)", 10}, {"AF(9)", 51},
-                     {"AF(7)", 51}, {"AF(8)", 66}, {"KA(8)", 4}, {"AF(10)", 66}})
+  EXPECT_EQ(RunOver({{"L(3)", 310},
+                     {"AF(11)", 16},
+                     {"KO(11)", 10},
+                     {"AF(3)", 66},
+                     {"KO(3)", 10},
+                     {"AF(9)", 51},
+                     {"AF(7)", 51},
+                     {"AF(8)", 66},
+                     {"KA(8)", 4},
+                     {"AF(10)", 66}})
                 .files,
             (Files{{"statist.doc", {aquarius, kVenusInAries}}, {"9.doc", {shared, Worded("Mercury 36")}}}));
 }
@@ -87,10 +109,10 @@ TEST(Telkin, MercuryInAquariusWritesItsSharedSentenceOnce) {
 TEST(Telkin, AnExpressReportChangesNothingInMercuryAndSilencesVenussExpressRows) {
   // Mercury in Gemini with rules 1 and 4; Venus in Gemini with rules 2 and 4.
   const auto chart = [](int express) {
-    return RunOver({{"L(3)", 70}, {"L(4)", 80}, {"KO(3)", 10}, {"AF(3)", 91}, {"AIR", 3}, {"AF(5)", 2}, {"KO(5)", 1},
-                    {"W(8)", "POR"}, {"KA(7)", -6}, {"HP(3)", 14}, {"W(7)", "POR"}, {"AF(1)", 51}, {"AF(4)", 71},
-                    {"KA(4)", -1}, {"KA(6)", -1}, {"HP(6)", 10}, {"HP(2)", 10}, {"W(4)", "POR"}, {"W(1)", "POR"},
-                    {"EX", express}});
+    return RunOver({{"L(3)", 70},    {"L(4)", 80},  {"KO(3)", 10},   {"AF(3)", 91},   {"AIR", 3},
+                    {"AF(5)", 2},    {"KO(5)", 1},  {"W(8)", "POR"}, {"KA(7)", -6},   {"HP(3)", 14},
+                    {"W(7)", "POR"}, {"AF(1)", 51}, {"AF(4)", 71},   {"KA(4)", -1},   {"KA(6)", -1},
+                    {"HP(6)", 10},   {"HP(2)", 10}, {"W(4)", "POR"}, {"W(1)", "POR"}, {"EX", express}});
   };
   const std::vector<std::string> statist = {"       МЕРКУРИЙ В БЛИЗНЕЦАХ", "       ВЕНЕРА В БЛИЗНЕЦАХ"};
   EXPECT_EQ(chart(0).files, (Files{{"statist.doc", statist},
@@ -103,8 +125,17 @@ TEST(Telkin, AnExpressReportChangesNothingInMercuryAndSilencesVenussExpressRows)
 
 TEST(Telkin, MercurysLinesComeBeforeVenussInAChapterBothWrite) {
   // Mercury in Libra, rule 1; Venus in Libra, the fidelity line.
-  EXPECT_EQ(RunOver({{"L(3)", 185}, {"L(4)", 195}, {"AF(3)", 76}, {"KA(3)", 2}, {"KO(2)", 10}, {"HH(4)", 6},
-                     {"KO(3)", 7}, {"KA(4)", 5}, {"AF(9)", 46}, {"KO(9)", 10}, {"HH(9)", 4}})
+  EXPECT_EQ(RunOver({{"L(3)", 185},
+                     {"L(4)", 195},
+                     {"AF(3)", 76},
+                     {"KA(3)", 2},
+                     {"KO(2)", 10},
+                     {"HH(4)", 6},
+                     {"KO(3)", 7},
+                     {"KA(4)", 5},
+                     {"AF(9)", 46},
+                     {"KO(9)", 10},
+                     {"HH(9)", 4}})
                 .files["5.doc"],
             (std::vector<std::string>{Worded("Mercury 29"), Worded("Venus 35")}));
 }
@@ -113,12 +144,17 @@ TEST(Telkin, MercuryInTaurusHoldsByEitherAlternativeAndBothWantAF4Above99) {
   // The second alternative; Venus, empty, stands in Aries and its row 2
   // holds with the same AF(4).
   const auto chart = [](int af4) {
-    return RunOver({{"L(3)", 40}, {"KA(4)", 4}, {"W(9)", "DOB"}, {"W(4)", "DOB"}, {"AF(4)", af4}, {"AF(9)", 66},
-                    {"AF(3)", 100}, {"FIRE", 3}});
+    return RunOver({{"L(3)", 40},
+                    {"KA(4)", 4},
+                    {"W(9)", "DOB"},
+                    {"W(4)", "DOB"},
+                    {"AF(4)", af4},
+                    {"AF(9)", 66},
+                    {"AF(3)", 100},
+                    {"FIRE", 3}});
   };
-  EXPECT_EQ(chart(100).files,
-            (Files{{"statist.doc", {"   МЕРКУРИЙ В ТЕЛЬЦЕ", kVenusInAries}},
-                   {"5.doc", {"Успех в искусстве", Worded("Venus 3")}}}));
+  EXPECT_EQ(chart(100).files, (Files{{"statist.doc", {"   МЕРКУРИЙ В ТЕЛЬЦЕ", kVenusInAries}},
+                                     {"5.doc", {"Успех в искусстве", Worded("Venus 3")}}}));
   EXPECT_EQ(chart(99).files,
             (Files{{"statist.doc", {"   МЕРКУРИЙ В ТЕЛЬЦЕ", kVenusInAries}}, {"5.doc", {Worded("Venus 3")}}}));
 }

@@ -5,6 +5,7 @@
 namespace zorvic {
 namespace {
 
+// clang-format off
 constexpr WordedLine kWorded[] = {
     {"Mercury 2", "Прилежание в учебе, честолюбие, интерес к технике и математические способности."},
     {"Mercury 5", "Способности к математике и физике."},
@@ -63,6 +64,7 @@ constexpr WordedLine kWorded[] = {
     {"Venus 45", "Вы очень обаятельны, популярны и окружены широким кругом знакомых."},
     {"Venus 47", "Хорошие способности к музыке и живописи."},
 };
+// clang-format on
 
 }  // namespace
 

@@ -17,6 +17,7 @@ constexpr TableRow kClose[] = {
 // is asked, it is the short way round, so that a pair either side of 0
 // degrees Aries is taken as it stands in the sky. Venus's rules after the
 // first are for a full horoscope only.
+// clang-format off
 constexpr TableRow kSun[] = {
     {1, 2, "(none)", "statist", "        СОЛНЦЕ В СОЕДИНЕНИИ С ЛУНОЙ"},
     {2, 2, "DIFF(L(2), L(1)) > 0", "6", "На вид слабый, но 'ДВУЖИЛЬНЫЙ'."},
@@ -101,9 +102,11 @@ constexpr TableRow kSun[] = {
     {81, 15, "(none)", "statist", "       СОЛНЦЕ в СОЕДИНЕНИИ с ЛИЛЛИТ"},
     {82, 16, "(none)", "statist", "       СОЛНЦЕ в СОЕДИНЕНИИ с ПРОЗЕРПИНОЙ"},
 };
+// clang-format on
 
 // The Rara's partners; its house is by the cusps, a fourth house over 0
 // degrees Aries included.
+// clang-format off
 constexpr TableRow kRara[] = {
     {1, 3, "(none)", "statist", "        ЛУНА В СОЕДИНЕНИИ С МЕРКУРИЕМ"},
     {2, 3, "EX = 0 and AF(3) > 80 and W(7) = \"DOB\" and AF(3) > AF(7) and W(1) = \"DOB\" and KO(11) > 9", "3", ""},
@@ -152,13 +155,13 @@ constexpr TableRow kRara[] = {
     {45, 15, "(none)", "statist", "       ЛУНА В СОЕДИНЕНИИ c Лиллит"},
     {46, 16, "(none)", "statist", "       ЛУНА В СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"},
 };
+// clang-format on
 
 constexpr SubTest kSunSubTests[] = {
     {"G", "KA(9) < 0 and HP(5) > HH(4) and KO(5) > KO(4) and W(1) = \"POR\" and W(3) = \"POR\""}};
 constexpr SubTest kRaraSubTests[] = {{"G", "AF(9) > 45 and AF(8) > 40 and KO(11) > 0 and KO(9) > 6"}};
 
-constexpr RuleTable kTables[] = {
-    {"Close", kClose}, {"Sun", kSun, kSunSubTests}, {"Rara", kRara, kRaraSubTests}};
+constexpr RuleTable kTables[] = {{"Close", kClose}, {"Sun", kSun, kSunSubTests}, {"Rara", kRara, kRaraSubTests}};
 constexpr std::string_view kFiles[] = {"statist", "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "12", "18"};
 constexpr std::string_view kWorkValues[] = {"d", "b"};
 

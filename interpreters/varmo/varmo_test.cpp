@@ -56,6 +56,7 @@ TEST(Varmo, MercurysLeadOverTheSunIsTakenTheShortWayAndSeventeenMinutesAreAFract
     const char* name;
     std::vector<testing::SparseValue> chart;
     std::vector<std::string> chapter3;
+    // clang-format off
   } cases[] = {
       {"0.29 degrees ahead: reason directs the will", Spread({{"L(1)", 180}, {"L(3)", 180.29}, {"AF(3)", 1}, {"KO(3)", 1}}),
        {kOwnJudgement, Worded("Sun 12"), "Pазум направляет волю."}},
@@ -66,6 +67,7 @@ TEST(Varmo, MercurysLeadOverTheSunIsTakenTheShortWayAndSeventeenMinutesAreAFract
       {"the Sun at 2, Mercury at 356: 6 behind", Spread({{"L(1)", 2}, {"L(3)", 356}, {"W(3)", "DOB"}, {"HH(3)", 6}}),
        {kOwnJudgement, Worded("Sun 12")}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(RunOver(c.chart), (Files{{"statist.doc", {kSunMercury}}, {"3.doc", c.chapter3}}));
@@ -89,8 +91,14 @@ TEST(Varmo, TheRaraAheadOfTheSunAndTheEclipseAreTakenAcross0Aries) {
 
 TEST(Varmo, AnExpressHoroscopeEndsTheVenusBlockAfterItsFirstRow) {
   const auto chart = [](int express) {
-    return Spread({{"L(1)", 180}, {"L(4)", 182}, {"W(4)", "POR"}, {"AF(6)", 56}, {"W(6)", "POR"}, {"HP(1)", 4},
-                   {"AF(4)", 81}, {"EX", express}});
+    return Spread({{"L(1)", 180},
+                   {"L(4)", 182},
+                   {"W(4)", "POR"},
+                   {"AF(6)", 56},
+                   {"W(6)", "POR"},
+                   {"HP(1)", 4},
+                   {"AF(4)", 81},
+                   {"EX", express}});
   };
   EXPECT_EQ(RunOver(chart(0)),
             (Files{{"statist.doc", {kSunVenus}}, {"5.doc", {"Cамолюбование, нарциссизм.", Worded("Sun 30")}}}));
@@ -103,6 +111,7 @@ TEST(Varmo, TheRarasOrbIsNineForAStrongPairAndSevenElse) {
     const char* name;
     std::vector<testing::SparseValue> chart;
     bool conjunction;
+    // clang-format off
   } cases[] = {
       {"8.5 apart, AF(2) 71 and AF(3) 61", Spread({{"L(2)", 10}, {"L(3)", 18.5}, {"AF(2)", 71}, {"AF(3)", 61}}), true},
       {"8.5 apart, AF(2) 70", Spread({{"L(2)", 10}, {"L(3)", 18.5}, {"AF(2)", 70}, {"AF(3)", 61}}), false},
@@ -112,6 +121,7 @@ TEST(Varmo, TheRarasOrbIsNineForAStrongPairAndSevenElse) {
       {"7.5 apart, weak", Spread({{"L(2)", 10}, {"L(3)", 17.5}}), false},
       {"across 0 Aries, 4 apart", Spread({{"L(2)", 2}, {"L(3)", 358}, {"L(1)", 180}}), true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Files expected;
@@ -129,6 +139,7 @@ TEST(Varmo, TheRaraInTheFourthHouseIsByTheCuspsAcross0Aries) {
     const char* name;
     std::vector<testing::SparseValue> chart;
     bool moves;
+    // clang-format off
   } cases[] = {
       {"house 4 from 350 to 20, the Rara at 5",
        Spread({{"L(1)", 180}, {"L(2)", 5}, {"L(8)", 8}, {"CUSP(4)", 350}, {"CUSP(5)", 20}}), true},
@@ -136,6 +147,7 @@ TEST(Varmo, TheRaraInTheFourthHouseIsByTheCuspsAcross0Aries) {
        Spread({{"L(1)", 180}, {"L(2)", 25}, {"L(8)", 28}, {"CUSP(4)", 350}, {"CUSP(5)", 20}}), false},
       {"the Rara on cusp 4", Spread({{"L(1)", 180}, {"L(2)", 5}, {"L(8)", 8}, {"CUSP(4)", 5}, {"CUSP(5)", 35}}), true},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Files expected{{"statist.doc", {rara_uranus}}};
@@ -157,8 +169,18 @@ TEST(Varmo, TheRaraWithMarsIsAChain) {
   const std::string rara_mars = "        ЛУНА В СОЕДИНЕНИИ С МАРСОМ";
   // The Rara at 22 and Mars at 24, every test of rows 1 to 3 holding.
   const auto chart = [](double af10, double hp7) {
-    return Spread({{"L(5)", 24}, {"HP(2)", 10}, {"KO(5)", -6}, {"HP(5)", 10}, {"AF(10)", af10}, {"HP(10)", 5},
-                   {"KO(10)", -1}, {"W(5)", "POR"}, {"W(2)", "POR"}, {"HP(7)", hp7}, {"KO(7)", -1}, {"AF(2)", 1},
+    return Spread({{"L(5)", 24},
+                   {"HP(2)", 10},
+                   {"KO(5)", -6},
+                   {"HP(5)", 10},
+                   {"AF(10)", af10},
+                   {"HP(10)", 5},
+                   {"KO(10)", -1},
+                   {"W(5)", "POR"},
+                   {"W(2)", "POR"},
+                   {"HP(7)", hp7},
+                   {"KO(7)", -1},
+                   {"AF(2)", 1},
                    {"AF(5)", 56}});
   };
   EXPECT_EQ(RunOver(chart(51, 9)),

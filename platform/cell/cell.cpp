@@ -13,26 +13,24 @@ struct Overloaded : F... {
 }  // namespace
 
 double Cell::Number() const {
-  return std::visit(Overloaded{[](std::monostate) { return 0.0; },
-                               [](const std::string& s) { return ReadStrictNumber(s); },
-                               [](auto v) { return static_cast<double>(v); }},
-                    value_);
+  return std::visit(
+      Overloaded{[](std::monostate) { return 0.0; }, [](const std::string& s) { return ReadStrictNumber(s); },
+                 [](auto v) { return static_cast<double>(v); }},
+      value_);
 }
 
 std::string Cell::Text() const {
-  return std::visit(Overloaded{[](std::monostate) { return std::string(); },
-                               [](const std::string& s) { return s; },
-                               [](float v) { return PlainNumber(v); },
-                               [](auto v) { return PlainNumber(static_cast<double>(v)); }},
-                    value_);
+  return std::visit(
+      Overloaded{[](std::monostate) { return std::string(); }, [](const std::string& s) { return s; },
+                 [](float v) { return PlainNumber(v); }, [](auto v) { return PlainNumber(static_cast<double>(v)); }},
+      value_);
 }
 
 std::string ReportItem(const Cell& cell) {
-  return std::visit(Overloaded{[](std::monostate) { return std::string(); },
-                               [](const std::string& s) { return s; },
-                               [](float v) { return ReportNumber(v); },
-                               [](auto v) { return ReportNumber(static_cast<double>(v)); }},
-                    cell.raw());
+  return std::visit(
+      Overloaded{[](std::monostate) { return std::string(); }, [](const std::string& s) { return s; },
+                 [](float v) { return ReportNumber(v); }, [](auto v) { return ReportNumber(static_cast<double>(v)); }},
+      cell.raw());
 }
 
 std::string ExchangeRecord(const Cell& cell) {

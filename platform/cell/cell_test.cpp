@@ -18,6 +18,7 @@ struct CellCase {
 
 TEST(Cell, EachKindAsNumberTextReportItemAndExchangeRecord) {
   SetReportDecimalSeparator(".");
+  // clang-format off
   const CellCase cases[] = {
       {Cell(), Cell::Kind::Nothing, 0, "", "", ""},
       {Cell(int16_t{-12}), Cell::Kind::Int16, -12, "-12", "-12 ", "-12"},
@@ -31,6 +32,7 @@ TEST(Cell, EachKindAsNumberTextReportItemAndExchangeRecord) {
       {Cell("12abc"), Cell::Kind::Text, 0, "12abc", "12abc", "\"12abc\""},
       {Cell(""), Cell::Kind::Text, 0, "", "", "\"\""},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("cell with text \"") + c.text + "\"");
     EXPECT_EQ(c.cell.kind(), c.kind);

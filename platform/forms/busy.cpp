@@ -30,10 +30,8 @@ bool IsUserInput(QEvent::Type type) {
     case QEvent::TabletRelease:
     case QEvent::DragEnter:
     case QEvent::DragMove:
-    case QEvent::Drop:
-      return true;
-    default:
-      return false;
+    case QEvent::Drop: return true;
+    default: return false;
   }
 }
 
@@ -63,8 +61,7 @@ BusyGuard::BusyGuard() {
   if (depth++ > 0 || !QCoreApplication::instance()) return;
   dropper = new InputDropper;
   QCoreApplication::instance()->installEventFilter(dropper);
-  if (qobject_cast<QApplication*>(QCoreApplication::instance()))
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 BusyGuard::~BusyGuard() {

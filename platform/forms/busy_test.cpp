@@ -55,6 +55,7 @@ TEST_F(BusyTest, CommandsAreRefusedWhileBusyAndRunAfterwards) {
   const struct {
     const char* name;
     std::function<void()> command;
+    // clang-format off
   } cases[] = {
       {"button clicked", [&] { QTest::mouseClick(&button_, Qt::LeftButton); }},
       {"button pressed by program", [&] { button_.click(); }},
@@ -67,6 +68,7 @@ TEST_F(BusyTest, CommandsAreRefusedWhileBusyAndRunAfterwards) {
       {"list row set", [&] { list_.SetListIndex(list_.ListIndex() == 2 ? 1 : 2); }},
       {"menu item", [&] { item_.trigger(); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     commands_ = 0;

@@ -2,10 +2,9 @@
 // What every control shares: the name the program gives it (its object name,
 // so windows and tests find it by that name), its place in twips and its hint.
 
-#include <string>
-
 #include <QString>
 #include <QWidget>
+#include <string>
 
 #include "platform/forms/twips.h"
 

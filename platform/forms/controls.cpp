@@ -108,17 +108,14 @@ Frame::Frame(QWidget* parent, const std::string& name) : Control(parent, name) {
 std::string Frame::Caption() const { return S(title()); }
 void Frame::SetCaption(const std::string& caption) { setTitle(Q(caption)); }
 
-StatusBar::StatusBar(Form* form, const std::string& name) : Control(form, name) {
-  form->setStatusBar(this);
-}
+StatusBar::StatusBar(Form* form, const std::string& name) : Control(form, name) { form->setStatusBar(this); }
 
 Menu::Menu(Form* form, const std::string& name, const std::string& caption) : QMenu(Q(caption), form) {
   setObjectName(Q(name));
   form->menuBar()->addMenu(this);
 }
 
-MenuItem::MenuItem(Menu* menu, const std::string& name, const std::string& caption)
-    : QAction(Q(caption), menu) {
+MenuItem::MenuItem(Menu* menu, const std::string& name, const std::string& caption) : QAction(Q(caption), menu) {
   setObjectName(Q(name));
   menu->addAction(this);
   connect(this, &QAction::triggered, [this] { RunCommand(click_); });

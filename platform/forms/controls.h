@@ -4,9 +4,6 @@
 // operation is busy; a text box's Change runs always, as the operation
 // itself may set texts.
 
-#include <functional>
-#include <string>
-
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
+#include <functional>
+#include <string>
 
 #include "platform/forms/control.h"
 

@@ -35,8 +35,7 @@ void Type(QWidget* widget, const QString& text) {
 void DoubleClick(QWidget* widget, QPoint at) {
   QTest::mousePress(widget, Qt::LeftButton, {}, at);
   QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
-  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                     Qt::LeftButton, {});
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
   QApplication::sendEvent(widget, &second);
   QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
 }
@@ -55,6 +54,7 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryChangeTypedOrSetAndOnItsOwnRewrite)
     std::function<void(TextBox&)> act;
     std::string after;
     std::vector<std::string> seen;
+    // clang-format off
   } cases[] = {
       {"set", "", [](TextBox& b) { b.SetText("05"); }, "5", {"05", "5"}},
       {"set plain", "", [](TextBox& b) { b.SetText("-3"); }, "-3", {"-3"}},
@@ -68,6 +68,7 @@ TEST_F(ControlsTest, TextBoxChangeRunsOnEveryChangeTypedOrSetAndOnItsOwnRewrite)
        },
        "0", {"", "0"}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     TextBox box(&form_.Surface(), "dif");
@@ -127,6 +128,7 @@ TEST_F(ControlsTest, ButtonMnemonicIsTheLetterAfterTheAmpersand) {
   const struct {
     std::string caption;
     int key;  // 0: no mnemonic
+    // clang-format off
   } cases[] = {
       {"&Ректификация", 0x0420},  // Cyrillic capital ER
       {"&Interpretation", Qt::Key_I},
@@ -135,6 +137,7 @@ TEST_F(ControlsTest, ButtonMnemonicIsTheLetterAfterTheAmpersand) {
       {"Fish && Chips", 0},
       {"Рассчитать", 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.caption);
     CommandButton button(&form_.Surface(), "cmd");
@@ -145,8 +148,7 @@ TEST_F(ControlsTest, ButtonMnemonicIsTheLetterAfterTheAmpersand) {
     EXPECT_EQ(button.Caption(), c.caption);
     EXPECT_EQ(button.shortcut(), c.key ? QKeySequence(Qt::ALT | Qt::Key(c.key)) : QKeySequence());
     if (c.key) {
-      QTest::sendKeyEvent(QTest::Click, &form_, Qt::Key(c.key), QString(QChar(c.key)).toLower(),
-                          Qt::AltModifier);
+      QTest::sendKeyEvent(QTest::Click, &form_, Qt::Key(c.key), QString(QChar(c.key)).toLower(), Qt::AltModifier);
       EXPECT_TRUE(QTest::qWaitFor([&] { return clicked == 1; }));  // a pressed look comes first
     }
     QTest::mouseClick(&button, Qt::LeftButton);

@@ -58,8 +58,7 @@ int PromptWidth(const QFontMetrics& metrics, const QString& prompt) {
   for (const QString& line : wrap.lines) widest = std::max(widest, metrics.horizontalAdvance(line));
   if (wrap.overflows.empty()) return widest;
   int narrowest = std::numeric_limits<int>::max();
-  for (const QString& overflow : wrap.overflows)
-    narrowest = std::min(narrowest, metrics.horizontalAdvance(overflow));
+  for (const QString& overflow : wrap.overflows) narrowest = std::min(narrowest, metrics.horizontalAdvance(overflow));
   return narrowest > widest ? (widest + narrowest) / 2 : widest;
 }
 
@@ -90,8 +89,7 @@ class ToolkitDialogs : public DialogProvider {
     box.exec();
   }
 
-  std::optional<std::string> AskText(QWidget* owner, const std::string& title,
-                                     const std::string& prompt,
+  std::optional<std::string> AskText(QWidget* owner, const std::string& title, const std::string& prompt,
                                      const std::string& defaultAnswer) override {
     ArrowCursor arrow;
     QDialog dialog(owner);
@@ -129,8 +127,8 @@ void MsgBox(const std::string& prompt, const std::string& title, QWidget* owner)
   current->ShowMessage(owner, TitleOr(title), prompt);
 }
 
-std::string InputBox(const std::string& prompt, const std::string& title,
-                     const std::string& defaultAnswer, QWidget* owner) {
+std::string InputBox(const std::string& prompt, const std::string& title, const std::string& defaultAnswer,
+                     QWidget* owner) {
   return current->AskText(owner, TitleOr(title), prompt, defaultAnswer).value_or("");
 }
 

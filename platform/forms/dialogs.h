@@ -16,8 +16,7 @@ class DialogProvider {
   // A message with an OK button only.
   virtual void ShowMessage(QWidget* owner, const std::string& title, const std::string& prompt) = 0;
   // A prompt with one line of answer, OK and Cancel; nothing on Cancel.
-  virtual std::optional<std::string> AskText(QWidget* owner, const std::string& title,
-                                             const std::string& prompt,
+  virtual std::optional<std::string> AskText(QWidget* owner, const std::string& title, const std::string& prompt,
                                              const std::string& defaultAnswer) = 0;
 };
 
@@ -29,7 +28,7 @@ void MsgBox(const std::string& prompt, const std::string& title = "", QWidget* o
 // The answer, or "" on Cancel. The prompt shows in the lines it was laid
 // out for in a box 50 characters wide, whatever the font: runs of blanks
 // that reach past that edge end their lines.
-std::string InputBox(const std::string& prompt, const std::string& title = "",
-                     const std::string& defaultAnswer = "", QWidget* owner = nullptr);
+std::string InputBox(const std::string& prompt, const std::string& title = "", const std::string& defaultAnswer = "",
+                     QWidget* owner = nullptr);
 
 }  // namespace zorvic::forms

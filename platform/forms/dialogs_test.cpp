@@ -30,6 +30,7 @@ TEST(DialogsTest, ScriptedAnswersComeInOrderAndCancelGivesEmpty) {
   EXPECT_EQ(InputBox("third"), "");
   EXPECT_EQ(InputBox("nothing queued"), "");
   const std::string app = QCoreApplication::applicationName().toStdString();
+  // clang-format off
   const std::vector<ScriptedDialogs::Shown> expected = {
       {true, "zorvic", "Select the language:"}, {false, app, "Illegal Date1"},
       {true, app, "second"}, {true, app, "third"}, {true, app, "nothing queued"}};
@@ -60,6 +61,7 @@ void WhenDialogShows(std::function<void(QDialog&)> act) {
     ASSERT_NE(dialog, nullptr);
     act(*dialog);
   });
+  // clang-format on
 }
 
 TEST(DialogsTest, ToolkitInputBoxGivesTheAnswerOrEmptyOnCancel) {
@@ -104,8 +106,8 @@ std::vector<std::string> ShownLines(const QLabel& label) {
 // A prompt laid out with runs of blanks that push the next words onto a new
 // line, and shorter runs inside its lines.
 TEST(DialogsTest, ToolkitInputBoxBreaksThePromptWhereItsBlankRunsLayItOutInAnyFont) {
-  const std::vector<std::string> lines = {"Select the language:", "English  1      Russian   0",
-                                          "press <OK>", "Выберите  язык",
+  const std::vector<std::string> lines = {"Select the language:", "English  1      Russian   0", "press <OK>",
+                                          "Выберите  язык",
                                           "Английский    1" + std::string(15, ' ') + "Русский      0"};
   const int runs[] = {91, 46, 37, 76};
   std::string prompt = lines[0];

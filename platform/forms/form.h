@@ -5,10 +5,9 @@
 // destroyed) after Form_Unload has run; while a long operation is busy the
 // close is refused.
 
-#include <string>
-
 #include <QEventLoop>
 #include <QMainWindow>
+#include <string>
 
 #include "platform/forms/print_surface.h"
 #include "platform/forms/twips.h"

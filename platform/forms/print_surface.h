@@ -4,12 +4,11 @@
 // open line; it ends the line unless told to leave it open for the next
 // print. Lines below the lower edge are kept but not seen.
 
-#include <string>
-#include <vector>
-
 #include <QFrame>
 #include <QPixmap>
 #include <QString>
+#include <string>
+#include <vector>
 
 #include "platform/forms/control.h"
 

@@ -36,12 +36,14 @@ void PlaceBeside(QWidget& window, const QWidget& anchor) {
   const QScreen* screen = anchor.screen();
   const QRect area = screen ? screen->availableGeometry() : by.united(window.frameGeometry());
   const QSize size = window.frameGeometry().size();
+  // clang-format off
   const QRect sides[] = {
       {QPoint(by.left(), by.bottom() + 1 + kGap), size},
       {QPoint(by.left(), by.top() - kGap - size.height()), size},
       {QPoint(by.right() + 1 + kGap, by.top()), size},
       {QPoint(by.left() - kGap - size.width(), by.top()), size},
   };
+  // clang-format on
   QRect place = FittedInto(sides[0], area);
   for (const QRect& side : sides) {
     const QRect fitted = FittedInto(side, area);

@@ -48,10 +48,8 @@ bool SetCaption(QObject* control, const std::string& caption) {
     item->setText(QString::fromStdString(caption));
     return true;
   }
-  return SetCaptionAs<forms::Label>(control, caption) ||
-         SetCaptionAs<forms::CommandButton>(control, caption) ||
-         SetCaptionAs<forms::CheckBox>(control, caption) ||
-         SetCaptionAs<forms::Frame>(control, caption);
+  return SetCaptionAs<forms::Label>(control, caption) || SetCaptionAs<forms::CommandButton>(control, caption) ||
+         SetCaptionAs<forms::CheckBox>(control, caption) || SetCaptionAs<forms::Frame>(control, caption);
 }
 
 bool SetText(QObject* control, const std::string& text) {
@@ -83,15 +81,9 @@ void ApplyTexts(forms::Form& window, std::span<const ControlText> table, TextLan
     bool set = false;
     if (control) {
       switch (row.kind) {
-        case TextKind::Caption:
-          set = SetCaption(control, text);
-          break;
-        case TextKind::Hint:
-          set = SetHint(control, text);
-          break;
-        case TextKind::Text:
-          set = SetText(control, text);
-          break;
+        case TextKind::Caption: set = SetCaption(control, text); break;
+        case TextKind::Hint: set = SetHint(control, text); break;
+        case TextKind::Text: set = SetText(control, text); break;
       }
     }
     assert(set && "a text table names a control the window does not have");

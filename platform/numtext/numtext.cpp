@@ -1,11 +1,12 @@
 #include "platform/numtext/numtext.h"
 
+#include <langinfo.h>
+#include <locale.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
-#include <langinfo.h>
-#include <locale.h>
 
 namespace zorvic {
 namespace {
@@ -40,7 +41,8 @@ bool TooLarge(std::string_view compact) {
   const size_t point = std::min(mantissa.find('.'), mantissa.size());
   const size_t first = mantissa.find_first_not_of("0.");
   if (first == std::string_view::npos) return false;  // zero
-  const long long place = first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
+  const long long place =
+      first < point ? static_cast<long long>(point - first) : -static_cast<long long>(first - point - 1);
   return place + exponent > 0;
 }
 

@@ -4,6 +4,9 @@
 
 #include <cmath>
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -168,3 +171,4 @@ TEST(PlainForm, ExchangeRecordsOfNumbers) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

@@ -177,8 +177,7 @@ int EndRunningDescendants() {
   // the signal cannot reach an unrelated process. Each round's reaping has
   // the grandchildren adopted before the next round.
   int ended = 0;
-  for (std::vector<pid_t> children = RunningChildren(); !children.empty();
-       children = RunningChildren()) {
+  for (std::vector<pid_t> children = RunningChildren(); !children.empty(); children = RunningChildren()) {
     for (pid_t pid : children)
       if (kill(pid, SIGKILL) == 0) ++ended;
     for (pid_t pid : children) {

@@ -35,8 +35,8 @@ StartResult StartProgram(const std::string& absolutePath);
 
 struct EndedProgram {
   pid_t pid;
-  int exitCode;  // when signal == 0
-  int signal;    // the signal that ended it, or 0
+  int exitCode;           // when signal == 0
+  int signal;             // the signal that ended it, or 0
   std::string name = {};  // the program's name, as far as the system kept it
 };
 

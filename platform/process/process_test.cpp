@@ -92,8 +92,7 @@ TEST_F(ProcessTest, ProgramIsTakenFromTheExecutableFolderAndRunsInTheWorkingFold
 }
 
 TEST_F(ProcessTest, StartsThatAreNotByAbsolutePathOfAnExistingProgramFail) {
-  const std::string refused[] = {kProbe, std::string("./") + kProbe, "",
-                                 ExecutableFolder() + "/no-such-program"};
+  const std::string refused[] = {kProbe, std::string("./") + kProbe, "", ExecutableFolder() + "/no-such-program"};
   setenv("ZORVIC_PROBE", "mark", 1);
   for (const std::string& path : refused) {
     SCOPED_TRACE(path);

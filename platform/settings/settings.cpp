@@ -11,8 +11,7 @@ namespace {
 // scope does), so a changed XDG_CONFIG_HOME takes effect at once.
 QString SettingsFile(const std::string& application) {
   const QString app = QString::fromStdString(application);
-  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app +
-         '/' + app + ".ini";
+  return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + '/' + app + '/' + app + ".ini";
 }
 
 QString KeyPath(const std::string& section, const std::string& key) {
@@ -21,8 +20,8 @@ QString KeyPath(const std::string& section, const std::string& key) {
 
 }  // namespace
 
-std::string GetSetting(const std::string& application, const std::string& section,
-                       const std::string& key, const std::string& defaultValue) {
+std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                       const std::string& defaultValue) {
   QSettings store(SettingsFile(application), QSettings::IniFormat);
   const QVariant value = store.value(KeyPath(section, key));
   if (!value.isValid()) return defaultValue;
@@ -31,8 +30,8 @@ std::string GetSetting(const std::string& application, const std::string& sectio
   return value.toString().toStdString();
 }
 
-bool SaveSetting(const std::string& application, const std::string& section,
-                 const std::string& key, const std::string& value) {
+bool SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                 const std::string& value) {
   QSettings store(SettingsFile(application), QSettings::IniFormat);
   store.setValue(KeyPath(section, key), QString::fromStdString(value));
   store.sync();

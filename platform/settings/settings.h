@@ -8,11 +8,11 @@
 namespace zorvic {
 
 // The stored value, or defaultValue when the file, section or key is absent.
-std::string GetSetting(const std::string& application, const std::string& section,
-                       const std::string& key, const std::string& defaultValue);
+std::string GetSetting(const std::string& application, const std::string& section, const std::string& key,
+                       const std::string& defaultValue);
 
 // Stores the value and writes the file at once; false when it cannot be written.
-bool SaveSetting(const std::string& application, const std::string& section,
-                 const std::string& key, const std::string& value);
+bool SaveSetting(const std::string& application, const std::string& section, const std::string& key,
+                 const std::string& value);
 
 }  // namespace zorvic

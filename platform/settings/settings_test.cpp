@@ -22,8 +22,10 @@ class SettingsTest : public ::testing::Test {
     setenv("XDG_CONFIG_HOME", config_.c_str(), 1);
   }
   void TearDown() override {
-    if (oldConfig_.empty()) unsetenv("XDG_CONFIG_HOME");
-    else setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
+    if (oldConfig_.empty())
+      unsetenv("XDG_CONFIG_HOME");
+    else
+      setenv("XDG_CONFIG_HOME", oldConfig_.c_str(), 1);
     fs::remove_all(config_);
   }
   fs::path config_;
@@ -31,10 +33,12 @@ class SettingsTest : public ::testing::Test {
 };
 
 TEST_F(SettingsTest, ValuesComeBackAsStored) {
+  // clang-format off
   const std::string values[] = {
       "1000", "-15", "", "  leading and trailing  ", "Для расчета", "a,b, c", "\"quoted\"",
       "@Variant(1)", "x=y;z#w", "[Section]", "back\\slash",
   };
+  // clang-format on
   for (const std::string& value : values) {
     SCOPED_TRACE(value);
     ASSERT_TRUE(SaveSetting("zorvic", "Settings", "MainLeft", value));

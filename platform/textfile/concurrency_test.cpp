@@ -7,8 +7,8 @@
 #include <charconv>
 #include <vector>
 
-#include "platform/textfile/cp1251.h"
 #include "platform/process/testing/forked_child.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
 

@@ -14,11 +14,13 @@ TEST(Cp1251, EveryCyrillicLetterDegreeSignAndLookAlikesRoundTrip) {
   EXPECT_EQ(replaced, 0);
   EXPECT_EQ(FromCp1251(bytes), text);
   // Letters and signs at their code-page positions; Latin look-alikes stay Latin.
+  // clang-format off
   const std::pair<const char*, const char*> pins[] = {
       {"А", "\xC0"}, {"я", "\xFF"}, {"Ё", "\xA8"}, {"ё", "\xB8"}, {"°", "\xB0"},
       {"№", "\xB9"}, {"е", "\xE5"}, {"e", "e"},    {"K", "K"},    {"К", "\xCA"},
       {"Ў", "\xA1"}, {"—", "\x97"}, {"€", "\x88"}, {"«»", "\xAB\xBB"},
   };
+  // clang-format on
   for (auto [utf8, cp] : pins) EXPECT_EQ(ToCp1251(utf8), cp) << utf8;
 }
 
@@ -36,12 +38,14 @@ TEST(Cp1251, CharactersWithoutACodeBecomeQuestionMarks) {
     const char* cp;
     int replaced;
   };
+  // clang-format off
   const Case cases[] = {
       {"ä", "?", 1},           {"x✓y", "x?y", 1},  {"😀", "?", 1},
       {"\xFF", "?", 1},        {"\xD0", "?", 1},   {"\xD0" "A", "?A", 1},
       {"\xC0\x80", "??", 2},   {"\xED\xA0\x80", "???", 3},
       {"Дä", "\xC4?", 1},
   };
+  // clang-format on
   for (const auto& c : cases) {
     int replaced = -1;
     EXPECT_EQ(ToCp1251(c.utf8, &replaced), c.cp) << c.utf8;

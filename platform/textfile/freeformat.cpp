@@ -1,7 +1,7 @@
 #include "platform/textfile/freeformat.h"
 
-#include "platform/textfile/cp1251.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/cp1251.h"
 
 namespace zorvic {
 namespace {

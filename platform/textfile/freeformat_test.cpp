@@ -20,6 +20,7 @@ struct ItemsCase {
 };
 
 TEST(FreeFormat, ItemsAreSeparatedByCommasAndLineEnds) {
+  // clang-format off
   const ItemsCase cases[] = {
       {"", {}},
       {"1,2\r\n3\r\n", {{"1", false}, {"2", false}, {"3", false}}},
@@ -35,6 +36,7 @@ TEST(FreeFormat, ItemsAreSeparatedByCommasAndLineEnds) {
       {"\"open\r\nnext", {{"open", true}, {"next", false}}},
       {"\tЛев , 12abc", {{"Лев", false}, {"12abc", false}}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("file \"") + c.file + "\"");
     auto reader = FreeFormatReader::FromText(c.file);
@@ -55,10 +57,12 @@ TEST(FreeFormat, ItemsAreSeparatedByCommasAndLineEnds) {
 
 TEST(FreeFormat, ItemsAsValues) {
   auto reader = FreeFormatReader::FromText("\r\n\"\"\r\n0.5\r\n-3\r\n\"12\"\r\nabc\r\n");
+  // clang-format off
   const std::pair<Cell::Kind, const char*> values[] = {
       {Cell::Kind::Nothing, ""}, {Cell::Kind::Text, ""},   {Cell::Kind::Double, "0.5"},
       {Cell::Kind::Double, "-3"}, {Cell::Kind::Text, "12"}, {Cell::Kind::Text, "abc"},
   };
+  // clang-format on
   for (auto [kind, text] : values) {
     Cell value = reader.Next().Value();
     EXPECT_EQ(value.kind(), kind) << text;

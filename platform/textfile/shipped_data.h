@@ -13,7 +13,6 @@ namespace zorvic {
 // without regard to case). program_folder defaults to the folder of the
 // running executable.
 std::filesystem::path ShippedDataPath(const std::string& name);
-std::filesystem::path ShippedDataPath(const std::string& name,
-                                      const std::filesystem::path& program_folder);
+std::filesystem::path ShippedDataPath(const std::string& name, const std::filesystem::path& program_folder);
 
 }  // namespace zorvic

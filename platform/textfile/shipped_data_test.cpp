@@ -37,6 +37,7 @@ TEST(ShippedData, WorkingFolderFirstThenTheDataFolderBesideThePrograms) {
     const char* asked;
     bool from_work;
     const char* found;
+    // clang-format off
   } cases[] = {
       {"", "af.txt", "af.txt", false, "af.txt"},
       {"af.txt", "af.txt", "af.txt", true, "af.txt"},
@@ -44,6 +45,7 @@ TEST(ShippedData, WorkingFolderFirstThenTheDataFolderBesideThePrograms) {
       {"", "Chiron.TXT", "chiron.txt", false, "Chiron.TXT"},
       {"", "", "Chiron.txt", false, "chiron.txt"},  // nowhere: the data folder's lower-case name
   };
+  // clang-format on
   for (const auto& c : cases) {
     Folders f;
     if (*c.in_work) Touch(f.Work(c.in_work));

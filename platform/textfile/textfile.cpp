@@ -43,8 +43,7 @@ std::vector<std::string> Spellings(const fs::path& name) {
 }
 
 std::string Failure(const char* what, const fs::path& path, int error) {
-  return std::string("Cannot ") + what + " \"" + path.string() + "\": " +
-         std::generic_category().message(error);
+  return std::string("Cannot ") + what + " \"" + path.string() + "\": " + std::generic_category().message(error);
 }
 
 void Lock(int fd, int how) {
@@ -110,8 +109,8 @@ FileStatus ReplaceWith(const fs::path& name, std::string_view bytes) {
   fs::path temp;
   int fd = -1;
   do {
-    temp = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) +
-                                   "." + std::to_string(serial++) + ".tmp");
+    temp = target.parent_path() / ("." + target.filename().string() + "." + std::to_string(::getpid()) + "." +
+                                   std::to_string(serial++) + ".tmp");
     fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   } while (fd < 0 && errno == EEXIST);
   if (fd < 0) return {Failure("write", target, errno)};

@@ -45,8 +45,7 @@ FileStatus RewriteBytes(const std::filesystem::path& name, std::string_view byte
 // Joins chapter files "0.doc" .. "<last>.doc" of the target's folder, byte for
 // byte and in order, into `target`, replacing it whole. A missing chapter is
 // created empty. `joined` (when given) receives the joined bytes.
-FileStatus JoinChapters(const std::filesystem::path& target, int last_chapter,
-                        std::string* joined = nullptr);
+FileStatus JoinChapters(const std::filesystem::path& target, int last_chapter, std::string* joined = nullptr);
 
 // The whole file as raw (cp1251) bytes; a missing file gives an error.
 FileStatus ReadBytes(const std::filesystem::path& name, std::string& bytes);

@@ -105,12 +105,14 @@ TEST_F(TextFile, JoinTakesChaptersInOrderCreatesMissingOnesAndLeavesNoStaleTail)
 TEST_F(TextFile, FailuresAreReportedWithTheFileName) {
   const auto missing = folder_ / "no-such-folder";
   std::string bytes = "left";
+  // clang-format off
   const std::pair<FileStatus, const char*> failures[] = {
       {ReadBytes(folder_ / "chiron.txt", bytes), "chiron.txt\": No such file"},
       {AppendLine(missing / "1.doc", "line"), "1.doc\": No such file"},
       {RewriteLines(missing / "pl.txt", {"1"}), "pl.txt\": No such file"},
       {JoinChapters(missing / "0text.doc", 14), "0text.doc\": No such file"},
   };
+  // clang-format on
   for (const auto& [status, message] : failures) {
     EXPECT_FALSE(status.ok());
     EXPECT_NE(status.error.find(message), std::string::npos) << status.error;

@@ -36,8 +36,7 @@ double PrenatalEpoch::RaraAt(double position_jd) {
 }
 
 // Steps 4 to 8: where the epoch lies and which way its window runs.
-PrenatalEpoch::Window PrenatalEpoch::EpochWindow(double candidate_jd_ut, double candidate_rara,
-                                                 int lunar_day) {
+PrenatalEpoch::Window PrenatalEpoch::EpochWindow(double candidate_jd_ut, double candidate_rara, int lunar_day) {
   ChartState& s = state_;
   const double ascendant = s.HouseCusp[1];
   const double d = ArcBetween(candidate_rara, ascendant);
@@ -67,8 +66,7 @@ PrenatalEpoch::Window PrenatalEpoch::EpochWindow(double candidate_jd_ut, double 
 
 void PrenatalEpoch::rect() {
   ChartState& s = state_;
-  const double candidate_jd =
-      time_.ChartJulianDay({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
+  const double candidate_jd = time_.ChartJulianDay({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
   const double position_jd = time_.PositionJulianDay(candidate_jd);
   double xx[6] = {};
   char error[256] = {};
@@ -98,8 +96,7 @@ void PrenatalEpoch::rect() {
     double step_rara = RaraAt(step_position_jd);
     library_.houses(time_.HouseJulianDay(step_jd), lat, lon, kPlacidus, cusp, angles);
     if (lunar_day > 15) step_rara = OppositePoint(step_rara);
-    if (!matched && ArcBetween(step_rara, ascendant) < kRaraOrb &&
-        ArcBetween(cusp[1], target) < kAscendantOrb) {
+    if (!matched && ArcBetween(step_rara, ascendant) < kRaraOrb && ArcBetween(cusp[1], target) < kAscendantOrb) {
       matched = true;
       if (!s.Candidates.empty()) s.Candidates.back().Score += kEpochPoints;
     }

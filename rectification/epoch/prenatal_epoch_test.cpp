@@ -100,8 +100,7 @@ TEST_F(EpochTest, WorkedExampleFindsTheEpochAndScoresItsMatch) {
 
   // The last moment tried is left in the date, hour and library values.
   const double last = sky.house_jds.back();
-  EXPECT_NEAR(FakeEphemerisLibrary::DayNumber(s.BirthYear, s.BirthMonth, s.BirthDay) +
-                  s.HourOrHarmonic.Number() / 24,
+  EXPECT_NEAR(FakeEphemerisLibrary::DayNumber(s.BirthYear, s.BirthMonth, s.BirthDay) + s.HourOrHarmonic.Number() / 24,
               last, 1e-6);
   EXPECT_NEAR(s.JulianDayEt.Number(), last + sky.delta_t, 1e-6);
   EXPECT_EQ(s.HouseCuspRaw[1], 100);
@@ -115,11 +114,13 @@ TEST_F(EpochTest, WindowRunsTowardsTheEpochRara) {
     double epoch_rara;
     size_t moments;
     double first, last, step;
+    // clang-format off
   } cases[] = {
       {5, 686, 0, 685 * 0.0035, 0.0035},
       {10, 686, 0, 685 * 0.0035, 0.0035},
       {200, 715, 2.5, 2.5 - 714 * 0.0035, -0.0035},
   };
+  // clang-format on
   for (const auto& c : cases) {
     sky.house_jds.clear();
     Candidate(100, 280, 10);  // reference 10, epoch 280.5 days back
@@ -141,6 +142,7 @@ TEST_F(EpochTest, LunarDayTurnsTheTargetFrom14AndTheStepRaraFrom16) {
     double rara;  // with the Sun at 0
     int lunar_day;
     bool target_turned, step_turned;
+    // clang-format off
   } cases[] = {
       {150, 13, false, false},
       {165, 14, true, false},
@@ -149,6 +151,7 @@ TEST_F(EpochTest, LunarDayTurnsTheTargetFrom14AndTheStepRaraFrom16) {
       {359.9, 30, true, true},
       {0, 1, false, false},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.lunar_day);
     s.Candidates = {{0, kHour, 10}};
@@ -184,6 +187,7 @@ TEST_F(EpochTest, RaraHouseDecidesTheSideOfTheArc) {
   const struct {
     double rara;  // houses of 30 degrees from the ascendant 340: house 2 holds 0 Aries
     double day_offset;
+    // clang-format off
   } cases[] = {
       {320, 273 + 160.0 / 12},  // house 12, reference the descendant
       {355, 273 - 165.0 / 12},  // house 1 before 0 Aries
@@ -191,6 +195,7 @@ TEST_F(EpochTest, RaraHouseDecidesTheSideOfTheArc) {
       {100, 273 - 10},          // on cusp 5: house 5, reference the ascendant
       {200, 273 + 140.0 / 12},  // house 8
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rara);
     sky.house_jds.clear();
@@ -207,12 +212,14 @@ TEST_F(EpochTest, MatchDistancesFoldAcrossZeroAries) {
   const struct {
     double step_rara, step_ascendant;
     bool match;
+    // clang-format off
   } cases[] = {
       {359.9, 359.8, true},  // 0.3 from the ascendant 0.2, 0.3 from the target 0.1
       {2.6, 0.5, true},
       {357.6, 0.1, false},   // Rara 2.6 off
       {0.2, 359.5, false},   // ascendant 0.6 off
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.step_rara);
     s.Candidates = {{0, kHour, 0.2}};

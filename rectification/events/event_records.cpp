@@ -56,12 +56,9 @@ double BringIntoCircle(double longitude) {
 
 std::string RefusalMessage(StoreOutcome outcome, bool english) {
   switch (outcome) {
-    case StoreOutcome::BeforeBirth:
-      return english ? kBeforeBirthEnglish : kBeforeBirthRussian;
-    case StoreOutcome::DateTooLarge:
-      return english ? kTooLargeEnglish : kTooLargeRussian;
-    default:
-      return "";
+    case StoreOutcome::BeforeBirth: return english ? kBeforeBirthEnglish : kBeforeBirthRussian;
+    case StoreOutcome::DateTooLarge: return english ? kTooLargeEnglish : kTooLargeRussian;
+    default: return "";
   }
 }
 
@@ -73,9 +70,8 @@ bool EventRecords::ChartComputed() const {
 // The year handler holds a year beyond 16-bit numbers at the nearest bound.
 bool EventRecords::DateTooLarge() const {
   const ChartState& s = state_;
-  return s.EventYear == std::numeric_limits<int16_t>::min() ||
-         s.EventYear == std::numeric_limits<int16_t>::max() || !WithinWholeNumbers16(s.EventMonth.Number()) ||
-         !WithinWholeNumbers16(s.EventDay.Number());
+  return s.EventYear == std::numeric_limits<int16_t>::min() || s.EventYear == std::numeric_limits<int16_t>::max() ||
+         !WithinWholeNumbers16(s.EventMonth.Number()) || !WithinWholeNumbers16(s.EventDay.Number());
 }
 
 double EventRecords::AgeAtEvent(const EventRecord& directed) const {

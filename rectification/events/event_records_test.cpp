@@ -62,8 +62,8 @@ constexpr std::array<double, 10> kLessAge = {319.75, 339.75, 299.5, 0, 69.75, 16
 TEST(BringIntoCircle, TakesOffOrAddsWholeTurnsAndKeepsBothEnds) {
   const struct {
     double in, out;
-  } cases[] = {{0, 0},          {360, 360},      {20.25, 20.25}, {380.25, 20.25}, {720, 360},
-               {1080.25, 0.25}, {-20.25, 339.75}, {-360, 0},     {-720, 0},       {-700, 20}};
+  } cases[] = {{0, 0},          {360, 360},       {20.25, 20.25}, {380.25, 20.25}, {720, 360},
+               {1080.25, 0.25}, {-20.25, 339.75}, {-360, 0},      {-720, 0},       {-700, 20}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(BringIntoCircle(c.in), c.out) << c.in;
 }
 
@@ -74,11 +74,13 @@ TEST(EventStore, RecordsOfEachKindForTheAgeAtTheEvent) {
     int kind;
     std::array<double, 10> directed;
     std::optional<std::array<double, 10>> converse;
+    // clang-format off
   } cases[] = {
       {1, kPlusAge, kLessAge},  {9, kPlusAge, kLessAge},  {10, kLessAge, kPlusAge},
       {11, kPlusAge, kLessAge}, {28, kPlusAge, kLessAge}, {29, kPlusAge, std::nullopt},
       {30, kPlusAge, std::nullopt},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.kind);
     StoreFixture f;
@@ -112,9 +114,9 @@ TEST(EventStore, ValuesFarFromTheCircleTakeAsManyTurnsAsNeeded) {
     EXPECT_GE(f.state.EventConverse[4][i].Number(), 0) << i;
     EXPECT_LE(f.state.EventConverse[4][i].Number(), 360) << i;
   }
-  EXPECT_DOUBLE_EQ(f.state.EventDirected[4][1].Number(), 0.25);     // 350 + 730.25
-  EXPECT_DOUBLE_EQ(f.state.EventConverse[4][1].Number(), 339.75);   // 350 - 730.25
-  EXPECT_DOUBLE_EQ(f.state.EventConverse[4][2].Number(), 359.75);   // 10 - 730.25
+  EXPECT_DOUBLE_EQ(f.state.EventDirected[4][1].Number(), 0.25);    // 350 + 730.25
+  EXPECT_DOUBLE_EQ(f.state.EventConverse[4][1].Number(), 339.75);  // 350 - 730.25
+  EXPECT_DOUBLE_EQ(f.state.EventConverse[4][2].Number(), 359.75);  // 10 - 730.25
 }
 
 TEST(EventStore, TheDayCountsInTheAgeAndIsKeptAsTyped) {

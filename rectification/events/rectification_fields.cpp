@@ -23,7 +23,9 @@ void SetIntervalEnd(ChartState& state, const IntervalTexts& fields) {
   state.IntervalEnd = HoursOf(fields.end_hour, fields.end_minutes);
 }
 
-void SetEventYear(ChartState& state, const std::string& text) { state.EventYear = RoundToInt16(ReadLeadingNumber(text)); }
+void SetEventYear(ChartState& state, const std::string& text) {
+  state.EventYear = RoundToInt16(ReadLeadingNumber(text));
+}
 
 void SetEventMonth(ChartState& state, const std::string& text) { state.EventMonth = ReadLeadingNumber(text); }
 

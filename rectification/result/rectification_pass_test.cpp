@@ -4,10 +4,9 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <stdexcept>
-
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -205,8 +204,10 @@ class ScanHooks : public ResultHooks {
 TEST(RectificationPass, APassAfterABestTimePastMidnightScansTheSameNight) {
   HookedPass<ScanHooks> f;
   f.Rectify();
-  f.view.interval = {{IntervalField::Text1, "22"}, {IntervalField::Text2, "26"},
-                     {IntervalField::Text3, "0"}, {IntervalField::Text4, "0"}};
+  f.view.interval = {{IntervalField::Text1, "22"},
+                     {IntervalField::Text2, "26"},
+                     {IntervalField::Text3, "0"},
+                     {IntervalField::Text4, "0"}};
   f.state.IntervalStart = 22.0;
   f.state.IntervalEnd = 26.0;
 
@@ -214,7 +215,8 @@ TEST(RectificationPass, APassAfterABestTimePastMidnightScansTheSameNight) {
     f.pass.Compute_Click();
     std::vector<std::vector<double>> list;
     for (const ScanCandidate& c : f.state.Candidates)
-      list.push_back({c.Score, c.GreenwichHour, double(c.GreenwichYear), double(c.GreenwichMonth), double(c.GreenwichDay)});
+      list.push_back(
+          {c.Score, c.GreenwichHour, double(c.GreenwichYear), double(c.GreenwichMonth), double(c.GreenwichDay)});
     return list;
   };
   const auto first = scan();
@@ -247,11 +249,13 @@ TEST(RectificationPass, AScanThatScoredNothingEndsThePassAndKeepsTheChart) {
       "оставлено без изменений.";
   const char* english =
       "No time in the interval scored any points: no rectified time was found and the typed time is left as it was.";
+  // clang-format off
   const Case cases[] = {
       {0, {{0, 6.5, 123.5, 1965, 12, 5}, {0, 7.0, 124.5, 1965, 12, 5}}, russian},
       {1, {{0, 6.5, 123.5, 1965, 12, 5}}, english},
       {0, {}, russian},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     HookedPass<ResultHooks> f(c.scan);

@@ -7,15 +7,15 @@
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/date_time_steps.h"
-#include "core/state/calendar_date.h"
-#include "core/state/body_numbers.h"
 #include "core/chart/fictitious_points.h"
 #include "core/chiron/chiron_correction.h"
-#include "core/state/run_flags.h"
-#include "core/state/longitude_circle.h"
-#include "platform/numtext/numtext.h"
 #include "core/report/report_lines.h"
 #include "core/sidereal_frame/sidereal_frame.h"
+#include "core/state/body_numbers.h"
+#include "core/state/calendar_date.h"
+#include "core/state/longitude_circle.h"
+#include "core/state/run_flags.h"
+#include "platform/numtext/numtext.h"
 #include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
@@ -79,8 +79,8 @@ void RectificationResult::ConcludeRectification() {
   BirthDate(s).RestoreBirthDate();
   Append(result_file_, texts_->file_heading);
   const CalendarDate birth = DateAsWritten(s.BirthYear, s.BirthMonth, s.BirthDay);
-  Append(result_file_, s.PersonName + std::string(texts_->person_gap) + Number(birth.day) +
-                           Number(birth.month) + Number(birth.year));
+  Append(result_file_,
+         s.PersonName + std::string(texts_->person_gap) + Number(birth.day) + Number(birth.month) + Number(birth.year));
 
   const std::vector<const ScanCandidate*> ranked = RankedCandidates(s.Candidates);
   const Moment best = BestMoment(ranked.empty() ? nullptr : ranked.front());
@@ -92,9 +92,8 @@ void RectificationResult::ConcludeRectification() {
     shown = ShiftedDays(best, 1);
   }
   if (!texts_->best_hours.empty()) {
-    Append(result_file_, Number(best_clock.hours) + std::string(texts_->best_hours) +
-                             Number(best_clock.minutes) + std::string(texts_->best_minutes) +
-                             std::string(texts_->best_greenwich));
+    Append(result_file_, Number(best_clock.hours) + std::string(texts_->best_hours) + Number(best_clock.minutes) +
+                             std::string(texts_->best_minutes) + std::string(texts_->best_greenwich));
   }
   Append(result_file_, texts_->file_columns);
   view_.PrintMain(std::string(texts_->window_columns));
@@ -178,14 +177,13 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
     const std::string score = Number(c->Score);
     s.TextBuffer = std::string(texts_->signs[sign - 1]);
 
-    Append(result_file_, degrees + std::string(file.degrees) + s.TextBuffer + std::string(file.before_score) +
-                             score + "   " + local + std::string(file.local_hours) + minutes +
-                             std::string(file.local_minutes) + hours + std::string(file.greenwich_hours) +
-                             minutes + std::string(file.greenwich_minutes));
-    view_.PrintMain("    " + degrees + std::string(window.degrees) + s.TextBuffer + window_gap + score +
-                    window_gap + local + "  " + std::string(window.local_hours) + minutes +
-                    std::string(window.minutes) + std::string(7, ' ') + hours +
-                    std::string(window.greenwich_hours) + minutes + std::string(window.minutes));
+    Append(result_file_, degrees + std::string(file.degrees) + s.TextBuffer + std::string(file.before_score) + score +
+                             "   " + local + std::string(file.local_hours) + minutes + std::string(file.local_minutes) +
+                             hours + std::string(file.greenwich_hours) + minutes + std::string(file.greenwich_minutes));
+    view_.PrintMain("    " + degrees + std::string(window.degrees) + s.TextBuffer + window_gap + score + window_gap +
+                    local + "  " + std::string(window.local_hours) + minutes + std::string(window.minutes) +
+                    std::string(7, ' ') + hours + std::string(window.greenwich_hours) + minutes +
+                    std::string(window.minutes));
   }
 }
 

@@ -12,8 +12,8 @@
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
-#include "rectification/result/result_texts.h"
 #include "platform/textfile/textfile.h"
+#include "rectification/result/result_texts.h"
 
 namespace zorvic {
 
@@ -30,8 +30,7 @@ class RectificationResult {
  public:
   // The result file and the chapter files are bare names in `folder`; empty
   // means the working folder.
-  RectificationResult(ChartState& state, MainView& view, EphemerisLibrary& library,
-                      std::filesystem::path folder = {});
+  RectificationResult(ChartState& state, MainView& view, EphemerisLibrary& library, std::filesystem::path folder = {});
 
   // Does nothing in interpretation mode. Otherwise, for the Candidates of
   // the latest scan:

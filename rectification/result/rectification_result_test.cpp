@@ -2,6 +2,8 @@
 // in both languages byte for byte, the rows it leaves out, the best time in
 // the fields and the chart recomputed at its Greenwich moment.
 
+#include "rectification/result/rectification_result.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -9,11 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "core/chart/testing/chart_fixture.h"
 #include "core/chart/birth_date.h"
+#include "core/chart/testing/chart_fixture.h"
 #include "platform/textfile/cp1251.h"
-#include "rectification/result/rectification_result.h"
 #include "platform/textfile/textfile.h"
+
+// Tables laid out by hand.
+// clang-format off
 
 namespace zorvic::testing {
 namespace {
@@ -523,3 +527,4 @@ TEST_F(RectificationResultTest, AFolderThatCannotBeWrittenIsNamedOnce) {
 
 }  // namespace
 }  // namespace zorvic::testing
+// clang-format on

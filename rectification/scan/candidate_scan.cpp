@@ -10,7 +10,7 @@
 namespace zorvic {
 namespace {
 
-constexpr double kCandidateStep = 0.033;  // hours, 1.98 minutes
+constexpr double kCandidateStep = 0.033;                            // hours, 1.98 minutes
 constexpr LibraryBody kLastLibraryBody = kLibraryOsculatingApogee;  // fills BodyLongitude 1..14
 constexpr int kBodyFlags = 274;
 

@@ -4,8 +4,6 @@
 // event kinds in the direction and the position pass, tested for its
 // prenatal epoch and stored with its score, Greenwich moment and ascendant.
 
-#include "rectification/scan/candidate_rules.h"
-#include "rectification/scan/rectification_pass_check.h"
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/house_lookup.h"
@@ -13,6 +11,8 @@
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "rectification/scan/candidate_rules.h"
+#include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "core/state/chart_state.h"
 #include "core/chart/birth_date.h"
+#include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
 namespace zorvic {

@@ -25,9 +25,9 @@ struct Case {
   const char* line;  // the reason printed, or nothing: the pass runs
 };
 
-constexpr const char* kNoEvent =
-    "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.";
-constexpr const char* kLong = "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+constexpr const char* kNoEvent = "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.";
+constexpr const char* kLong =
+    "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
 constexpr const char* kReversed =
     "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
     "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
@@ -37,6 +37,7 @@ constexpr const char* kReversedEnglish =
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAnIntervalItCannotScan) {
+  // clang-format off
   const Case cases[] = {
       {"no event", 2, false, "00", "24", 0, 24, 0, kNoEvent},
       {"no event, English", 2, false, "00", "24", 0, 24, 1,
@@ -59,6 +60,7 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAn
       {"interpretation", 1, false, "0", "99", 0, 99, 0, nullptr},
       {"plain chart", 0, false, "0", "99", 0, 99, 0, nullptr},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     auto state = std::make_unique<ChartState>();

@@ -5,12 +5,12 @@
 
 #include <filesystem>
 
-#include "rectification/scan/candidate_rules.h"
-#include "rectification/scoring/candidate_scoring.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "rectification/epoch/prenatal_epoch.h"
+#include "rectification/scan/candidate_rules.h"
+#include "rectification/scoring/candidate_scoring.h"
 
 namespace zorvic {
 

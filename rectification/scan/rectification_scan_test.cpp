@@ -19,10 +19,12 @@ TEST(RectificationScanTest, SunsHouseDecidesTheNightOrDayRulers) {
   const struct {
     double sun;
     int ruler7;
+    // clang-format off
   } cases[] = {
       {260, 10},  // house 3, night: Aries on cusp 7 is Pluto's
       {80, 5},    // house 9, day: Aries is Mars's
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sun);
     testing::ChartFixture f;

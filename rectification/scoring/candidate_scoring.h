@@ -18,8 +18,8 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
-#include "rectification/scoring/rule_table.h"
 #include "platform/textfile/textfile.h"
+#include "rectification/scoring/rule_table.h"
 
 namespace zorvic {
 

@@ -38,6 +38,7 @@ struct RuleCase {
 using CS = CandidateScoring;
 
 const std::vector<RuleCase>& Cases() {
+  // clang-format off
   static const std::vector<RuleCase> cases = {
       // Marriages. Cusp 7 is Aries: Mars (5) is its ruler by day.
       {"marriage directed, a plain tag", &CS::CheckMarriageEvents, kDir, 1, false, 4, "P2-P8", 40, 40,
@@ -92,6 +93,7 @@ const std::vector<RuleCase>& Cases() {
       {"separation own planet", &CS::CheckDivorceEvents, kPos, 30, true, 8, "P4-P7", 100, 100, Against::OwnPlanet,
        {{0.95, 1, {1}}, {1.05, 0, {}}}},
   };
+  // clang-format on
   return cases;
 }
 
@@ -135,6 +137,7 @@ TEST(RuleCases, EachAwardsInsideItsOrbAndLogsEveryAward) {
 
 // Events these checks never score, even with the event right on the point.
 TEST(RuleCases, NothingIsAwardedWhereAGroupDoesNotCompare) {
+  // clang-format off
   const std::vector<RuleCase> cases = {
       {"marriage, Mercury", &CS::CheckMarriageEvents, kDir, 1, true, 3, "P2-P8", 40, 40, Against::Directed, {}},
       {"marriage, Saturn", &CS::CheckMarriageEvents, kDir, 1, true, 7, "P2-P8", 40, 40, Against::Converse, {}},
@@ -156,6 +159,7 @@ TEST(RuleCases, NothingIsAwardedWhereAGroupDoesNotCompare) {
       {"marriage of another kind than the one scored", &CS::CheckMarriageEvents, kDir, 2, true, 5, "P2-P8", 40, 40,
        Against::Directed, {}, [](ChartState& s) { s.EventKind = static_cast<int16_t>(3); }},
   };
+  // clang-format on
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
     CandidateFixture f;
@@ -196,6 +200,7 @@ TEST(MarriageScorer, EachRowAwardsByTagBodyAndPass) {
     double orb, orb_limit;
     double points;  // in all; a logged award writes the score after it
     bool logged;
+    // clang-format off
   } cases[] = {
       // Direction pass: row 10 always adds 1 and the line.
       {"no tag of the table", kDir, "P1-P10", 4, 5, 0.5, 1, 1, true},
@@ -234,6 +239,7 @@ TEST(MarriageScorer, EachRowAwardsByTagBodyAndPass) {
       {"own planet: Neptune ruling cusp 7, rows 9 and 10", kPos, "ЖбрI", 9, 9, 0.5, 1, 3, true},
       {"own planet: the orb is strictly below the limit", kPos, "ЖбрI", 5, 5, 1, 1, 0, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.why) + ": " + c.tag + " body " + std::to_string(c.body) +
                  (c.pass == kDir ? " directed" : " own planet"));

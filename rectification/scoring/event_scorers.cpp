@@ -1,6 +1,6 @@
+#include "platform/numtext/numtext.h"
 #include "rectification/scoring/candidate_scoring.h"
 #include "rectification/scoring/cell_value.h"
-#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 using namespace scoring;
@@ -24,8 +24,7 @@ void CandidateScoring::ScoreMarriageRule() {
   double& score = s.CandidateScore;
   if (ruler7 && b < kNeptune) score += 2;
   if (DirectionPass()) {
-    if (TagIs({"P6-P10", "P5-P9", "P2-P9", "ЖбрI", "DЖрбр2"}) || (TagIs({"N:Сол-A7"}) && b < kNeptune))
-      score += 2;
+    if (TagIs({"P6-P10", "P5-P9", "P2-P9", "ЖбрI", "DЖрбр2"}) || (TagIs({"N:Сол-A7"}) && b < kNeptune)) score += 2;
     if (TagIs({"P2-P8", "Cвидания"})) score += 1;
     if (TagIs({"СвадьбыD"})) score += 4;
     if ((TagIs({"Жр Cвадьбы"}) && b != kNeptune) || TagIs({"ЖБрMn", "P1-P9", "-P1+P9", "P2-P7"})) score += 3;
@@ -97,9 +96,8 @@ void CandidateScoring::AppendVariantLine() {
   const std::string hour = ReportItem(s.HourOrHarmonic);
   const std::string ascendant = ReportNumber(s.HouseCusp[1]);
   const std::string score = ReportNumber(s.CandidateScore);
-  const std::string line = s.Language.Number() < 1
-                               ? "Время" + hour + "Acцендент" + ascendant + " Баллы= " + score
-                               : "TIME " + hour + "     ASCENDANT" + ascendant + " BALLS= " + score;
+  const std::string line = s.Language.Number() < 1 ? "Время" + hour + "Acцендент" + ascendant + " Баллы= " + score
+                                                   : "TIME " + hour + "     ASCENDANT" + ascendant + " BALLS= " + score;
   const FileStatus status = AppendLine(log_, line);
   if (!status.ok() && log_status_.ok()) log_status_ = status;
 }

@@ -55,9 +55,7 @@ constexpr Condition RaraIsDob{.mark = Condition::Mark::RaraKind};
 constexpr uint16_t Bit(int body) { return static_cast<uint16_t>(1u << body); }
 constexpr Condition BodyIs(int b) { return {.bodies = Bit(b)}; }
 constexpr Condition BodyNot(int b) { return {.bodies = static_cast<uint16_t>(Condition::kAnyBody & ~Bit(b))}; }
-constexpr Condition BodyBelow(int b) {
-  return {.bodies = static_cast<uint16_t>(Condition::kAnyBody & (Bit(b) - 1))};
-}
+constexpr Condition BodyBelow(int b) { return {.bodies = static_cast<uint16_t>(Condition::kAnyBody & (Bit(b) - 1))}; }
 
 struct CheckNotation : RuleCheck {
   constexpr CheckNotation When(Condition c) const {
@@ -91,6 +89,7 @@ constexpr double kChildOrbLimit = 1;
 
 // gate, tag, sensitive point, checks in order. A rule whose gate fails is
 // skipped whole; a check runs when its own condition holds as well.
+// clang-format off
 constexpr RuleRow kRules[] = {
     {1, Always, ".счN", (A + P(2) - P(1)).StoredAs(19), {M.When(BodyBelow(9)), X.When(BodyIs(8))}},
     {2, Always, ".Невид", (A + P(1) - P(2)).StoredAs(20), {X, M.When(BodyBelow(8)).PointAgain()}},
@@ -174,6 +173,7 @@ constexpr RuleRow kRules[] = {
     {72, Day, "ЖРОПЕРАЦ", A + P(R8) - P(8), {I}},
     {72, Night, "ЖОПЕРАЦ", A - P(R8) + P(8), {I}},
 };
+// clang-format on
 
 constexpr int kFortuneSpiritNightRow = 2;
 constexpr int kFortuneSpiritDayRow = 3;
@@ -181,10 +181,12 @@ static_assert(kRules[kFortuneSpiritNightRow].rule == 3 && kRules[kFortuneSpiritN
 static_assert(kRules[kFortuneSpiritDayRow].rule == 3 && kRules[kFortuneSpiritDayRow].gate.time == BirthTime::Day);
 
 // The body that Int(degree) modulo 14 names.
+// clang-format off
 constexpr int kDegreeRulers[14] = {
     kMars,  kSun, kVenus,   kMercury, kRara, kSaturn,     kJupiter,  // 0 .. 6
     kPluto, kSun, kNeptune, kUranus,  kRara, kProserpina, kChiron,   // 7 .. 13
 };
+// clang-format on
 
 }  // namespace
 

@@ -27,17 +27,15 @@ struct Condition {
 
   BirthTime time = BirthTime::Any;
   bool direction_pass_only = false;
-  uint8_t sexes = kAnySex;      // the sexes it applies to
-  uint16_t bodies = kAnyBody;   // bit b: applies to body b
-  Mark mark = Mark::None;       // KindnessMark of Saturn "POR", of the Rara "DOB"
+  uint8_t sexes = kAnySex;     // the sexes it applies to
+  uint16_t bodies = kAnyBody;  // bit b: applies to body b
+  Mark mark = Mark::None;      // KindnessMark of Saturn "POR", of the Rara "DOB"
 };
 
 // Both conditions at once. An empty set of sexes or bodies never holds.
 constexpr Condition operator&(Condition a, Condition b) {
-  return {a.time == BirthTime::Any ? b.time : a.time,
-          a.direction_pass_only || b.direction_pass_only,
-          static_cast<uint8_t>(a.sexes & b.sexes),
-          static_cast<uint16_t>(a.bodies & b.bodies),
+  return {a.time == BirthTime::Any ? b.time : a.time, a.direction_pass_only || b.direction_pass_only,
+          static_cast<uint8_t>(a.sexes & b.sexes), static_cast<uint16_t>(a.bodies & b.bodies),
           a.mark == Condition::Mark::None ? b.mark : a.mark};
 }
 
@@ -66,8 +64,8 @@ enum class Checker : uint8_t { Marriage, Move, Divorce, Illness, Child, FortuneS
 struct RuleCheck {
   Checker checker = Checker::Marriage;
   Condition when{};
-  double orb_limit = 0;     // raised around this check alone, then 1 again; 0: unchanged
-  bool point_again = false; // the rule's point is formed anew before the check
+  double orb_limit = 0;      // raised around this check alone, then 1 again; 0: unchanged
+  bool point_again = false;  // the rule's point is formed anew before the check
 };
 
 // A rule, or, where a ruler is due inside the turn, the step that works it out.

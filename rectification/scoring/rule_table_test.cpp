@@ -2,6 +2,8 @@
 // row against the listing in testdata: gate, tag, sensitive point and checks
 // of every rule, and where the rulers are worked out in a turn.
 
+#include "rectification/scoring/rule_table.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,8 +12,6 @@
 #include <regex>
 #include <string>
 #include <vector>
-
-#include "rectification/scoring/rule_table.h"
 
 namespace zorvic {
 using namespace scoring;
@@ -82,8 +82,10 @@ std::string PointText(const Point& point) {
   std::string text;
   for (int i = 0; i < point.count; ++i) {
     const Term& t = point.terms[i];
-    if (i > 0) text += t.sign > 0 ? " + " : " − ";
-    else if (t.sign < 0) text += "−";
+    if (i > 0)
+      text += t.sign > 0 ? " + " : " − ";
+    else if (t.sign < 0)
+      text += "−";
     text += TermText(t);
   }
   if (point.stored_as != 0) text += " (also stored as P" + std::to_string(point.stored_as) + ")";
@@ -255,7 +257,8 @@ TEST(RuleTableListing, RulersAreWorkedOutBeforeTheRulesThatNeedThem) {
 TEST(RuleTableListing, TheComparisonTakesEqualNotationsAsOneAndNothingElse) {
   const std::string row = "| 53 | sex 2, b ≠ 9, b ≠ 8, b ≠ 3, dir | \"Ждетей\" | A + P(R5) − P2 | M, C |";
   EXPECT_EQ(Canonical(row), Canonical("| 53 | dir, sex 2, b < 8, b ≠ 3 | \"Ждетей\" | A + P(R5) − P2 | M, C |"));
-  EXPECT_EQ(Canonical("| 1 | always | \"x\" | A | M when b < 9 |"), Canonical("| 1 | always | \"x\" | A | M when b ≠ 9 |"));
+  EXPECT_EQ(Canonical("| 1 | always | \"x\" | A | M when b < 9 |"),
+            Canonical("| 1 | always | \"x\" | A | M when b ≠ 9 |"));
   for (const char* changed : {"| 53 | sex 2, b ≠ 9, b ≠ 3, dir | \"Ждетей\" | A + P(R5) − P2 | M, C |",
                               "| 53 | sex 1, b ≠ 9, b ≠ 8, b ≠ 3, dir | \"Ждетей\" | A + P(R5) − P2 | M, C |",
                               "| 53 | sex 2, b ≠ 9, b ≠ 8, b ≠ 3, dir | \"Ждетей\" | A + P(R5) − P2 | C, M |",

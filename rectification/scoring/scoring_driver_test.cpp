@@ -3,6 +3,9 @@
 
 #include "rectification/scoring/scoring_test_fixture.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 using namespace scoring;
 namespace {
@@ -342,3 +345,4 @@ TEST_F(DriverTest, ACandidateIsScoredAgainstEveryKindInItsOwnScore) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

@@ -1,5 +1,8 @@
 #include "rectification/scoring/scoring_test_fixture.h"
 
+// Tables laid out by hand.
+// clang-format off
+
 namespace zorvic {
 namespace {
 
@@ -131,3 +134,4 @@ TEST_F(ScoringTest, AnAwardThatCannotBeLoggedStillCountsAndTheFailureIsKept) {
 
 }  // namespace
 }  // namespace zorvic
+// clang-format on

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "rectification/scoring/candidate_scoring.h"
 #include "core/state/body_numbers.h"
-#include "platform/textfile/cp1251.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
+#include "rectification/scoring/candidate_scoring.h"
 
 namespace zorvic {
 using namespace scoring;
@@ -68,8 +68,7 @@ class ScoringTest : public ::testing::Test, protected CandidateFixture {};
 // The line of an award at the fixture's hour 6.5 and ascendant 190.25.
 inline std::string AwardLine(bool english, int score) {
   const std::string points = " " + std::to_string(score) + " ";
-  return english ? "TIME  6.5      ASCENDANT 190.25  BALLS= " + points
-                 : "Время 6.5 Acцендент 190.25  Баллы= " + points;
+  return english ? "TIME  6.5      ASCENDANT 190.25  BALLS= " + points : "Время 6.5 Acцендент 190.25  Баллы= " + points;
 }
 
 }  // namespace zorvic

@@ -1,21 +1,20 @@
 #include "rectification/windows/event_kind_form.h"
 
+#include "platform/forms/screen_place.h"
+#include "rectification/events/rectification_fields.h"
 #include "rectification/windows/event_date_form.h"
 #include "rectification/windows/interval_form.h"
-#include "rectification/events/rectification_fields.h"
 #include "rectification/windows/rectification_window_texts.h"
-#include "platform/forms/screen_place.h"
 
 namespace zorvic {
 namespace {
 
 // The kind buttons in the order of their kinds.
 constexpr const char* kKindButtonNames[kEventKindCount] = {
-    "Cmd1",      "cmd2",      "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",      "Cmd7",
-    "Command1",  "Command2",  "Command3",  "Command4",  "Command5",  "Command6",  "Command7",
-    "Command8",  "Command9",  "Command10", "Command11", "Command12", "Command13", "Command14",
-    "Command15", "Command16", "Command17", "Command18", "Command19", "Command20", "Command21",
-    "Command22", "Command23"};
+    "Cmd1",      "cmd2",      "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",      "Cmd7",      "Command1",
+    "Command2",  "Command3",  "Command4",  "Command5",  "Command6",  "Command7",  "Command8",  "Command9",
+    "Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17",
+    "Command18", "Command19", "Command20", "Command21", "Command22", "Command23"};
 
 constexpr int kKindsPerColumn = 7;
 constexpr int kColumns = 4;
@@ -40,8 +39,8 @@ int ColumnLeft(int column) { return kMargin + column * (kColumnWidth + kColumnGa
 forms::TwipsRect PairPlace(int left, int top, int index_in_group) {
   const int row = index_in_group / 2;
   const bool alone = index_in_group == kKindsPerColumn - 1;
-  const int x = alone ? left + (kColumnWidth - kButtonWidth) / 2
-                      : left + (index_in_group % 2) * (kButtonWidth + kButtonGap);
+  const int x =
+      alone ? left + (kColumnWidth - kButtonWidth) / 2 : left + (index_in_group % 2) * (kButtonWidth + kButtonGap);
   return {x, top + row * kRowStep, kButtonWidth, kButtonHeight};
 }
 

@@ -1,7 +1,7 @@
 #include "rectification/windows/interval_form.h"
 
-#include "rectification/windows/event_kind_form.h"
 #include "rectification/events/rectification_fields.h"
+#include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/rectification_window_texts.h"
 
 namespace zorvic {

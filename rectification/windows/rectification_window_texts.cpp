@@ -3,6 +3,7 @@
 namespace zorvic {
 namespace {
 
+// clang-format off
 constexpr ControlText kIntervalWindowTexts[] = {
     {"Form1", TextKind::Caption, "Интервал неопределенности", "Interval of indefinitness( Local time)"},
     {"Label2", TextKind::Caption, "Hачало времени рeктификации", "Beginning of time of the rectification"},
@@ -17,7 +18,9 @@ constexpr ControlText kIntervalWindowTexts[] = {
     {"Cmddalee", TextKind::Caption, "Далее", "Go on"},
     {"Cmddalee", TextKind::Hint, "Нажимайте после ввода  нужного Вам  интервала неопределенности времени рождения ( от 0ч. до 24ч. местного времени)", nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr ControlText kEventKindWindowTexts[] = {
     {"FrmButtons", TextKind::Caption, "      Браки                 Рождение детей       Болезни или несчастные случаи     Переезды, путешествия", "Marriges                    Birth of children                Illness or accidents                      Moves,  travels"},
     {"Label5", TextKind::Caption, "В том числе и гражданские", ""},
@@ -74,7 +77,9 @@ constexpr ControlText kEventKindWindowTexts[] = {
     {"Cmd10", TextKind::Caption, "Выход", "Exit"},
     {"Cmd10", TextKind::Hint, "Нажмите после ввода всех данных", nullptr},
 };
+// clang-format on
 
+// clang-format off
 constexpr ControlText kEventDateWindowTexts[] = {
     {"Form2", TextKind::Caption, "Введите дату события и нажмите 'Завести'", "Input date of event and click 'Go on'"},
     {"Label9", TextKind::Caption, "Число", "Day"},
@@ -87,6 +92,7 @@ constexpr ControlText kEventDateWindowTexts[] = {
     {"Text5", TextKind::Hint, "Допускается вводить только год события", nullptr},
     {"cmd9", TextKind::Caption, "Завести&", "Go on"},
 };
+// clang-format on
 
 }  // namespace
 

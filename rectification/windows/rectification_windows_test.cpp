@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "core/chart/testing/chart_fixture.h"
+#include "platform/forms/scripted_dialogs.h"
+#include "rectification/events/event_records.h"
 #include "rectification/windows/event_date_form.h"
 #include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/interval_form.h"
-#include "platform/forms/scripted_dialogs.h"
-#include "rectification/events/event_records.h"
 
 namespace zorvic {
 namespace {
@@ -33,6 +33,7 @@ struct ExpectedText {
   const char* english;
 };
 
+// clang-format off
 const ExpectedText kExpectedTexts[] = {
     {"Form1", "Form1", Shown::Caption, "Интервал неопределенности", "Interval of indefinitness( Local time)"},
     {"Form1", "Label2", Shown::Caption, "Hачало времени рeктификации", "Beginning of time of the rectification"},
@@ -111,6 +112,7 @@ const ExpectedText kExpectedTexts[] = {
     {"Form2", "Text5", Shown::Hint, "Допускается вводить только год события", "Допускается вводить только год события"},
     {"Form2", "cmd9", Shown::Caption, "Завести&", "Go on"},
 };
+// clang-format on
 
 struct WindowsFixture : ChartFixture {
   WindowsFixture() { event_date.UseLibrary(library); }

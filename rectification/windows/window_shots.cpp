@@ -13,10 +13,10 @@
 #include <memory>
 #include <string>
 
-#include "rectification/windows/event_date_form.h"
-#include "rectification/windows/event_kind_form.h"
 #include "core/chart/testing/fake_ephemeris_library.h"
 #include "core/chart/testing/fake_main_view.h"
+#include "rectification/windows/event_date_form.h"
+#include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/interval_form.h"
 
 namespace {

@@ -53,7 +53,8 @@ bool WriteOwnLine(const zorvic::InterpreterState&, zorvic::InterpreterReport& re
 int main() {
   // Held back from the start, so a program runs for its delay with or
   // without a chart.
-  std::this_thread::sleep_for(std::chrono::milliseconds(std::strtol(SettingOf("ZORVIC_DOUBLE_DELAYS", ZORVIC_DOUBLE_NAME).c_str(), nullptr, 10)));
-  return zorvic::RunInterpreter({ZORVIC_DOUBLE_NAME, WriteOwnLine,
-                                 ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
+  std::this_thread::sleep_for(std::chrono::milliseconds(
+      std::strtol(SettingOf("ZORVIC_DOUBLE_DELAYS", ZORVIC_DOUBLE_NAME).c_str(), nullptr, 10)));
+  return zorvic::RunInterpreter(
+      {ZORVIC_DOUBLE_NAME, WriteOwnLine, ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
 }

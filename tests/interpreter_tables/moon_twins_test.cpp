@@ -26,6 +26,7 @@ struct Person {
   int sign;          // 2 Taurus .. 12 Pisces
 };
 
+// clang-format off
 constexpr Person kPersons[] = {
     {"Анна Ахматова", 1889, 6, 11, true, 30.73, 2},
     {"Марина Цветаева", 1892, 9, 26, true, 37.62, 2},
@@ -70,8 +71,10 @@ constexpr Person kPersons[] = {
     {"Иоганн Вольфганг Гете", 1749, 8, 28, false, 8.68, 12},
     {"Мария Кюри", 1867, 11, 7, false, 21.01, 12},
 };
+// clang-format on
 
 // The twins line of each sign but Aries, by its row.
+// clang-format off
 const std::map<int, std::string> kTwinsRows = {
     {2, "Taurus 45"}, {3, "Gemini 47"},      {4, "Cancer 35"},    {5, "Leo 3"},        {6, "Virgo 32"},    {7, "Libra 41"},
     {8, "Scorpio 39"}, {9, "Sagittarius 29"}, {10, "Capricorn 44"}, {11, "Aquarius 52"}, {12, "Pisces 45"}};
@@ -102,6 +105,7 @@ std::vector<std::string> NamesOf(const std::string& line) {
 struct LibraryFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// clang-format on
 
 TEST(MoonTwins, EachNamedPersonHasTheRaraInTheLinesSignAllTheBirthDateLong) {
   kvr::Library library{KELVORA_LIBRARY, [](const std::string& m) { throw LibraryFailure(m); }};

@@ -35,7 +35,7 @@ std::vector<Program> Registry() {
   return {
       {"moon", "rara", &RaraRules()},       {"telkin", "telkin", &TelkinRules()}, {"maskar", "maskar", &MaskarRules()},
       {"sarnik", "sarnik", &SarnikRules()}, {"nelvor", "nelvor", &NelvorRules()}, {"varmo", "varmo", &VarmoRules()},
-      {"dorsel", "dorsel", &DorselRules()}, {"kentrel", "kentrel", nullptr},       {"opvik", "opvik", &OpvikRules()},
+      {"dorsel", "dorsel", &DorselRules()}, {"kentrel", "kentrel", nullptr},      {"opvik", "opvik", &OpvikRules()},
   };
 }
 

@@ -13,6 +13,7 @@ namespace {
 
 using Stages = std::vector<std::string>;
 
+// clang-format off
 const char* const kExchangeFiles[] = {
     "doma.txt", "pl.txt", "stat.txt", "bh.txt", "afet.txt", "kosm.txt", "hpb.txt", "hhb.txt", "hpf.txt",
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
@@ -49,6 +50,7 @@ class CommandFlowsTest : public ScenarioTest {
     for (const std::string& line : kStandInLines) EXPECT_EQ(Count(report, line + "\r\n"), 1) << line;
   }
 };
+// clang-format on
 
 TEST_F(CommandFlowsTest, TypedDataGetsItsReportFromTheCalculationAfterTheSexIsChosen) {
   TypeBirthData();
@@ -98,6 +100,7 @@ TEST_F(CommandFlowsTest, TypedDataGetsItsReportFromTheCalculationAfterTheSexIsCh
 // the window stays with everything typed, and once the time is typed the
 // interpretation goes on.
 TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythingTyped) {
+  // clang-format off
   const std::pair<MainField, const char*> typed[] = {
       {MainField::text44, "N"}, {MainField::Day, "5"},     {MainField::Month, "12"},  {MainField::Year, "1965"},
       {MainField::dif, "3"},    {MainField::geolat, "55"}, {MainField::latmin, "45"}, {MainField::geolon, "37"},
@@ -113,6 +116,7 @@ TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythin
       if (!shown.input) prompts.push_back(shown.prompt);
     return prompts;
   };
+  // clang-format on
   EXPECT_EQ(messages(), std::vector<std::string>{"Вы не ввели время рождения. Выйдите из программы и снова зайдите."});
   EXPECT_TRUE(Form().isVisible());
   for (const auto& [field, text] : typed) EXPECT_EQ(Form().FieldText(field), text);
@@ -210,9 +214,9 @@ TEST_F(CommandFlowsTest, AnEnglishRunStartsNoProgramAndShowsTheReportOfItsDriver
   Click(Form().SexForm.cmdpol1);
   Click(Form().Compute);
 
-  EXPECT_EQ(Interpretation(), (Stages{"AnalyzeCosmogramStructure", "EvaluatePlanetStrength",
-                                      "InterpretStatusAndPatterns", "InterpretVedicChart",
-                                      "WriteExchangeFiles", "ReportJoin", "ShowReport"}));
+  EXPECT_EQ(Interpretation(),
+            (Stages{"AnalyzeCosmogramStructure", "EvaluatePlanetStrength", "InterpretStatusAndPatterns",
+                    "InterpretVedicChart", "WriteExchangeFiles", "ReportJoin", "ShowReport"}));
   const std::string report = FileText("0text.doc");
   // The centre line opened only the first banner of the run.
   EXPECT_EQ(report.rfind("     INDIVIDUAL HOROSCOPE\r\n", 0), 0u);

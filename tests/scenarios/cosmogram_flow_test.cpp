@@ -15,8 +15,7 @@ class CosmogramFlowTest : public ScenarioTest {
  protected:
   // The shipped tables where a user keeps them: in the working folder.
   void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt",
-                             "datkos.txt"})
+    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
       fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
   }
   // Whether `wanted` stand in `lines` in this order.
@@ -45,6 +44,7 @@ TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAnd
   // element ahead. Mutable 9.6 leads cardinal 6 and fixed 1.5. Zone 3
   // (9.8) leads; quadrants 3.8, 2, 5.5, 5.8; south 11.3 against north 5.8.
   // The counters end 1 yang, 0 yin, 5 neutral.
+  // clang-format off
   const std::vector<std::string> statistics = {
       "   С Т И Х И И: AGNY  6  ЗЕМЛЯ  5.5 ВОЗДУХ  2.8  ВОДА  2.8 ",
       " ВЫДЕЛЕННОЕ НАЧАЛО в СТИХИЯХ - ДЭН",
@@ -53,12 +53,15 @@ TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAnd
       " САМОЕ СЛАБОЕ НАЧАЛО в КОСМОГРАММЕ - ИНЬ",
       "Дорифорий Mercury Возничий Mars",
   };
+  // clang-format on
+  // clang-format off
   const std::vector<std::string> main_window = {
       " ВЫДЕЛЕННОЕ НАЧАЛО в ЗОНАХ - ДЭН",
       " К В А Д Р А Н Т Ы:1 - детство 3.8 2 - юность  2 3 -зрелость 5.5 4 -старость 5.8 ",
       " ЮГ 11.3  СЕВЕР 5.8 ",
       " ДОМИНИРУЮЩЕЕ ЯДРО в КОСМОГРАММЕ - ДЭН",
   };
+  // clang-format on
   const std::string south = "У Вас есть возможности как pефоpматоpа, так и пpодолжателя,";
 
   Click(Form().Compute);

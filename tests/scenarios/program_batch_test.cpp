@@ -112,9 +112,9 @@ TEST_F(ProgramBatchTest, ClosingWhileTheProgramsRunSaysTheyAreWaitedFor) {
   ASSERT_TRUE(running_then);
   EXPECT_FALSE(closed);
   EXPECT_TRUE(Form().isVisible());
-  EXPECT_TRUE(MainWindowSays(
-      "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно будет "
-      "закрыть после них."));
+  EXPECT_TRUE(
+      MainWindowSays("Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно будет "
+                     "закрыть после них."));
 }
 
 // An English run starts no program of its own; the same wait, as the batch
@@ -130,9 +130,9 @@ TEST_F(ProgramBatchTest, InEnglishClosingWhileProgramsRunSaysSoInEnglish) {
     busy.WaitUntil([] { return !AnyProgramRunning(); }, 10s);
   }
   EXPECT_FALSE(closed);
-  EXPECT_TRUE(MainWindowSays(
-      "Please wait: the program is waiting for the interpreter programs to finish; the window can be "
-      "closed after that."));
+  EXPECT_TRUE(
+      MainWindowSays("Please wait: the program is waiting for the interpreter programs to finish; the window can be "
+                     "closed after that."));
 }
 
 TEST_F(ProgramBatchTest, APickWhileTheProgramsRunIsRefusedAndChangesNothing) {
@@ -158,7 +158,7 @@ TEST_F(ProgramBatchTest, APickWhileTheProgramsRunIsRefusedAndChangesNothing) {
   EXPECT_EQ(Fields(), typed);
   EXPECT_EQ(State().SampleCode, "");
   EXPECT_EQ(State().Sex.Number(), 1);
-  EXPECT_EQ(FlagValue(State(), kTimeKnown), 2);  // as the pass set it; a pick sets 1
+  EXPECT_EQ(FlagValue(State(), kTimeKnown), 2);      // as the pass set it; a pick sets 1
   EXPECT_EQ(Count(Trace(), "ResetReportFiles"), 1);  // no pick ran its pass
 }
 
@@ -174,9 +174,8 @@ TEST_F(ProgramBatchTest, AProgramThatCannotBeStartedIsNamedAndTheOthersRun) {
   const std::vector<std::string> lines = Form().Surface().Lines();
   for (const char* program : {"moon", "maskar", "sarnik", "nelvor", "varmo", "dorsel", "kentrel"}) {
     const std::string said = std::string("Не удалось запустить программу интерпретации ") + program + " (";
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                            [&](const std::string& line) { return line.rfind(said, 0) == 0; }),
-              1)
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [&](const std::string& line) { return line.rfind(said, 0) == 0; }), 1)
         << program;
   }
   const std::string report = FileText("0text.doc");
@@ -189,12 +188,14 @@ TEST_F(ProgramBatchTest, EachProgramThatEndedBadlyIsNamedOpvikIncluded) {
   const struct {
     const char* faults;
     std::vector<std::string> named;
+    // clang-format off
   } cases[] = {
       {"", {}},
       {"opvik=1,moon=abort",
        {"Программа интерпретации moon прервана сигналом 6" + ending,
         "Программа интерпретации opvik завершилась с ошибкой (код 1)" + ending}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.faults);
     Restart();
@@ -242,8 +243,7 @@ class ProgramsOutlastingTheWaitTest : public ProgramBatchTest {
 
   // What a command after the timeout said, and that no program is left.
   void ExpectTheLeftoversWaitedFor(bool ended) {
-    EXPECT_TRUE(MainWindowSays(
-        "Подождите, пожалуйста: программы интерпретации предыдущего расчёта ещё работают."));
+    EXPECT_TRUE(MainWindowSays("Подождите, пожалуйста: программы интерпретации предыдущего расчёта ещё работают."));
     EXPECT_EQ(MainWindowSays("Программы интерпретации предыдущего расчёта не завершились и за "
                              "следующие 1 с, поэтому они остановлены."),
               ended);
@@ -264,9 +264,9 @@ TEST_F(ProgramsOutlastingTheWaitTest, TheNextCommandWaitsOnceMoreThenEndsThemBef
 
     Click(Form().Compute);
 
-    EXPECT_TRUE(MainWindowSays(
-        "Программы интерпретации не завершились за 1 с, поэтому отчёт содержит только то, что они "
-        "успели записать."));
+    EXPECT_TRUE(
+        MainWindowSays("Программы интерпретации не завершились за 1 с, поэтому отчёт содержит только то, что они "
+                       "успели записать."));
     EXPECT_TRUE(AnyProgramRunning());
     ExpectAllButOpvikIn(FileText("0text.doc"));
     EXPECT_EQ(State().ReportText, FileText("0text.doc"));

@@ -159,12 +159,14 @@ TEST_F(RealProgramsTest, TheSignProgramsWriteTheBlocksOfASamplePersonsChart) {
     const ProgramRules& rules;
     std::vector<std::string> headings;
     std::set<std::string_view> blocks;
+    // clang-format off
   } programs[] = {
       {MaskarRules(), {"       МАРС в БЛИЗНЕЦАХ", "       ЮПИТЕР В БЛИЗНЕЦАХ"}, {"Mars Gemini", "Jupiter Gemini"}},
       {SarnikRules(), {"       САТУРН в СКОРПИОНЕ", "       Уран в Скорпионе"}, {"Saturn Scorpio", "Uranus Scorpio"}},
       {NelvorRules(), {"        НЕПТУН в БЛИЗНЕЦАХ", "        Плутон в Близнецах"},
        {"Neptune Gemini", "Pluto Gemini", "Chiron every sign"}},
   };
+  // clang-format on
   const std::vector<std::string> statist = LinesOf(FileText("statist.doc"));
   std::map<std::string, std::vector<std::string>> chapters;
   for (int chapter = 0; chapter <= 18; ++chapter) {
@@ -226,6 +228,7 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsTelkinsVarmosAndDorselsBlocksI
   const struct {
     const ProgramRules* rules;
     std::vector<std::string> headings;
+    // clang-format off
   } programs[] = {
       {&TelkinRules(), {"       МЕРКУРИЙ В ОВНЕ", "       ВЕНЕРА В ОBНЕ"}},
       // The Sun 2.30 degrees from Mercury, 0.41 from Venus, 6.21 from Mars
@@ -235,6 +238,7 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsTelkinsVarmosAndDorselsBlocksI
         "        СОЛНЦЕ В СОЕДИНЕНИИ С МАРСОМ", "       СОЛНЦЕ В СОЕДИНЕНИИ С СЕВЕРНЫМ ЛУННЫМ УЗЛОМ"}},
       {&DorselRules(), {"     САТУРН В СОЕДИНЕНИИ c СЕЛЕНОЙ", "      НЕПТУН В СОЕДИНЕНИИ С ПРОЗЕРПИНОЙ"}},
   };
+  // clang-format on
   for (const auto& program : programs) {
     SCOPED_TRACE(std::string(program.rules->program));
     const ChosenBlocks chosen = Chosen(*program.rules, statist);
@@ -331,7 +335,7 @@ TEST_F(RealProgramsTest, MoonPutsTheCapricornTwinsLineInChapter14ForSamplePerson
   const struct {
     const char* sign;
     int row;
-  } twins[] = {{"Taurus", 45}, {"Gemini", 47}, {"Cancer", 35},    {"Leo", 3},         {"Virgo", 32},   {"Libra", 41},
+  } twins[] = {{"Taurus", 45},  {"Gemini", 47},      {"Cancer", 35},    {"Leo", 3},       {"Virgo", 32}, {"Libra", 41},
                {"Scorpio", 39}, {"Sagittarius", 29}, {"Capricorn", 44}, {"Aquarius", 52}, {"Pisces", 45}};
   for (const auto& t : twins) EXPECT_EQ(Count(chapter1, MoonLine(t.sign, t.row)), 0) << t.sign;
 }

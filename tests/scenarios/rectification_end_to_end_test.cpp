@@ -7,18 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "rectification/scan/candidate_scan.h"
-#include "rectification/scoring/candidate_scoring.h"
-#include "rectification/events/event_records.h"
 #include "core/chart/testing/fake_main_view.h"
 #include "core/state/body_numbers.h"
 #include "platform/numtext/numtext.h"
+#include "rectification/events/event_records.h"
 #include "rectification/result/rectification_result.h"
+#include "rectification/scan/candidate_scan.h"
+#include "rectification/scoring/candidate_scoring.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
 namespace {
 
+// clang-format off
 const char* const kExchangeFiles[] = {
     "doma.txt", "pl.txt", "stat.txt", "bh.txt", "afet.txt", "kosm.txt", "hpb.txt", "hhb.txt", "hpf.txt",
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
@@ -29,6 +30,7 @@ struct EventDate {
   int month;
   int year;
 };
+// clang-format on
 
 // A row of the result file, by its blank-separated items.
 struct ResultRow {
@@ -36,7 +38,6 @@ struct ResultRow {
   int minutes;
   int greenwich_hour;
 };
-
 
 // Events made to fit the chart of a known local birth time. The scoring is
 // watched while it scores that one time (a scan of a zero-length interval,
@@ -50,8 +51,7 @@ struct ResultRow {
 // looked at.
 class EventsFittingATime {
  public:
-  EventsFittingATime(const ChartState& chart, const frmMain& form, EphemerisLibrary& library,
-                     const fs::path& folder)
+  EventsFittingATime(const ChartState& chart, const frmMain& form, EphemerisLibrary& library, const fs::path& folder)
       : probe_(chart), scratch_(chart), library_(library), folder_(folder) {
     for (MainField field : {MainField::Year, MainField::Month, MainField::Day, MainField::dif})
       view_.fields[field] = form.FieldText(field);
@@ -96,8 +96,7 @@ class EventsFittingATime {
     Observer(ChartState& state, const fs::path& folder, std::vector<Seen>& seen) : scoring_(state, folder) {
       scoring_.ObserveChecks([&state, &seen](const CandidateScoring::RuleRow&, const CandidateScoring::RuleCheck&) {
         if (state.ScoringPassSelector == 92)
-          seen.push_back({static_cast<int>(state.EventKind.Number()), state.BodyLoop,
-                          InCircle(state.SensitivePoint)});
+          seen.push_back({static_cast<int>(state.EventKind.Number()), state.BodyLoop, InCircle(state.SensitivePoint)});
       });
     }
     double ScoreCandidate() override { return scoring_.ScoreCandidate(); }
@@ -218,8 +217,8 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   ASSERT_EQ(State().PersonName, "Мария Зорина");
   Click(Form().cmd8);
   GiveInterval("8", "12");
-  for (const EventDate& e : {EventDate{1, 0, 6, 1972}, EventDate{8, 3, 2, 1975}, EventDate{15, 0, 11, 1980},
-                             EventDate{22, 0, 9, 1968}})
+  for (const EventDate& e :
+       {EventDate{1, 0, 6, 1972}, EventDate{8, 3, 2, 1975}, EventDate{15, 0, 11, 1980}, EventDate{22, 0, 9, 1968}})
     EnterEvent(e);
   Click(Form().EventKindForm.Cmd10);
   EXPECT_FALSE(Form().EventKindForm.isVisible());
@@ -251,8 +250,8 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   const long best_time = std::lround(best.GreenwichHour * 60);
   const int best_hour = static_cast<int>(best_time / 60);
   const int best_minutes = static_cast<int>(best_time % 60);
-  EXPECT_EQ(file[2], ReportNumber(double(best_hour)) + " часов " + ReportNumber(double(best_minutes)) +
-                         " минут  по Гринвичy ");
+  EXPECT_EQ(file[2],
+            ReportNumber(double(best_hour)) + " часов " + ReportNumber(double(best_minutes)) + " минут  по Гринвичy ");
   EXPECT_EQ(rows[0].greenwich_hour, best_hour);
   EXPECT_EQ(rows[0].minutes, best_minutes);
   EXPECT_EQ(rows[0].local_hour, best_hour + 3);
@@ -271,8 +270,9 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   ASSERT_NE(heading, surface.end());
   EXPECT_EQ(heading->rfind(" Ждите. Анализируется", 0), 0u);
   ASSERT_GT(surface.end() - heading, static_cast<long>(rows.size()) + 1);
-  EXPECT_EQ(heading[1],
-            "          АСЦЕНДЕНТ                                         БАЛЛЫ       МЕСТНОЕ BPEMЯ     BPEMЯ по Гринвичу");
+  EXPECT_EQ(
+      heading[1],
+      "          АСЦЕНДЕНТ                                         БАЛЛЫ       МЕСТНОЕ BPEMЯ     BPEMЯ по Гринвичу");
   for (std::size_t i = 0; i < rows.size(); ++i) EXPECT_EQ(heading[2 + i].rfind("    ", 0), 0u) << heading[2 + i];
 
   // The best time in the fields; the chart of the pass is the best candidate's.
@@ -311,7 +311,8 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   // done, prints the ascendant of the rectified chart after the result.
   Click(Form().Compute);
   EXPECT_EQ(State().Candidates.size(), 122u);
-  EXPECT_EQ(Form().Surface().Lines().back(), "Асцендент " + ReportNumber(RankedCandidates(State().Candidates).front()->Ascendant));
+  EXPECT_EQ(Form().Surface().Lines().back(),
+            "Асцендент " + ReportNumber(RankedCandidates(State().Candidates).front()->Ascendant));
 }
 
 // A rectification whose best candidate falls on a whole minute leaves the
@@ -423,8 +424,8 @@ TEST_F(RectificationEndToEndTest, EventsWorkedOutByHandForOneCandidateScoreWhatT
   Click(Form().cmd8);
   Click(Form().SexForm.cmdpol1);
   GiveInterval("8", "8");
-  for (const EventDate& e : {EventDate{1, 0, 3, 2005}, EventDate{8, 0, 8, 1997}, EventDate{22, 0, 8, 2019},
-                             EventDate{30, 0, 9, 2015}})
+  for (const EventDate& e :
+       {EventDate{1, 0, 3, 2005}, EventDate{8, 0, 8, 1997}, EventDate{22, 0, 8, 2019}, EventDate{30, 0, 9, 2015}})
     EnterEvent(e);
   Click(Form().EventKindForm.Cmd10);
   Click(Form().Compute);

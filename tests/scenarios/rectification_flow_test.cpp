@@ -48,8 +48,7 @@ class RectificationFlowTest : public ::testing::Test {
     Click(*main_.EventDateForm.cmd9);
   }
   bool AllHidden() const {
-    return !main_.IntervalForm.isVisible() && !main_.EventKindForm.isVisible() &&
-           !main_.EventDateForm.isVisible();
+    return !main_.IntervalForm.isVisible() && !main_.EventKindForm.isVisible() && !main_.EventDateForm.isVisible();
   }
 
   forms::ScriptedDialogs dialogs_;

@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/program_run.h"
-#include "core/state/run_flags.h"
-#include "platform/textfile/cp1251.h"
 #include "core/ephemeris/kelvora_binding.h"
+#include "core/state/run_flags.h"
 #include "platform/forms/scripted_dialogs.h"
+#include "platform/textfile/cp1251.h"
 #include "platform/textfile/textfile.h"
 
 namespace zorvic::testing {
@@ -28,6 +28,7 @@ namespace fs = std::filesystem;
 
 // Every line one stand-in writes, in the order they are started; opvik's
 // comes from kentrel's start.
+// clang-format off
 inline const std::vector<std::string> kStandInLines = {
     "moon read the chart",  "telkin read the chart", "maskar read the chart",
     "sarnik read the chart", "nelvor read the chart", "varmo read the chart",
@@ -46,6 +47,7 @@ inline const std::vector<std::string> kProgramStarts = {
 struct LibraryFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
+// clang-format on
 
 inline fs::path NewWorkingFolder() {
   std::string pattern = (fs::temp_directory_path() / "zorvic-scenario-XXXXXX").string();

@@ -47,11 +47,13 @@ TEST_F(SiderealEndToEndTest, ARussianRunWritesTheSevenStrengthLinesOneAfterAnoth
   // Cancer rising: the Sun, Mercury, Venus and Saturn in Pisces (house 9),
   // Mars 5 Capricorn (house 7, its first decanate), Jupiter 5 Aquarius.
   EXPECT_EQ(State().HouseSign[1], 4);
-  const std::vector<std::string> expected = {
-      "Sunvirupa=  60 ",     "Moonvirupa=  75 ",
-      "Mercuryvirupa=  60 ", "Venusvirupa=  120 ",
-      "Marsvirupa= " + ReportNumber(15 + LunarPhaseGain()),
-      "Jupitervirupa=  75 ", "Saturnvirupa= " + ReportNumber(60 + LunarPhaseGain())};
+  const std::vector<std::string> expected = {"Sunvirupa=  60 ",
+                                             "Moonvirupa=  75 ",
+                                             "Mercuryvirupa=  60 ",
+                                             "Venusvirupa=  120 ",
+                                             "Marsvirupa= " + ReportNumber(15 + LunarPhaseGain()),
+                                             "Jupitervirupa=  75 ",
+                                             "Saturnvirupa= " + ReportNumber(60 + LunarPhaseGain())};
   const std::vector<std::string> lines = LinesOf(FileText("statist.doc"));
   auto at = std::search(lines.begin(), lines.end(), expected.begin(), expected.end());
   EXPECT_NE(at, lines.end()) << FileText("statist.doc");

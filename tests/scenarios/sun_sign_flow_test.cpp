@@ -118,7 +118,8 @@ class SunSignFlowTest : public ScenarioTest {
     for (int chapter = 1; chapter <= 12; ++chapter) {
       SCOPED_TRACE(chapter);
       std::vector<std::string> expected = drivers_lines_[chapter];
-      if (sun_sign.count(chapter)) expected.insert(expected.end(), sun_sign.at(chapter).begin(), sun_sign.at(chapter).end());
+      if (sun_sign.count(chapter))
+        expected.insert(expected.end(), sun_sign.at(chapter).begin(), sun_sign.at(chapter).end());
       const std::vector<std::string> lines = LinesOf(FileText(std::to_string(chapter) + ".doc"));
       ASSERT_GE(lines.size(), expected.size());
       EXPECT_TRUE(std::equal(expected.begin(), expected.end(), lines.begin()));

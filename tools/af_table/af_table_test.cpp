@@ -1,5 +1,3 @@
-#include "tools/af_table/af_rule.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +6,7 @@
 #include "platform/textfile/freeformat.h"
 #include "platform/textfile/test_folder.h"
 #include "platform/textfile/textfile.h"
+#include "tools/af_table/af_rule.h"
 
 namespace zorvic::af_table {
 namespace {
@@ -30,6 +29,7 @@ TEST(AfTable, ValuesFollowTheStrongestDignityOfTheBodyInTheSign) {
   const AfRule rule;
   const struct {
     int body, sign, value;
+    // clang-format off
   } cases[] = {
       {1, 5, 75},   // Sun rules Leo
       {1, 1, 70},   // exalted in Aries
@@ -42,6 +42,7 @@ TEST(AfTable, ValuesFollowTheStrongestDignityOfTheBodyInTheSign) {
       {16, 3, 75},  // Proserpina
       {10, 11, 50},  // Pluto falls in Aquarius
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(BaseValue(rule, c.body, c.sign), c.value) << c.body << " in " << c.sign;
 }
 

@@ -4,8 +4,8 @@
 
 #include <cstdio>
 
-#include "tools/af_table/af_rule.h"
 #include "platform/textfile/textfile.h"
+#include "tools/af_table/af_rule.h"
 
 int main(int argc, char** argv) {
   if (argc > 2) {

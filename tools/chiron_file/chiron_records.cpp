@@ -9,8 +9,7 @@ namespace {
 
 constexpr const char* kMonths[12] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                      "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-constexpr const char* kSigns[12] = {"Ar", "Ta", "Ge", "Ca", "Le", "Vi",
-                                    "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
+constexpr const char* kSigns[12] = {"Ar", "Ta", "Ge", "Ca", "Le", "Vi", "Li", "Sc", "Sa", "Cp", "Aq", "Pi"};
 
 int DaysInMonth(int year, int month) {
   static constexpr int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -25,8 +24,8 @@ std::string RecordLine(int year, int month, int day, double longitude_deg) {
   long minutes = std::lround(longitude_deg * 60.0) % kMinutesPerCircle;
   if (minutes < 0) minutes += kMinutesPerCircle;
   char text[64];
-  std::snprintf(text, sizeof text, "%d,\"%s %04d %02ld%s%02ld\"", day, kMonths[month - 1], year,
-                minutes % 1800 / 60, kSigns[minutes / 1800], minutes % 60);
+  std::snprintf(text, sizeof text, "%d,\"%s %04d %02ld%s%02ld\"", day, kMonths[month - 1], year, minutes % 1800 / 60,
+                kSigns[minutes / 1800], minutes % 60);
   return text;
 }
 

@@ -57,6 +57,7 @@ TEST(ChironFile, RecordsParseInTheTableFormat) {
   const struct {
     double lon;
     const char* line;
+    // clang-format off
   } cases[] = {
       {10.1, "5,\"Jun 1960 10Ar06\""},
       {29.9999, "5,\"Jun 1960 00Ta00\""},     // rounding carries into the next sign
@@ -64,6 +65,7 @@ TEST(ChironFile, RecordsParseInTheTableFormat) {
       {-0.5, "5,\"Jun 1960 29Pi30\""},
       {275.25, "5,\"Jun 1960 05Cp15\""},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(RecordLine(1960, 6, 5, c.lon), c.line);
 }
 

@@ -7,14 +7,14 @@
 #include <cstdlib>
 #include <string>
 
-#include "tools/chiron_file/chiron_records.h"
 #include "platform/kelvora/api/kelvora.h"
+#include "tools/chiron_file/chiron_records.h"
 
 int main(int argc, char** argv) {
   int year = 0, month = 0, day = 0;
   char* end = nullptr;
-  if (argc < 4 || argc > 5 || std::sscanf(argv[1], "%d-%d-%d", &year, &month, &day) != 3 ||
-      month < 1 || month > 12 || day < 1 || day > 31) {
+  if (argc < 4 || argc > 5 || std::sscanf(argv[1], "%d-%d-%d", &year, &month, &day) != 3 || month < 1 || month > 12 ||
+      day < 1 || day > 31) {
     std::fprintf(stderr, "usage: chiron_file FIRST_DATE(yyyy-mm-dd) COUNT HOUR [OUTPUT]\n");
     return 2;
   }

@@ -29,12 +29,9 @@ int LinkedSign(int ruled_sign) { return ((8 - ruled_sign) % 12 + 12) % 12 + 1; }
 
 std::vector<Table> Tables(const TableRules& rules) {
   return {
-      {"datks.txt", ValueALine(rules.tally_weight)},
-      {"datvvl.txt", LinkedSignLines()},
-      {"ekz.txt", af_table::TableLines(rules.dignity)},
-      {"datstih.txt", ValueALine(rules.body_element)},
-      {"datzns.txt", ValueALine(rules.sign_element)},
-      {"datkos.txt", af_table::TableLines(rules.cosmic)},
+      {"datks.txt", ValueALine(rules.tally_weight)},    {"datvvl.txt", LinkedSignLines()},
+      {"ekz.txt", af_table::TableLines(rules.dignity)}, {"datstih.txt", ValueALine(rules.body_element)},
+      {"datzns.txt", ValueALine(rules.sign_element)},   {"datkos.txt", af_table::TableLines(rules.cosmic)},
   };
 }
 

@@ -72,6 +72,7 @@ TEST(CosmogramTables, DignityAndCosmicScoresFollowTheFirstDignityInTheSign) {
   const struct {
     int body, sign;
     double karmic, cosmic;
+    // clang-format off
   } cases[] = {
       {1, 5, 4, 7},    // Sun rules Leo
       {1, 1, 3, 6},    // exalted in Aries
@@ -82,6 +83,7 @@ TEST(CosmogramTables, DignityAndCosmicScoresFollowTheFirstDignityInTheSign) {
       {12, 9, -4, -7},  // Rahu: detriment and fall in Sagittarius, detriment counts
       {16, 12, 0, 0},  // Proserpina in Pisces
   };
+  // clang-format on
   for (const auto& c : cases) {
     const std::size_t at = (c.body - 1) * 12 + (c.sign - 1);
     EXPECT_EQ(karmic[at], c.karmic) << c.body << " in " << c.sign;

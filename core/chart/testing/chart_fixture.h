@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "core/state/chart_state.h"
 #include "core/chart/testing/fake_ephemeris_library.h"
 #include "core/chart/testing/fake_main_view.h"
+#include "core/state/chart_state.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic::testing {

@@ -22,13 +22,13 @@ class FakeEphemerisLibrary : public EphemerisLibrary {
     int flags = 0;
   };
 
-  double delta_t = 0.0008;                 // days
-  bool reject_every_date = false;          // date_conversion says no to every date
-  bool accept_every_date = false;          // date_conversion says yes to every date
-  std::map<int, double> longitude;         // xx[0] by body; unset: 10 * body + 0.5
-  std::map<int, int> result;               // return of calc by body; unset: 0
-  std::map<int, std::string> error_text;   // serr by body
-  std::map<int, std::string> name;         // unset: "Body<k>"
+  double delta_t = 0.0008;                // days
+  bool reject_every_date = false;         // date_conversion says no to every date
+  bool accept_every_date = false;         // date_conversion says yes to every date
+  std::map<int, double> longitude;        // xx[0] by body; unset: 10 * body + 0.5
+  std::map<int, int> result;              // return of calc by body; unset: 0
+  std::map<int, std::string> error_text;  // serr by body
+  std::map<int, std::string> name;        // unset: "Body<k>"
   double cusp[13] = {};
   std::vector<Call> calls;
 

@@ -40,7 +40,9 @@ class FakeMainView : public MainView {
     out_lines.clear();
     ++out_clearings;
   }
-  void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) override { Print(out_lines, out_open_, text, end); }
+  void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) override {
+    Print(out_lines, out_open_, text, end);
+  }
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override {
     Print(main_lines, main_open_, text, end);
   }
@@ -61,8 +63,10 @@ class FakeMainView : public MainView {
  private:
   // A print that keeps its line open is continued by the next print.
   static void Print(std::vector<std::string>& lines, bool& open, const std::string& text, PrintEnd end) {
-    if (open && !lines.empty()) lines.back() += text;
-    else lines.push_back(text);
+    if (open && !lines.empty())
+      lines.back() += text;
+    else
+      lines.push_back(text);
     open = end == PrintEnd::KeepOpen;
   }
   bool out_open_ = false;

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "core/chart/testing/chart_fixture.h"
+#include "core/exchange/exchange_file_names.h"
 #include "core/exchange/exchange_file_writer.h"
 #include "core/exchange/testing/exchange_fixture.h"
-#include "core/exchange/exchange_file_names.h"
 #include "interpreters/common/exchange_reader.h"
 #include "interpreters/common/interpreter_state.h"
 #include "platform/textfile/test_folder.h"
@@ -39,6 +39,7 @@ inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::spa
     std::string_view name;
     int first, last;
   };
+  // clang-format off
   const std::map<std::string_view, File> arrays = {
       {"L", {kBodyLongitudeFile, 1, 17}},       {"AF", {kAfeticStatusFile, 1, 16}},
       {"KO", {kCosmicStatusFile, 1, 16}},       {"KA", {kKarmicStatusFile, 1, 16}},
@@ -49,9 +50,10 @@ inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::spa
       {"W1", {kPointMarkFile, 1, 16}},          {"MA", {kMaAspectCountFile, 1, 16}},
       {"MI", {kMiAspectCountFile, 1, 16}},      {"R", {kSessionValueFile, kFirstSessionRecord, kLastSessionRecord}},
   };
+  // clang-format on
   const std::map<std::string_view, int> scalars = {
-      {"ANA", 19}, {"MUT", 20}, {"DOM", 21}, {"EX", 22}, {"EARTH", 23}, {"FIRE", 24}, {"AIR", 25}, {"WATER", 26},
-      {"CARD", 27}, {"FIXED", 28}, {"ALC", 31}, {"UTH", 32}, {"DAY", 34}, {"YEAR", 36}, {"AYA", 37}};
+      {"ANA", 19},  {"MUT", 20},   {"DOM", 21}, {"EX", 22},  {"EARTH", 23}, {"FIRE", 24}, {"AIR", 25}, {"WATER", 26},
+      {"CARD", 27}, {"FIXED", 28}, {"ALC", 31}, {"UTH", 32}, {"DAY", 34},   {"YEAR", 36}, {"AYA", 37}};
   std::map<std::string_view, std::vector<std::string>> lines;
   for (const auto& [name, file] : arrays) lines[file.name].assign(size_t(file.last - file.first + 1), "");
   for (const auto& [notation, value] : values) {

@@ -3,10 +3,10 @@
 #include <cstdarg>
 #include <cstdio>
 
-#include "platform/kelvora/planets/apparent.h"
 #include "platform/kelvora/api/kelvora.h"
 #include "platform/kelvora/moon/moon.h"
 #include "platform/kelvora/outer/outer.h"
+#include "platform/kelvora/planets/apparent.h"
 #include "platform/kelvora/planets/vsop87.h"
 
 namespace {

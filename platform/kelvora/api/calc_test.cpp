@@ -30,12 +30,14 @@ TEST(KvrCalc, BadBodyOrDateGivesAnErrorText) {
   const struct {
     double jd;
     int body;
+    // clang-format off
   } kBad[] = {
       {kJ2000, -1},    {kJ2000, 17},   {kJ2000, 1 << 30},                            // no such body
       {nan, 0},        {inf, 3},       {-inf, 1},         {1e300, 5}, {-1e300, 11},  // no date
       {1355817.4, 0},  {3182395.6, 2},  // just outside the years -1000..4000
       {1355817.5, 10},                  // before Chiron's tables (year -3)
   };
+  // clang-format on
   for (const auto& bad : kBad) {
     const Call c = Calc(bad.jd, bad.body);
     EXPECT_LT(c.rc, 0) << bad.jd << " " << bad.body;

@@ -1,7 +1,8 @@
 // Calendar and time entry points.
 #include "platform/kelvora/earth/calendar.h"
-#include "platform/kelvora/earth/delta_t.h"
+
 #include "platform/kelvora/api/kelvora.h"
+#include "platform/kelvora/earth/delta_t.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
 // House cusps entry point.
+#include "platform/kelvora/earth/houses.h"
+
 #include <cmath>
 #include <numbers>
 
-#include "platform/kelvora/earth/houses.h"
 #include "platform/kelvora/api/kelvora.h"
 #include "platform/kelvora/earth/sidereal.h"
 

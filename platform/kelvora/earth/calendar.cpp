@@ -38,9 +38,7 @@ struct Cycle {
 constexpr Cycle kGregorianCycle{400, 146097, -719468};
 constexpr Cycle kJulianCycle{4, 1461, -719470};
 
-const Cycle& CycleOf(Calendar calendar) {
-  return calendar == Calendar::kGregorian ? kGregorianCycle : kJulianCycle;
-}
+const Cycle& CycleOf(Calendar calendar) { return calendar == Calendar::kGregorian ? kGregorianCycle : kJulianCycle; }
 
 // Days in the whole years of a cycle before the given year of the cycle.
 std::int64_t DaysBeforeYearOfCycle(std::int64_t year_of_cycle, Calendar calendar) {

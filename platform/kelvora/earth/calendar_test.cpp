@@ -16,12 +16,14 @@ struct KnownDay {
 };
 
 // Worked examples of Meeus, Astronomical Algorithms, ch. 7, and the calendar reform.
+// clang-format off
 constexpr KnownDay kKnownDays[] = {
     {2000, 1, 1, 12.0, 1, 2451545.0},    {1987, 6, 19, 12.0, 1, 2446966.0},  {1957, 10, 4, 19.44, 1, 2436116.31},
     {1582, 10, 15, 0.0, 1, 2299160.5},   {1582, 10, 4, 0.0, 0, 2299159.5},   {333, 1, 27, 12.0, 0, 1842713.0},
     {-1000, 7, 12, 12.0, 0, 1356001.0},  {-4712, 1, 1, 12.0, 0, 0.0},        {1600, 12, 31, 0.0, 1, 2305812.5},
     {1900, 1, 1, 0.0, 1, 2415020.5},     {-1000, 2, 29, 0.0, 0, 1355866.5},  {2400, 2, 29, 0.0, 1, 2597700.5},
 };
+// clang-format on
 
 TEST(Calendar, KnownJulianDaysBothWays) {
   for (const KnownDay& k : kKnownDays) {
@@ -45,12 +47,14 @@ TEST(Calendar, OutOfRangeFieldsCarry) {
     int y2, m2, d2;
     double h2;
   };
+  // clang-format off
   constexpr Same kCases[] = {
       {2000, 3, 0, 5.0, 2000, 2, 29, 5.0},  {2001, 3, 0, 5.0, 2001, 2, 28, 5.0},  {1900, 3, 0, 0.0, 1900, 2, 28, 0.0},
       {2000, 1, 0, 23.0, 1999, 12, 31, 23.0}, {1999, 5, 0, 0.0, 1999, 4, 30, 0.0}, {2000, 1, 1, 30.0, 2000, 1, 2, 6.0},
       {2000, 1, 1, -6.0, 1999, 12, 31, 18.0}, {2000, 13, 1, 0.0, 2001, 1, 1, 0.0},  {2000, 0, 1, 0.0, 1999, 12, 1, 0.0},
       {2000, 2, 31, 0.0, 2000, 3, 2, 0.0},
   };
+  // clang-format on
   for (const Same& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.h);
     EXPECT_EQ(kvr_julday(c.y, c.m, c.d, c.h, 1), kvr_julday(c.y2, c.m2, c.d2, c.h2, 1));
@@ -101,6 +105,7 @@ TEST(Calendar, DateConversionAcceptsOnlyRealDates) {
     char calendar;
     bool real;
   };
+  // clang-format off
   constexpr Case kCases[] = {
       {2000, 2, 29, 12.0, 'g', true},  {2004, 2, 29, 0.0, 'g', true},  {1900, 2, 29, 0.0, 'g', false},
       {2003, 2, 29, 0.0, 'g', false},  {1900, 2, 29, 0.0, 'j', true},  {2001, 2, 28, 0.0, 'g', true},
@@ -109,6 +114,7 @@ TEST(Calendar, DateConversionAcceptsOnlyRealDates) {
       {2001, 6, 15, 25.0, 'g', true},  {2001, 6, 15, -3.0, 'g', true}, {2001, 6, 15, 0.0, 'x', false},
       {-44, 3, 15, 0.0, 'g', true},    {0, 2, 29, 0.0, 'g', true},     {-100, 2, 29, 0.0, 'g', false},
   };
+  // clang-format on
   for (const Case& c : kCases) {
     SCOPED_TRACE(testing::Message() << c.y << "-" << c.m << "-" << c.d << " " << c.calendar);
     double jd = -1.0;

@@ -8,6 +8,7 @@ namespace {
 
 // Biennial values 1620, 1622, ... 1972, in seconds.
 constexpr int kBiennialFirstYear = 1620;
+// clang-format off
 constexpr double kBiennial[] = {
     121,  112,  103,  95,   88,   82,   77,   72,   68,   63,    // 1620
     60,   56,   53,   51,   48,   46,   44,   42,   40,   38,    // 1640
@@ -28,10 +29,12 @@ constexpr double kBiennial[] = {
     24.3, 25.3, 26.2, 27.3, 28.2, 29.1, 30,   30.7, 31.4, 32.2,  // 1940
     33.1, 34,   35,   36.5, 38.3, 40.2, 42.2,                    // 1960
 };
+// clang-format on
 constexpr int kBiennialLastYear = kBiennialFirstYear + 2 * (static_cast<int>(std::size(kBiennial)) - 1);
 
 // Yearly values on 1 January 1974, 1975, ... 2026, in seconds.
 constexpr int kYearlyFirstYear = 1974;
+// clang-format off
 constexpr double kYearly[] = {
     44.4840, 45.4761, 46.4567, 47.5214, 48.5344, 49.5861,  // 1974
     50.5387, 51.3808, 52.1668, 52.9565, 53.7882,           // 1980
@@ -45,6 +48,7 @@ constexpr double kYearly[] = {
     69.3612, 69.3594, 69.2945, 69.2039, 69.1752,           // 2020
     69.1377, 69.1099,                                      // 2025
 };
+// clang-format on
 constexpr int kYearlyLastYear = kYearlyFirstYear + static_cast<int>(std::size(kYearly)) - 1;
 
 static_assert(kBiennialLastYear == 1972 && kYearlyLastYear == 2026);
@@ -81,10 +85,9 @@ double Polynomial(double u, const double (&c)[7]) {
 
 // Espenak-Meeus, -500..500 and 500..1600.
 double AncientFit(double year) {
-  static constexpr double kBefore500[7] = {10583.6, -1014.41, 33.78311, -5.952053, -0.1798452, 0.022174192,
-                                           0.0090316521};
-  static constexpr double kAfter500[7] = {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998,
-                                          0.0083572073};
+  static constexpr double kBefore500[7] = {10583.6,    -1014.41,    33.78311,    -5.952053,
+                                           -0.1798452, 0.022174192, 0.0090316521};
+  static constexpr double kAfter500[7] = {1574.2, -556.01, 71.23472, 0.319781, -0.8503463, -0.005050998, 0.0083572073};
   if (year < 500.0) return Polynomial(year / 100.0, kBefore500);
   return Polynomial((year - 1000.0) / 100.0, kAfter500);
 }

@@ -13,7 +13,7 @@ TEST(DeltaT, ObservedValuesWithinOneSecond) {
   struct Value {
     double year, seconds;
   };
-  constexpr Value kObserved[] = {{1800.0, 13.7},   {1870.0, 1.6},    {1900.0, -2.7},   {1950.0, 29.15},
+  constexpr Value kObserved[] = {{1800.0, 13.7},    {1870.0, 1.6},     {1900.0, -2.7},    {1950.0, 29.15},
                                  {1990.5, 57.2226}, {2000.0, 63.8285}, {2012.5, 66.7708}, {2020.0, 69.3612},
                                  {2024.0, 69.1752}, {2025.0, 69.1377}};
   for (const Value& v : kObserved) EXPECT_NEAR(Seconds(v.year), v.seconds, 1.0) << v.year;

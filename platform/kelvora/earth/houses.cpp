@@ -56,12 +56,14 @@ struct PlacidusCusp {
   double k;
   double lead, sin_lead, cos_lead;
 };
+// clang-format off
 const PlacidusCusp kPlacidusCusps[4] = {
     {11, 1.0 / 3.0, kPi / 6.0, 0.5, 0.8660254037844386},
     {12, 2.0 / 3.0, kPi / 3.0, 0.8660254037844386, 0.5},
     {2, 2.0 / 3.0, 2.0 * kPi / 3.0, 0.8660254037844386, -0.5},
     {3, 1.0 / 3.0, 5.0 * kPi / 6.0, 0.5, -0.8660254037844386},
 };
+// clang-format on
 
 void Placidus(double armc, double sin_armc, double cos_armc, double cos_eps, double c, double cusp[13]) {
   const double asin_c = std::asin(std::fabs(c));

@@ -39,7 +39,7 @@ TEST(Houses, AngleCuspsMatchTheClosedFormWithinOneArcsecond) {
         const Frame f = ReferenceFrame(jd, place[1]);
         const double mc = std::atan2(std::sin(f.ramc), std::cos(f.ramc) * std::cos(f.eps)) / kDeg;
         const double asc = std::atan2(std::cos(f.ramc), -(std::sin(f.ramc) * std::cos(f.eps) +
-                                                           std::tan(place[0] * kDeg) * std::sin(f.eps))) /
+                                                          std::tan(place[0] * kDeg) * std::sin(f.eps))) /
                            kDeg;
         SCOPED_TRACE(testing::Message() << "jd " << jd << " lat " << place[0]);
         EXPECT_LT(std::fabs(Wrap180(cusp[10] - mc)) * 3600.0, 1.0);
@@ -72,7 +72,8 @@ TEST(Houses, PlacidusCuspsTrisectTheSemiArcs) {
     double fraction;
     bool above;
   };
-  constexpr Expect kCusps[] = {{11, 1.0 / 3.0, true}, {12, 2.0 / 3.0, true}, {2, 2.0 / 3.0, false}, {3, 1.0 / 3.0, false}};
+  constexpr Expect kCusps[] = {
+      {11, 1.0 / 3.0, true}, {12, 2.0 / 3.0, true}, {2, 2.0 / 3.0, false}, {3, 1.0 / 3.0, false}};
   const double start = 2451545.0;
   for (double lat = -66.0; lat <= 66.0; lat += 6.0)
     for (int step = 0; step < 48; ++step) {

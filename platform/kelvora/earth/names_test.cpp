@@ -8,8 +8,8 @@
 namespace {
 
 TEST(BodyNames, ShortEnglishNamesWithinTheBuffer) {
-  const char* kExpected[] = {"Sun",    "Moon",    "Mercury", "Venus",     "Mars",      "Jupiter",
-                             "Saturn", "Uranus",  "Neptune", "Pluto",     "Chiron",    "True Node",
+  const char* kExpected[] = {"Sun",       "Moon",      "Mercury",   "Venus",     "Mars",     "Jupiter",
+                             "Saturn",    "Uranus",    "Neptune",   "Pluto",     "Chiron",   "True Node",
                              "Mean Apog", "Osc. Apog", "Mean Node", "Mean Peri", "Osc. Peri"};
   for (int body = -1; body <= 18; ++body) {
     char buffer[40];

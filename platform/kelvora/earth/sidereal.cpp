@@ -6,9 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/kelvora/common/span_cache.h"
 #include "platform/kelvora/earth/delta_t.h"
 #include "platform/kelvora/frames/frames.h"
-#include "platform/kelvora/common/span_cache.h"
 
 namespace kelvora {
 namespace {

@@ -54,8 +54,7 @@ double TrueObliquity(double jd_tt) { return MeanObliquity(jd_tt) + NutationAt(jd
 
 Vec3 EclipticJ2000ToIcrf(const Vec3& v) {
   const auto& m = EclipticJ2000Matrix().m;
-  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z,
-          m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
+  return {m[0][0] * v.x + m[1][0] * v.y + m[2][0] * v.z, m[0][1] * v.x + m[1][1] * v.y + m[2][1] * v.z,
           m[0][2] * v.x + m[1][2] * v.y + m[2][2] * v.z};
 }
 

@@ -27,9 +27,7 @@ inline Dual Sqrt(Dual a) {
   return {s, a.d / (2.0 * s)};
 }
 
-inline Dual Atan2(Dual y, Dual x) {
-  return {std::atan2(y.v, x.v), (x.v * y.d - y.v * x.d) / (x.v * x.v + y.v * y.v)};
-}
+inline Dual Atan2(Dual y, Dual x) { return {std::atan2(y.v, x.v), (x.v * y.d - y.v * x.d) / (x.v * x.v + y.v * y.v)}; }
 
 struct DualVec {
   Dual x, y, z;

@@ -83,9 +83,7 @@ std::array<double, n> Sum(const double (*c)[n], const double* basis, double scal
 
 Vec3 ToVec(const std::array<double, 3>& a) { return {a[0], a[1], a[2]}; }
 
-Mat3 ToMat(const std::array<double, 9>& a) {
-  return {{{a[0], a[1], a[2]}, {a[3], a[4], a[5]}, {a[6], a[7], a[8]}}};
-}
+Mat3 ToMat(const std::array<double, 9>& a) { return {{{a[0], a[1], a[2]}, {a[3], a[4], a[5]}, {a[6], a[7], a[8]}}}; }
 
 // The state at x in [-1, 1] of a span of `terms` terms.
 template <int terms>
@@ -94,8 +92,8 @@ LunarState StateOf(const StateSpan& span, double x) {
   const Basis<terms> b(x);
   const double per_day = 1.0 / span.half;
   return {ToVec(Sum<terms, 3>(span.pos, b.t, 1.0)), ToVec(Sum<terms, 3>(span.pos, b.d1, per_day)),
-          ToVec(Sum<terms, 3>(span.pos, b.d2, per_day * per_day)),
-          ToMat(Sum<kFrameTerms, 9>(span.frame, b.t, 1.0)), ToMat(Sum<kFrameTerms, 9>(span.frame, b.d1, per_day))};
+          ToVec(Sum<terms, 3>(span.pos, b.d2, per_day * per_day)), ToMat(Sum<kFrameTerms, 9>(span.frame, b.t, 1.0)),
+          ToMat(Sum<kFrameTerms, 9>(span.frame, b.d1, per_day))};
 }
 
 template <int terms>

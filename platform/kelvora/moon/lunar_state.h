@@ -22,15 +22,15 @@ struct LunarState {
 // Position and rotation as Chebyshev series over [mid - half, mid + half],
 // coefficients of one order together. The rotation turns so slowly that its
 // first kFrameTerms terms hold it to 1e-5".
-inline constexpr int kMaxTerms = 10;   // a whole span
-inline constexpr int kNearTerms = 5;   // a small fit around one date
+inline constexpr int kMaxTerms = 10;  // a whole span
+inline constexpr int kNearTerms = 5;  // a small fit around one date
 inline constexpr int kFrameTerms = 5;
 struct StateSpan {
   double mid, half;
   int terms;
-  double pos[kMaxTerms][3];       // x, y, z
+  double pos[kMaxTerms][3];      // x, y, z
   double frame[kFrameTerms][9];  // the rotation row by row
-  double seen[kMaxTerms][3];      // the Rara as seen: see SeenRara
+  double seen[kMaxTerms][3];     // the Rara as seen: see SeenRara
 };
 
 // The Rara as seen from the Earth's centre at the date asked (its place one

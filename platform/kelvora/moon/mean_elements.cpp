@@ -37,9 +37,8 @@ void MeanPlace(int body, double jd_tt, double xx[6]) {
   const Polynomial& p = body == kMeanNode ? kNode : kPerigee;
   const double t = Centuries(jd_tt);
   const double dpsi = NutationAt(jd_tt).dpsi * kDegPerRad;
-  const double dpsi_rate =
-      (NutationAt(jd_tt + kNutationStep).dpsi - NutationAt(jd_tt - kNutationStep).dpsi) * kDegPerRad /
-      (2.0 * kNutationStep);
+  const double dpsi_rate = (NutationAt(jd_tt + kNutationStep).dpsi - NutationAt(jd_tt - kNutationStep).dpsi) *
+                           kDegPerRad / (2.0 * kNutationStep);
   const double lon = p.At(t) + dpsi + (body == kMeanApogee ? 180.0 : 0.0);
   double dist = kMeanAxisKm;
   if (body == kMeanApogee) dist *= 1.0 + kMeanEccentricity;

@@ -39,6 +39,7 @@ class MoonTest : public ::testing::Test {
 struct De405Place {
   double jd_tt, lon, lat, dist_km, node, apogee_lon, apogee_lat;
 };
+// clang-format off
 constexpr De405Place kDe405[] = {
     {2437000.50, 93.164358, -5.222070, 403880.9, 174.70655, 81.2249, -5.2695},
     {2442500.25, 205.643635, -3.044787, 363789.0, 242.27510, 345.3512, 4.9629},
@@ -47,6 +48,7 @@ constexpr De405Place kDe405[] = {
     {2460400.75, 258.010805, -4.694426, 388529.9, 15.61847, 191.7451, 0.3587},
     {2473000.50, 323.909907, -4.913758, 363701.5, 67.98536, 156.8179, 5.0640},
 };
+// clang-format on
 
 TEST_F(MoonTest, PlacesMatchDe405) {
   for (const De405Place& ref : kDe405) {
@@ -147,9 +149,12 @@ TEST_F(MoonTest, RefusesOtherBodiesAndImpossibleDates) {
   const struct {
     int body;
     double jd;
-  } refused[] = {{0, 2451545.0},       {2, 2451545.0},        {10, 2451545.0},      {17, 2451545.0},
-                 {-1, 2451545.0},      {kRara, kNan},         {kTrueNode, kNan},    {kMeanNode, kNan},
-                 {kRara, kInf},        {kRara, -kInf},        {kRara, 1e300},       {kMeanApogee, -1e300},
+  } refused[] = {{0, 2451545.0},        {2, 2451545.0},
+                 {10, 2451545.0},       {17, 2451545.0},
+                 {-1, 2451545.0},       {kRara, kNan},
+                 {kTrueNode, kNan},     {kMeanNode, kNan},
+                 {kRara, kInf},         {kRara, -kInf},
+                 {kRara, 1e300},        {kMeanApogee, -1e300},
                  {kRara, kFirstJd - 1}, {kOsculatingApogee, kLastJd + 1}};
   for (const auto& r : refused) {
     double xx[6] = {7, 7, 7, 7, 7, 7};

@@ -16,14 +16,11 @@ struct Table {
 };
 
 const Table* TableOf(int body) {
-  static const Table kUranus{kUranusSpans, kUranusSpanDays, kUranusDegree, kUranusPartsBefore,
-                             kUranusCoefficients};
+  static const Table kUranus{kUranusSpans, kUranusSpanDays, kUranusDegree, kUranusPartsBefore, kUranusCoefficients};
   static const Table kNeptune{kNeptuneSpans, kNeptuneSpanDays, kNeptuneDegree, kNeptunePartsBefore,
                               kNeptuneCoefficients};
-  static const Table kPluto{kPlutoSpans, kPlutoSpanDays, kPlutoDegree, kPlutoPartsBefore,
-                            kPlutoCoefficients};
-  static const Table kChiron{kChironSpans, kChironSpanDays, kChironDegree, kChironPartsBefore,
-                             kChironCoefficients};
+  static const Table kPluto{kPlutoSpans, kPlutoSpanDays, kPlutoDegree, kPlutoPartsBefore, kPlutoCoefficients};
+  static const Table kChiron{kChironSpans, kChironSpanDays, kChironDegree, kChironPartsBefore, kChironCoefficients};
   switch (body) {
     case 7: return &kUranus;
     case 8: return &kNeptune;

@@ -26,6 +26,7 @@ struct Reference {
 
 // Heliocentric ICRF positions (AU) from the JPL DE405 Chebyshev records of
 // Debian's casacore-data-jpl-de405: body minus Sun at the same TDB instant.
+// clang-format off
 constexpr Reference kDe405[] = {
     {7, 2437000.5, {-14.0780066236, 10.7756871647, 4.9191310870}},
     {8, 2437000.5, {-23.8839891372, -17.5039138307, -6.5701889983}},
@@ -40,6 +41,7 @@ constexpr Reference kDe405[] = {
     {8, 2473000.5, {8.3817277569, 26.5861909400, 10.6731715029}},
     {9, 2473000.5, {41.1495975788, -3.0847172390, -13.3587334228}},
 };
+// clang-format on
 
 TEST(OuterTables, MatchDe405AsSeenFromTheEarth) {
   for (const Reference& ref : kDe405) {
@@ -62,10 +64,12 @@ TEST(OuterTables, ChironFollowsPublishedElements) {
     double xyz[3];
     double arcsec;
   };
+  // clang-format off
   const Case cases[] = {
       {2461200.5, {16.3502718080, 7.5420019787, 3.3751940500}, 0.01},
       {2457400.5, {17.9424399628, -3.3912648581, 0.0510197538}, 60.0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     double xyz[3];
     ASSERT_TRUE(HeliocentricIcrf(10, c.jd, xyz));

@@ -24,12 +24,14 @@ struct Known {
   double lon, lat, dist;
   double arcsec;
 };
+// clang-format off
 constexpr Known kKnown[] = {
     {0, 2448908.5, 199.9059978, 0.0002075, 0.997608519, 0.1},  // 1992 Oct 13.0 (Meeus: 199.906060)
     {kVenus, 2448976.5, 313.0813564, -2.0848354, 0.910947739, 0.1},
     {kJupiter, 2451545.0, 25.2530602, -1.2621916, 4.621163449, 0.3},
     {kSaturn, 2455197.5, 184.5065264, 2.2878188, 9.322626601, 0.5},
 };
+// clang-format on
 
 TEST(ApparentPlace, AgreesWithDE405) {
   for (const Known& k : kKnown) {
