@@ -5,9 +5,6 @@
 
 #include "app/input_fields.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -18,6 +15,7 @@ namespace {
 // sets again by the code it keeps; the person's name in Russian and
 // English and the place of birth in English, which only the rows show.
 // The names are invented.
+// clang-format off
 constexpr SamplePerson kPersons[] = {
     {"21", 31, 3, 1685, nullptr, 1, {"Эйзенах,Германия", 50, "56", 10, "20", "0"},
      Recheck::Date, "Андрей Белов", "Andrey Belov", "Eisenach, Germany"},
@@ -52,9 +50,11 @@ constexpr SamplePerson kPersons[] = {
     {"35", 7, 10, 1952, nullptr, 1, {"Петербург", 59, "57", 30, "1", "3"},
      Recheck::DatePlace, "Тимур Крылов", "Timur Krylov", "St Petersburg, Russia"},
 };
+// clang-format on
 
 // The place codes are the row numbers of the Russian list; the English list
 // has no row for code 19.
+// clang-format off
 constexpr PlaceRow kPlaceRows[] = {
     {"Алма-Ата Казахской        43.15   76.57              6",
      "Alma-Аta, Кazahstan     43.15   76.57                      6"},
@@ -99,8 +99,10 @@ constexpr PlaceRow kPlaceRows[] = {
     {"Ульм Германия                      48.24      9.59          1 ",
      "Ulm,  Germany             48.24    9.59                   1"},
 };
+// clang-format on
 
 // By place code, from 1.
+// clang-format off
 constexpr SamplePlace kPlaces[] = {
     {"Алма-Ата Казахской", 43, "15", 76, "57", "6"},
     {"Архангельск", 64, "34", 40, "32", "3"},
@@ -124,15 +126,20 @@ constexpr SamplePlace kPlaces[] = {
     {"Трир Германия", 49, "45", 6, "38", "1"},
     {"Ульм Германия", 48, "24", 9, "59", "1"},
 };
+// clang-format on
 
+// clang-format off
 constexpr const char* kPersonHeader[] = {
     " Персона           Число   Месяц    Год         Место рождения      Широта   Долгота  Разница с Гринвичем",
     "Person              Day   Month    Year         Place of birth         Latitude   Longitude  Difference with GMT",
 };
+// clang-format on
+// clang-format off
 constexpr const char* kPlaceHeader[] = {
     "         Регион                   Широта Долгота Разница с Гринвичem ",
     "         Towns                Latitude  Longitude  Difference with GMT",
 };
+// clang-format on
 
 int Index(TextLanguage language) { return language == TextLanguage::English ? 1 : 0; }
 
@@ -195,4 +202,3 @@ const SamplePlace* SamplePlaceOfRow(TextLanguage language, int row) {
 }
 
 }  // namespace zorvic
-// clang-format on

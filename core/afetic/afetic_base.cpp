@@ -21,14 +21,18 @@ struct Notice {
   const char* russian;
   const char* english;
 };
+// clang-format off
 constexpr Notice kMissing = {
     "Не найден файл данных \"af.txt\": базовые значения афетического статуса приняты равными 0.",
     "The data file \"af.txt\" was not found: the base afetic status is taken as 0."};
+// clang-format on
+// clang-format off
 constexpr Notice kIncomplete = {
     "Файл данных \"af.txt\" неполон: недостающие базовые значения афетического статуса приняты "
     "равными 0.",
     "The data file \"af.txt\" is incomplete: the missing base values of the afetic status are "
     "taken as 0."};
+// clang-format on
 
 using BaseTable = std::array<std::array<double, kSigns>, kBodies>;
 

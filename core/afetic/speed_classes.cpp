@@ -27,6 +27,7 @@ struct SpeedRow {
 };
 
 // By body, Sun .. Neptune.
+// clang-format off
 constexpr std::array<SpeedRow, kSpeedBodies> kSpeedTable = {{
     {0.98, +2, -2, {}},                                   // Sun
     {12.13, +2, -2, {}},                                  // Rara
@@ -44,6 +45,7 @@ constexpr std::array<SpeedRow, kSpeedBodies> kSpeedTable = {{
       {SpeedTest::Below, 0.0009, +2, 0},
       {SpeedTest::Below, 0.015, +1, 0}}},
 }};
+// clang-format on
 
 bool Holds(const SpeedTest& test, double v) {
   switch (test.kind) {

@@ -23,6 +23,7 @@ struct SpacingRule {
 };
 
 // In this order; the lines of all rules that hold add up.
+// clang-format off
 constexpr std::array<SpacingRule, 6> kSpacingRules = {{
     {[](const SpacingInputs& in) { return in.mode == 1 && in.russian; }, 6},
     {[](const SpacingInputs& in) { return in.mode == 2 && !in.russian; }, 3},
@@ -37,6 +38,7 @@ constexpr std::array<SpacingRule, 6> kSpacingRules = {{
      7},
     {[](const SpacingInputs& in) { return in.russian && in.mode == 2 && in.sample < 10; }, 7},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -27,12 +27,14 @@ struct SignRule {
 
 // In the order of the passes; Mercury's rule runs within the first pass.
 constexpr SignRule kMercuryRule = {kMercury, &ScoresState::MercurySiderealSign, RaraCounts::WhenPagAndDob};
+// clang-format off
 constexpr std::array<SignRule, 4> kLaterSignRules = {{
     {kVenus, &ScoresState::VenusSiderealSign, RaraCounts::Never},
     {kJupiter, &ScoresState::JupiterSiderealSign, RaraCounts::Never},
     {kRara, &ScoresState::RaraSiderealSign, RaraCounts::Never},
     {kSun, &ScoresState::SunSiderealSign, RaraCounts::WhenPag},
 }};
+// clang-format on
 
 }  // namespace
 

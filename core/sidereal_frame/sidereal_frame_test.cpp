@@ -7,9 +7,6 @@
 #include <utility>
 #include <vector>
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -23,6 +20,7 @@ TEST_F(SiderealTest, AyanamsaGrowsBy50Point33333SecondsAYearFromTheYear300) {
   const struct {
     int year;
     double ayanamsa;
+    // clang-format off
   } cases[] = {
       {1950, 1650 * 50.33333 / 3600},  // 23.0694429166...
       {300, 0},
@@ -30,6 +28,7 @@ TEST_F(SiderealTest, AyanamsaGrowsBy50Point33333SecondsAYearFromTheYear300) {
       {1750, 1450 * 50.33333 / 3600},
       {200, -100 * 50.33333 / 3600},
   };
+  // clang-format on
   for (const auto& c : cases) {
     state.BirthYear = static_cast<int16_t>(c.year);
     frame.ComputeAyanamsa();
@@ -44,6 +43,7 @@ TEST_F(SiderealTest, WholeSignHousesFromTheSiderealAscendant) {
   const struct {
     double ascendant, ayanamsa;
     int first_sign;
+    // clang-format off
   } cases[] = {
       {10, 23.07, 12},   // 346.93: Pisces
       {23.07, 23.07, 1}, // exactly 0 Aries
@@ -52,6 +52,7 @@ TEST_F(SiderealTest, WholeSignHousesFromTheSiderealAscendant) {
       {100, 0, 4},
       {359.5, -1, 1},    // 360.5 before the year 300: Aries, not a thirteenth sign
   };
+  // clang-format on
   for (const auto& c : cases) {
     state.HouseCusp[1] = c.ascendant;
     state.Ayanamsa = c.ayanamsa;
@@ -67,10 +68,12 @@ TEST_F(SiderealTest, HouseStartsFollowHouseStartOneOnlyWhereAsked) {
   const struct {
     int first_start;
     std::vector<int> starts;  // houses 1..12
+    // clang-format off
   } cases[] = {
       {0, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}},
       {300, {300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     state.HouseStart[1] = static_cast<int16_t>(c.first_start);
     frame.ComputeHouseSignsAndStarts();
@@ -87,11 +90,13 @@ TEST_F(SiderealTest, WholeSignHouseStartsBeginAtTheSignOfHouseOneAndThirteenRepe
   const struct {
     int first_sign;
     std::vector<int> starts;  // houses 1..13
+    // clang-format off
   } cases[] = {
       {1, {0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330, 0}},
       {11, {300, 330, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300}},
       {12, {330, 0, 30, 60, 90, 120, 150, 180, 210, 240, 270, 300, 330}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     state.HouseSign[1] = static_cast<int16_t>(c.first_sign);
     WholeSignHouseStarts(state);
@@ -125,7 +130,7 @@ TEST_F(SiderealTest, SiderealLongitudesOfBodiesOneToThirteen) {
 // Saturn Li, Uranus Sc, Neptune Sa, Pluto Cp, Chiron Aq, Rahu Pi, Ketu Li.
 struct MarkCase {
   const char* what;
-  std::vector<std::pair<int, double>> moved;  // body, longitude
+  std::vector<std::pair<int, double>> moved;                                            // body, longitude
   int mercury_sign = 0, venus_sign = 0, jupiter_sign = 0, rara_sign = 0, sun_sign = 0;  // 0: unset
   bool rara_pag = false;
   bool rara_dob = false;
@@ -133,6 +138,7 @@ struct MarkCase {
 };
 
 TEST_F(SiderealTest, MarkPagBodiesInItsSixPasses) {
+  // clang-format off
   const MarkCase cases[] = {
       {"nothing stored, nothing near the Sun", {}, 0, 0, 0, 0, 0, false, false, {}},
       {"8.99 degrees from the Sun", {{2, 23.99}, {8, 6.01}}, 0, 0, 0, 0, 0, false, false, {2, 8}},
@@ -163,6 +169,7 @@ TEST_F(SiderealTest, MarkPagBodiesInItsSixPasses) {
       {"the Sun by a Rara marked in the pass before", {}, 0, 0, 0, 5, 2, false, false, {1, 2}},
       {"the Sun not by Venus", {}, 0, 0, 0, 0, 4, false, false, {}},
   };
+  // clang-format on
   for (const MarkCase& c : cases) {
     auto fresh = std::make_unique<ChartState>();
     ChartState& s = *fresh;
@@ -183,8 +190,10 @@ TEST_F(SiderealTest, MarkPagBodiesInItsSixPasses) {
     marks.MarkPagBodies();
     std::set<int> marked;
     for (int body = 0; body <= 20; ++body) {
-      if (s.PagMarker[body] == "PAG") marked.insert(body);
-      else EXPECT_TRUE(s.PagMarker[body].IsNothing()) << c.what << " body " << body;
+      if (s.PagMarker[body] == "PAG")
+        marked.insert(body);
+      else
+        EXPECT_TRUE(s.PagMarker[body].IsNothing()) << c.what << " body " << body;
     }
     EXPECT_EQ(marked, c.marked) << c.what;
   }
@@ -209,4 +218,3 @@ TEST_F(SiderealTest, MarksStayAndTheAscendantAndHouseThirteenAreSet) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

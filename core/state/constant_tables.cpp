@@ -15,31 +15,44 @@ using SignRow = std::array<int16_t, 12>;
 constexpr SignRow kSignRuler = {
     kMars, kVenus, kMercury, kRara, kSun, kMercury,
     kVenus, kPluto, kJupiter, kSaturn, kUranus, kNeptune};
+// clang-format on
+// clang-format off
 constexpr SignRow kNightSignRuler = {
     kPluto, kVenus, kProserpina, kNeptune, kSun, kProserpina,
     kChiron, kPluto, kNeptune, kUranus, kUranus, kNeptune};
+// clang-format on
+// clang-format off
 constexpr SignRow kClassicalSignRuler = {
     kMars, kVenus, kMercury, kRara, kSun, kMercury,
     kVenus, kMars, kJupiter, kSaturn, kSaturn, kJupiter};
+// clang-format on
+// clang-format off
 constexpr SignRow kExaltationRuler = {
     kSun, kRara, kProserpina, kJupiter, kPluto, kMercury,
     kSaturn, kUranus, kChiron, kMars, kNeptune, kVenus};
+// clang-format on
+// clang-format off
 constexpr SignRow kSignDetriment = {
     kVenus, kMars, kJupiter, kSaturn, kUranus, kJupiter,
     kMars, kVenus, kMercury, kRara, kSun, kMercury};
+// clang-format on
+// clang-format off
 constexpr SignRow kSignFall = {
     kSaturn, kUranus, kChiron, kMars, kNeptune, kVenus,
     kSun, kRara, kProserpina, kJupiter, kPluto, kMercury};
+// clang-format on
+// clang-format off
 constexpr SignRow kSignBodyList = {
     kChiron, kPluto, kNeptune, kUranus, kSaturn, kNeptune,
     kPluto, kChiron, kProserpina, 0, 0, kProserpina};
+// clang-format on
 
 // By body, Sun .. Proserpina: the signs it rules, is exalted, is in
 // detriment and falls in, and its polarity group.
 struct BodyDignities {
   int16_t ruled, exaltation, detriment, fall, polarity;
 };
-// clang-format on
+// clang-format off
 constexpr std::array<BodyDignities, 16> kBodyDignities = {{
     {kLeo, kAries, kAquarius, kLibra, 1},               // Sun
     {kCancer, kTaurus, kCapricorn, kScorpio, 2},        // Rara
@@ -58,6 +71,7 @@ constexpr std::array<BodyDignities, 16> kBodyDignities = {{
     {kScorpio, kScorpio, kTaurus, kTaurus, 0},          // Lilith
     {kGemini, kGemini, kSagittarius, kSagittarius, 2},  // Proserpina
 }};
+// clang-format on
 
 // The program's own names of bodies 11..17. Two Russian names are spelt with
 // Latin look-alike letters and must stay so: the readers compare bytes.
@@ -66,6 +80,7 @@ struct FixedName {
   const char* english;
 };
 constexpr Body kFirstFixedBody = kChiron;
+// clang-format off
 constexpr std::array<FixedName, 7> kFixedBodyNames = {{
     {"Хирон", "Chiron"},           // 11
     {"Раху", "True node"},         // 12
@@ -75,6 +90,7 @@ constexpr std::array<FixedName, 7> kFixedBodyNames = {{
     {"Прозерпина", "Prozerpina"},  // 16
     {"Друдж", "Druje"},            // 17
 }};
+// clang-format on
 static_assert(kFirstFixedBody + kFixedBodyNames.size() - 1 == kDruj);
 
 template <typename Table>

@@ -40,6 +40,7 @@ const SignTableCase kSignTables[] = {
 // clang-format on
 
 // Body 1..16: ruled sign, exaltation, detriment, fall, polarity.
+// clang-format off
 const std::array<std::array<int, 5>, 16> kBodyTable = {{
     {5, 1, 11, 7, 1},
     {4, 2, 10, 8, 2},
@@ -58,6 +59,7 @@ const std::array<std::array<int, 5>, 16> kBodyTable = {{
     {8, 8, 2, 2, 0},
     {3, 3, 9, 9, 2},
 }};
+// clang-format on
 
 class ConstantTablesTest : public ::testing::Test {
  protected:

@@ -44,9 +44,11 @@ TEST(LongitudeInCircle, OneTurnOnlyIsTakenOffOrAddedByTheOnceRules) {
 TEST(ArcBetween, TheShorterWayRoundFoldedAtZeroAries) {
   const struct {
     double a, b, arc;
+    // clang-format off
   } cases[] = {
       {10, 350, 20}, {350, 10, 20}, {0, 180, 180}, {0, 190, 170}, {-10, 10, 20}, {370, 10, 0}, {5, 5, 0},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(ArcBetween(c.a, c.b), c.arc) << c.a << " " << c.b;
 }
 

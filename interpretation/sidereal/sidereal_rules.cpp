@@ -116,9 +116,11 @@ int SeventhSignAfflictions(S s) {
 namespace {
 using namespace rule_notation;
 
+// clang-format off
 constexpr RuleRow kNavamsaMarriage[] = {
     {1, Always, NavamsaMarriage, Doc7, "Два брака (минимальное количество)."},
 };
+// clang-format on
 
 // clang-format off
 constexpr RuleRow kAscendantSign[] = {

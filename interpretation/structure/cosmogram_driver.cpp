@@ -117,6 +117,7 @@ struct Change {
 };
 using Changes = std::initializer_list<Change>;
 // CosmicStatus changes by the sign of the Sun and of the Rara.
+// clang-format off
 const std::array<Changes, kSigns> kSunSignChanges = {{
     {{5, 7}, {10, 7}, {4, -7}, {11, -6}},  // Aries
     {{4, 7}, {11, 6}, {5, -7}, {10, -7}},  // Taurus
@@ -131,6 +132,8 @@ const std::array<Changes, kSigns> kSunSignChanges = {{
     {{8, 7}, {1, -7}},                     // Aquarius
     {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Pisces
 }};
+// clang-format on
+// clang-format off
 const std::array<Changes, kSigns> kRaraSignChanges = {{
     {{5, 7}, {10, 7}, {4, -7}, {11, -6}},  // Aries
     {{5, -7}, {10, -7}, {4, 7}, {16, 6}},  // Taurus
@@ -145,6 +148,7 @@ const std::array<Changes, kSigns> kRaraSignChanges = {{
     {{8, 7}, {7, 6}, {1, -7}},             // Aquarius
     {{6, 7}, {9, 7}, {3, -7}, {16, -7}},   // Pisces
 }};
+// clang-format on
 
 bool In(double l, double from, double below) { return from <= l && l < below; }
 

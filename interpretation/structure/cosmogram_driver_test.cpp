@@ -11,9 +11,6 @@
 #include "interpretation/structure/structure_texts.h"
 #include "platform/clock/present_year.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -33,6 +30,7 @@ TEST(CosmogramTalliesTest, RangesComplementsAndFloors) {
     std::vector<double> longitudes;  // by body 1..16; one value for all
     Tallies expected;
   };
+  // clang-format off
   const Case cases[] = {
       // 30 opens earth and fixed; nothing is fire, air or water.
       {"all at 30", {30}, {0.1, 17.1, 0.1, 0.1, 0.01, 17.1, 0.01}},
@@ -46,6 +44,7 @@ TEST(CosmogramTalliesTest, RangesComplementsAndFloors) {
        {10, 10, 10, 10, 10, 40, 40, 40, 40, 40, 70, 70, 70, 70, 70, 70},
        {8.5, 5.6, 3, 0.1, 8.5, 5.6, 3}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StructureFixture f;
@@ -102,9 +101,9 @@ TEST(CosmogramTalliesTest, CountersCodesAndCore) {
   EXPECT_EQ(s.ZoneTally1.Number(), 3);
   EXPECT_EQ(s.ZoneTally2.Number(), 3);
   EXPECT_EQ(s.ZoneTally3.Number(), 0.1);
-  EXPECT_EQ(f.K(21), 4);  // earth
-  EXPECT_EQ(f.K(22), 2);  // fixed
-  EXPECT_EQ(f.K(23), 1);  // zone 1
+  EXPECT_EQ(f.K(21), 4);                // earth
+  EXPECT_EQ(f.K(22), 2);                // fixed
+  EXPECT_EQ(f.K(23), 1);                // zone 1
   EXPECT_EQ(s.YangSum.Number(), 17.1);  // east
   EXPECT_EQ(s.YinSum.Number(), 0.1);    // west, floored
 }
@@ -115,10 +114,12 @@ TEST(CosmogramCorrectionsTest, ExactDegreesAreOpenIntervals) {
     double longitude;
     double change;
   };
+  // clang-format off
   const Case cases[] = {
       {1, 19, 0}, {1, 19.5, 1}, {1, 20, 0}, {1, 199.5, -1}, {6, 105.5, 1}, {6, 244.5, 1}, {6, 285.5, -1},
       {4, 357.2, 1}, {12, 63.5, -1}, {12, 243.5, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.body) + " at " + std::to_string(c.longitude));
     StructureFixture f;
@@ -135,6 +136,7 @@ TEST(CosmogramCorrectionsTest, BesiegedBodiesStrictlyInsideTheShorterArcUnderFiv
     double venus, jupiter, saturn, mars, rara;
     double rara_change;
   };
+  // clang-format off
   const Case cases[] = {
       {"between the benefics", 100, 106, 300, 320, 103, 5},
       {"six degrees from Jupiter", 100, 109, 300, 320, 103, 0},
@@ -143,6 +145,7 @@ TEST(CosmogramCorrectionsTest, BesiegedBodiesStrictlyInsideTheShorterArcUnderFiv
       {"outside the arc", 100, 104, 300, 320, 98, 0},
       {"between the malefics", 100, 106, 200, 204, 202, -5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StructureFixture f;
@@ -186,9 +189,9 @@ TEST(CosmogramSignCountTest, APointThatBringsASignToThreeCallsTheConcentrationRu
   f.driver.CountBodiesPerSign();
   EXPECT_EQ(f.state.SignOccupancy[2].Number(), 3);
   EXPECT_EQ(f.state.CosmogramFlag1.Number(), 1);
-  EXPECT_EQ(f.C(4), 4);    // Taurus: Venus and Chiron up,
+  EXPECT_EQ(f.C(4), 4);  // Taurus: Venus and Chiron up,
   EXPECT_EQ(f.C(11), 4);
-  EXPECT_EQ(f.C(5), -4);   // Mars and Pluto down
+  EXPECT_EQ(f.C(5), -4);  // Mars and Pluto down
   EXPECT_EQ(f.C(10), -4);
   EXPECT_EQ(f.Sentences(), std::vector<std::string>{std::string(texts::kRealisationText)});
   EXPECT_EQ(f.state.LoopJ, 1);  // the sign of Proserpina
@@ -217,12 +220,14 @@ TEST(CosmogramLeadersTest, TheNearestPlanetsBehindAndAheadOfTheSunOnTheCircle) {
     double sun;
     int doriphory, charioteer;
   };
+  // clang-format off
   const Case cases[] = {
       {"Mercury behind, Venus ahead", {{3, 95}, {4, 120}}, 100, 3, 4},
       {"none before the Sun in raw degrees", {{2, 10}, {3, 20}, {4, 300}}, 5, 4, 2},
       {"across 0 degrees", {{3, 5}, {4, 340}}, 350, 4, 3},
       {"Pluto ahead like any planet", {{10, 101}, {3, 99}}, 100, 3, 10},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StructureFixture f;
@@ -255,12 +260,14 @@ TEST(CosmogramNodeScoresTest, CloseBodiesAndBodiesInTheNodesSign) {
     double rahu, body;
     double rahu_change;
   };
+  // clang-format off
   const Case cases[] = {
       {"2.9 degrees, same sign", 100, 102.9, 3},
       {"3 degrees exactly", 100, 103, 0},
       {"3.1 degrees, same sign", 100, 103.1, 2},
       {"359 and 1: two degrees apart, different signs", 359, 1, 3},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StructureFixture f;
@@ -332,8 +339,8 @@ TEST_F(CosmogramGoldenTest, StatisticsFileAndMainWindowForAllBodiesInAries) {
     ChartState state;
     FillConstantTables(state);
     state.Language = Cell(static_cast<int16_t>(english ? 1 : 0));
-    const char* names[] = {"Солнце", "Рара", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн", "Уран", "Нептун",
-                           "Плутон"};
+    const char* names[] = {"Солнце", "Рара",   "Меркурий", "Венера", "Марс",
+                           "Юпитер", "Сатурн", "Уран",     "Нептун", "Плутон"};
     for (int i = 1; i <= 10; ++i) state.BodyName[i] = names[i - 1];
     for (int i = 1; i <= 16; ++i) state.BodyLongitude[i] = Cell(0.0);
     testing::FakeMainView view;
@@ -352,11 +359,13 @@ TEST_F(CosmogramGoldenTest, StatisticsFileAndMainWindowForAllBodiesInAries) {
     expected << golden.rdbuf();
     EXPECT_EQ(bytes.str(), english ? "" : expected.str());
 
+    // clang-format off
     std::vector<std::string> main = {
         " К В А Д Р А Н Т Ы:1 - детство 17.1 2 - юность  0 3 -зрелость 0 4 -старость 0 ",
         " ВЫДЕЛЕННОЕ НАЧАЛО в КВАДРАНТАХ - ЯН",
         " ЮГ 0  СЕВЕР 17.1 ",
     };
+    // clang-format on
     if (english) main.erase(main.begin() + 1);
     EXPECT_EQ(view.main_lines, main);
   }
@@ -387,4 +396,3 @@ TEST_F(CosmogramGoldenTest, TwoDriverPassesInOneRunGiveEqualResults) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

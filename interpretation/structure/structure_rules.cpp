@@ -4,9 +4,6 @@
 #include "interpretation/structure/structure_scores.h"
 #include "interpretation/structure/structure_texts.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic::structure {
 
 using namespace rule_notation;
@@ -44,54 +41,69 @@ bool RunGated(ChartState& s, ChapterWriter& chapters, std::span<const RuleRow> r
 
 // --- Element and cross rules ------------------------------------------------
 
+// clang-format off
 constexpr RuleRow kFireDominant[] = {
     {1, RuFull, [](const ChartState& s) {
        return K(s, kJupiter) > 5 && C(s, kJupiter) > C(s, kSaturn) && Fav(s, kJupiter) > Unfav(s, kSaturn) &&
               K(s, kMercury) > 0;
      }, Doc8, kFireIdeaText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kWaterDominant[] = {
     {2, RuFull, [](const ChartState& s) { return K(s, kMercury) > 0 && A(s, kPluto) > 65; }, Doc4,
      kWaterStrongText},
     {2, RuFull, NoTest, Doc4, kWaterPersonText},
     {3, After(2), [](const ChartState& s) { return A(s, kNeptune) > 65; }, Doc4, kWaterMysteryText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kAirDominant[] = {
     {4, RuFull, [](const ChartState& s) {
        return A(s, kVenus) < 90 && Dob(s, kMercury) && K(s, kMercury) > 3 && A(s, kNeptune) < 45;
      }, Doc3, kAirActivityText},
     {4, RuFull, NoTest, Doc3, kAirPrismText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kEarthDominant[] = {
     {5, RuFull, [](const ChartState& s) {
        return C(s, kSaturn) > C(s, kMars) && A(s, kSaturn) > A(s, kMercury) && K(s, kMercury) > 4;
      }, Doc9, kEarthActiveText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kFixedCross[] = {
     {6, RuFull, [](const ChartState& s) {
        return BodySign(s, kSun) == 2 && A(s, kJupiter) > 80 && C(s, kJupiter) > 15;
      }, Doc1, kFixedCrossText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kMutableCross[] = {
     {7, RuFull, [](const ChartState& s) {
        return K(s, kMercury) > K(s, kSaturn) && A(s, kMercury) > A(s, kNeptune) && A(s, kMercury) > A(s, kVenus);
      }, Doc1, kMutableCrossText},
 };
+// clang-format on
 
 // --- Hemisphere and quadrant rules ------------------------------------------
 
+// clang-format off
 constexpr RuleRow kEasternHemisphere[] = {
     {1, RuFull, [](const ChartState& s) { return A(s, kChiron) > 25; }, Doc1, kEastText},
     {2, After(1), [](const ChartState& s) {
        return A(s, kSaturn) > A(s, kVenus) && K(s, kSaturn) > K(s, kMercury) && Por(s, kJupiter) && Por(s, kSaturn);
      }, Doc1, kLonerText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kSouthernHemisphere[] = {
     {3, Ru, [](const ChartState& s) {
        return Dob(s, kSun) && A(s, kJupiter) > 65 && A(s, kMars) > 70 &&
@@ -101,14 +113,18 @@ constexpr RuleRow kSouthernHemisphere[] = {
        return A(s, kSun) > 85 && s.ElementTallyFire.Number() > s.ElementTallyEarth.Number();
      }, Doc4, kLifeSumText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kNorthernHemisphere[] = {
     {5, RuFull, [](const ChartState& s) {
        return K(s, kLilith) > K(s, kSelena) && A(s, kSaturn) > 99 &&
               s.ElementTallyEarth.Number() > s.ElementTallyFire.Number();
      }, Doc4, kHoardText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kQuadrantChildhood[] = {
     {6, RuFull, [](const ChartState& s) {
        return Por(s, kSun) && A(s, kRara) > A(s, kSun) && A(s, kNeptune) > 65;
@@ -118,7 +134,9 @@ constexpr RuleRow kQuadrantChildhood[] = {
        return Por(s, kUranus) && Unfav(s, kMars) > 9 && Unfav(s, kSaturn) > 7;
      }, Doc1, kChildhoodFullText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kQuadrantYouth[] = {
     {8, RuFull, [](const ChartState& s) {
        return K(s, kVenus) < 0 && A(s, kVenus) > 90 && Unfav(s, kJupiter) > 8 && Unfav(s, kSun) > 9 &&
@@ -126,7 +144,9 @@ constexpr RuleRow kQuadrantYouth[] = {
      }, Doc1, kYouthCyclesText},
     {8, RuFull, NoTest, Doc1, kYouthBefore42Text},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kQuadrantMaturity[] = {
     {9, RuFull, [](const ChartState& s) {
        return Unfav(s, kSun) > 7 && Unfav(s, kMercury) > 8 && K(s, kSun) < 0;
@@ -137,7 +157,9 @@ constexpr RuleRow kQuadrantMaturity[] = {
               Unfav(s, kMars) > 9 && C(s, kJupiter) > C(s, kSaturn);
      }, Doc1, kMaturitySyndromeText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kQuadrantOldAge[] = {
     {12, RuFull, [](const ChartState& s) {
        return s.AnaretaBody.Number() == kSaturn && A(s, kSaturn) > A(s, kJupiter) &&
@@ -155,9 +177,11 @@ constexpr RuleRow kQuadrantOldAge[] = {
               A(s, kSaturn) > A(s, kMercury);
      }, Doc1, kEarlyWisdomText},
 };
+// clang-format on
 
 // --- Sign concentration -----------------------------------------------------
 
+// clang-format off
 constexpr RuleRow kSignConcentration[] = {
     {1, RuFull, [](const ChartState& s) { return s.LoopJ == 8 && Unfav(s, kChiron) > 8; }, Doc7,
      kPeaceBalanceText},
@@ -176,7 +200,9 @@ constexpr RuleRow kSignConcentration[] = {
        return s.LoopI == kRahu || s.LoopI == kKetu || s.LoopJ == 12 || s.LoopJ == 13;
      }, Doc1, kRealisationText},
 };
+// clang-format on
 
+// clang-format off
 constexpr RuleRow kSignConcentrationLarge[] = {
     {7, RuFull, [](const ChartState& s) {
        return BodySign(s, kRara) == s.LoopJ && A(s, kVenus) > A(s, kMercury) && C(s, kVenus) > C(s, kMercury) &&
@@ -201,12 +227,13 @@ constexpr RuleRow kSignConcentrationLarge[] = {
               C(s, kSun) > C(s, kJupiter);
      }, Doc1, kUnreliableText},
 };
+// clang-format on
 
 static_assert(RulesInOrder(kFireDominant) && RulesInOrder(kWaterDominant) && RulesInOrder(kAirDominant) &&
               RulesInOrder(kEarthDominant) && RulesInOrder(kFixedCross) && RulesInOrder(kMutableCross));
 static_assert(RulesInOrder(kEasternHemisphere) && RulesInOrder(kSouthernHemisphere) &&
-              RulesInOrder(kNorthernHemisphere) && RulesInOrder(kQuadrantChildhood) &&
-              RulesInOrder(kQuadrantYouth) && RulesInOrder(kQuadrantMaturity) && RulesInOrder(kQuadrantOldAge));
+              RulesInOrder(kNorthernHemisphere) && RulesInOrder(kQuadrantChildhood) && RulesInOrder(kQuadrantYouth) &&
+              RulesInOrder(kQuadrantMaturity) && RulesInOrder(kQuadrantOldAge));
 static_assert(RulesInOrder(kSignConcentration) && RulesInOrder(kSignConcentrationLarge));
 
 }  // namespace
@@ -331,32 +358,19 @@ void RuleQuadrantOldAge(ChartState& s, ChapterWriter& chapters) { RunRules(kQuad
 void RuleSignConcentration(ChartState& s, ChapterWriter& chapters) {
   auto& c = s.CosmicStatus;
   switch (s.LoopJ) {
-    case 1: case 8:
-      AddEach(c, {kMars, kPluto}, 4), AddEach(c, {kVenus, kChiron}, -4);
-      break;
-    case 2: case 7:
-      AddEach(c, {kVenus, kChiron}, 4), AddEach(c, {kMars, kPluto}, -4);
-      break;
-    case 3: case 6:
-      AddEach(c, {kMercury, kProserpina}, 4), AddTo(c[kJupiter], -4), AddTo(c[kNeptune], -3);
-      break;
-    case 4:
-      AddTo(c[kRara], 4), AddTo(c[kSaturn], -4), AddTo(c[kUranus], -3);
-      break;
-    case 5:
-      AddTo(c[kSun], 4), AddTo(c[kUranus], -4);
-      break;
-    case 9: case 12:
-      AddEach(c, {kJupiter, kNeptune}, 4), AddEach(c, {kMercury, kProserpina}, -4);
-      break;
-    case 10:
-      AddTo(c[kSaturn], 4), AddTo(c[kUranus], 2), AddEach(c, {kRara, kJupiter}, -4);
-      break;
-    case 11:
-      AddTo(c[kUranus], 4), AddTo(c[kSaturn], 3), AddTo(c[kSun], -4);
-      break;
-    default:
-      break;
+    case 1:
+    case 8: AddEach(c, {kMars, kPluto}, 4), AddEach(c, {kVenus, kChiron}, -4); break;
+    case 2:
+    case 7: AddEach(c, {kVenus, kChiron}, 4), AddEach(c, {kMars, kPluto}, -4); break;
+    case 3:
+    case 6: AddEach(c, {kMercury, kProserpina}, 4), AddTo(c[kJupiter], -4), AddTo(c[kNeptune], -3); break;
+    case 4: AddTo(c[kRara], 4), AddTo(c[kSaturn], -4), AddTo(c[kUranus], -3); break;
+    case 5: AddTo(c[kSun], 4), AddTo(c[kUranus], -4); break;
+    case 9:
+    case 12: AddEach(c, {kJupiter, kNeptune}, 4), AddEach(c, {kMercury, kProserpina}, -4); break;
+    case 10: AddTo(c[kSaturn], 4), AddTo(c[kUranus], 2), AddEach(c, {kRara, kJupiter}, -4); break;
+    case 11: AddTo(c[kUranus], 4), AddTo(c[kSaturn], 3), AddTo(c[kSun], -4); break;
+    default: break;
   }
   s.CosmogramFlag1 = Cell(int16_t{1});
   if (!RussianFull(s)) return;
@@ -388,4 +402,3 @@ std::span<const RuleRow> SignConcentrationRules() { return kSignConcentration; }
 std::span<const RuleRow> SignConcentrationLargeRules() { return kSignConcentrationLarge; }
 
 }  // namespace zorvic::structure
-// clang-format on

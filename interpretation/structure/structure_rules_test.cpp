@@ -16,9 +16,6 @@
 #include "interpretation/structure/structure_scores.h"
 #include "interpretation/structure/structure_texts.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -49,6 +46,7 @@ void ConcentratedEmotion(ChartState& s) {
 }
 
 TEST(StructureRulesTest, EachRuleAtItsBoundaryInRussianFullExpressAndEnglish) {
+  // clang-format off
   const RuleCase cases[] = {
       {"Chiron at 25: no eastern sentence", RuleEasternHemisphere, [](ChartState& s) { SetA(s, kChiron, 25); },
        {}, {}, {}},
@@ -124,10 +122,13 @@ TEST(StructureRulesTest, EachRuleAtItsBoundaryInRussianFullExpressAndEnglish) {
        [](ChartState& s) { s.LoopJ = 8, s.LoopI = 7, s.UnfavAspectTotal[kChiron] = Cell(8.5); },
        T({kPeaceBalanceText}), {}, {}},
   };
+  // clang-format on
   enum Run { kRussianFull, kRussianExpress, kEnglish };
   for (const RuleCase& c : cases) {
     for (Run run : {kRussianFull, kRussianExpress, kEnglish}) {
-      SCOPED_TRACE(std::string(c.name) + (run == kRussianFull ? ", Russian full" : run == kEnglish ? ", English" : ", express"));
+      SCOPED_TRACE(std::string(c.name) + (run == kRussianFull ? ", Russian full"
+                                          : run == kEnglish   ? ", English"
+                                                              : ", express"));
       StructureFixture f;
       f.PlaceAll(200);
       if (run == kRussianExpress) f.Express();
@@ -151,6 +152,7 @@ TEST(StructureRulesTest, TheDriversSentencesAtTheirBoundaries) {
     for (int b : {kSun, kSaturn, kMercury}) s.KindnessMark[b] = "POR";
     SetK(s, kMercury, -5);
   };
+  // clang-format off
   const Case cases[] = {
       {"rule 7 at 0.3", 0.3, [](ChartState& s) { SetK(s, kMercury, 5); }, {}, {}},
       {"rule 7 below 0.3", 0.2, [](ChartState& s) { SetK(s, kMercury, 5); }, T({kCloseDoriphoryText}), {}},
@@ -172,6 +174,7 @@ TEST(StructureRulesTest, TheDriversSentencesAtTheirBoundaries) {
        },
        {}, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int run = 0; run < 3; ++run) {
       SCOPED_TRACE(std::string(c.name) + (run == 0 ? ", Russian full" : run == 1 ? ", express" : ", English"));
@@ -227,6 +230,7 @@ TEST(StructureRulesTest, AdjustersAtTheirBoundaries) {
     double rahu, ketu;
     double rahu_change, ketu_change;
   };
+  // clang-format off
   const Case cases[] = {
       {"zone yang, Rahu at 120", ScoreBodiesInZoneYang, 120, 300, 0, 0},
       {"zone yin, Rahu at 120", ScoreBodiesInZoneYin, 120, 300, 0, 0},
@@ -235,6 +239,7 @@ TEST(StructureRulesTest, AdjustersAtTheirBoundaries) {
       {"cardinal, Ketu in Aquarius", RuleCardinalCross, 120, 300, 0, 0},
       {"cardinal, Ketu in Capricorn", RuleCardinalCross, 100, 280, 1, 1},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StructureFixture f;
@@ -287,7 +292,6 @@ TEST(StructureRulesTest, TheConcentrationMarksAcrossPasses) {
   EXPECT_EQ(g.state.CosmogramFlag2.Number(), 7);
 }
 
-
 // --- Each rule just on the holding and just on the failing side ------------
 //
 // A case sets every comparison of its rule just on the holding side, then
@@ -320,7 +324,9 @@ void ExpectAtTheirBoundaries(std::span<const Boundary> cases) {
     for (bool fail : {false, true}) {
       for (Run run : {kRussianFull, kRussianExpress, kEnglish}) {
         SCOPED_TRACE(std::string(c.name) + (fail ? ", failing side" : ", holding side") +
-                     (run == kRussianFull ? ", Russian full" : run == kEnglish ? ", English" : ", express"));
+                     (run == kRussianFull ? ", Russian full"
+                      : run == kEnglish   ? ", English"
+                                          : ", express"));
         StructureFixture f;
         f.PlaceAll(200);
         if (run == kRussianExpress) f.Express();
@@ -341,9 +347,7 @@ void ExpectAtTheirBoundaries(std::span<const Boundary> cases) {
 
 using enum Chapter;
 
-void WaterMystery(ChartState& s) {
-  SetK(s, kMercury, 1), SetA(s, kPluto, 65.000001), SetA(s, kNeptune, 65.000001);
-}
+void WaterMystery(ChartState& s) { SetK(s, kMercury, 1), SetA(s, kPluto, 65.000001), SetA(s, kNeptune, 65.000001); }
 void AirActivity(ChartState& s) {
   SetA(s, kVenus, 89.999999), Mark(s, {kMercury}, "DOB"), SetK(s, kMercury, 1.000001);
   SetA(s, kNeptune, 44.999999);
@@ -354,6 +358,7 @@ void JupiterInTaurusFirst(ChartState& s) {
 }
 
 TEST(StructureRulesTest, ElementAndCrossRulesAtTheirBoundaries) {
+  // clang-format off
   const Boundary cases[] = {
       {"fire: Jupiter's karmic score 5 once fire added 2", RuleFireDominant, Admitted::kRussianFull,
        [](ChartState& s) {
@@ -387,6 +392,7 @@ TEST(StructureRulesTest, ElementAndCrossRulesAtTheirBoundaries) {
        },
        [](ChartState& s) { SetK(s, kSaturn, 2); }, {{Doc1, kMutableCrossText}}, {}},
   };
+  // clang-format on
   ExpectAtTheirBoundaries(cases);
 }
 
@@ -398,12 +404,14 @@ TEST(StructureRulesTest, TheCrossNodeStepsAtTheEdgesOfTheirSigns) {
     double rahu, ketu;
     double rahu_change, ketu_change;  // in a Russian full report
   };
+  // clang-format off
   const Case cases[] = {
       {"fixed: Rahu at 30 (Taurus), Ketu just before it", RuleFixedCross, 30, 29.999999, 1, 0},
       {"fixed: Rahu in Pisces, Ketu at 300 (Aquarius)", RuleFixedCross, 330, 300, 0, 1},
       {"mutable: Rahu at 60 (Gemini), Ketu just before it", RuleMutableCross, 60, 59.999999, 1, 0},
       {"mutable: Rahu in Pisces, Ketu at 360 (Aries)", RuleMutableCross, 330, 360, 1, 0},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int run = 0; run < 3; ++run) {
       SCOPED_TRACE(std::string(c.name) + (run == 0 ? ", Russian full" : run == 1 ? ", express" : ", English"));
@@ -457,6 +465,7 @@ void Pessimism(ChartState& s) {
 }
 
 TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
+  // clang-format off
   const Boundary cases[] = {
       {"east: Chiron at 25", RuleEasternHemisphere, Admitted::kRussianFull,
        [](ChartState& s) { SetA(s, kChiron, 25.000001); }, [](ChartState& s) { SetA(s, kChiron, 25); },
@@ -525,6 +534,7 @@ TEST(StructureRulesTest, HemisphereAndQuadrantRulesAtTheirBoundaries) {
       {"old age: Mercury not kind skips both", RuleQuadrantOldAge, Admitted::kRussianFull, Wisdom,
        [](ChartState& s) { Mark(s, {kMercury}, "POR"); }, {{Doc1, kWisdomText}, {Doc1, kEarlyWisdomText}}, {}},
   };
+  // clang-format on
   ExpectAtTheirBoundaries(cases);
 }
 
@@ -550,6 +560,7 @@ void Circumstances(ChartState& s) {
 }
 
 TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
+  // clang-format off
   const Boundary cases[] = {
       {"three in Scorpio: Chiron's unfavourable total 8", RuleSignConcentration, Admitted::kRussianFull,
        [](ChartState& s) { s.LoopJ = 8, s.LoopI = 7, SetU(s, kChiron, 8.000001); },
@@ -628,6 +639,7 @@ TEST(StructureRulesTest, SignConcentrationRulesAtTheirBoundaries) {
        },
        [](ChartState& s) { SetA(s, kRara, 99); }, {{Doc1, kUnreliableText}}, {}},
   };
+  // clang-format on
   ExpectAtTheirBoundaries(cases);
 }
 
@@ -692,6 +704,7 @@ void LateCreativity(ChartState& s) {
 }
 
 TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
+  // clang-format off
   const Boundary cases[] = {
       {"weakest fire: Mars's cosmic score -4", DriverSentences(1, 1), Admitted::kRussian, WeakFire,
        [](ChartState& s) { SetC(s, kMars, -4); }, {{Doc1, kWeakFireText}}, {}},
@@ -793,6 +806,7 @@ TEST(StructureRulesTest, TheDriversOwnSentencesAtTheirBoundaries) {
       {"the low path not reached without the blocked energy", DriverSentences(16, 17), Admitted::kRussian, LowPath,
        [](ChartState& s) { SetK(s, kVenus, 0); }, {{Doc5, kBlockedEnergyText}, {Doc5, kLowPathText}}, {}},
   };
+  // clang-format on
   ExpectAtTheirBoundaries(cases);
 }
 
@@ -813,9 +827,7 @@ TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
     Changes changes;
     double (StructureFixture::*score)(int) const = &StructureFixture::K;
   };
-  auto concentrated = [](int sign) {
-    return [sign](ChartState& s) { s.LoopJ = sign, s.LoopI = 1; };
-  };
+  auto concentrated = [](int sign) { return [sign](ChartState& s) { s.LoopJ = sign, s.LoopI = 1; }; };
   constexpr auto kCosmic = &StructureFixture::C;
   auto nodes = [](double rahu, double ketu) {
     return [rahu, ketu](ChartState& s) {
@@ -833,6 +845,7 @@ TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
     };
   };
   //                 Sun  Rara Merc  Ven Mars  Jup  Sat  Ura  Nep  Plu  Chi Rahu Ketu  Sel  Lil  Pros
+  // clang-format off
   const Case cases[] = {
       {"Selena at the first point of Leo, fire", ScoreBodyInElement, in_element(1, kSelena, 120),
        {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}},
@@ -913,6 +926,7 @@ TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
       {"three in Pisces", WithoutChapters<RuleSignConcentration>, concentrated(12),
        {0, 0, -4, 0, 0, 4, 0, 0, 4, 0, 0, 0, 0, 0, 0, -4}, kCosmic},
   };
+  // clang-format on
   for (const Case& c : cases) {
     for (int run = 0; run < 3; ++run) {
       SCOPED_TRACE(std::string(c.name) + (run == 0 ? ", Russian full" : run == 1 ? ", express" : ", English"));
@@ -930,4 +944,3 @@ TEST(StructureRulesTest, EveryScoreChangeBodyByBodyAndAtItsEdgesInEveryRun) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

@@ -5,6 +5,7 @@
 // Tables laid out by hand.
 // clang-format off
 
+
 // Each sign's rows in the order its block runs them: A1 the heading, B the
 // lucky list, C1 the opening, R the rules (R16s and the like: steps between
 // rules); D the lines of a list that go on after the opening.

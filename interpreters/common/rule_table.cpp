@@ -70,13 +70,16 @@ const std::set<std::u32string>& SecondPersonSingular() {
   static const std::set<std::u32string> words = {
       U"ты",    U"тебя",   U"тебе",   U"тобой",  U"тобою",  U"твой",  U"твоя",  U"твоё",   U"твое",   U"твои",
       U"твоего", U"твоей", U"твоему", U"твоим", U"твоими", U"твоих", U"твою",  U"твоём",  U"твоем"};
+  // clang-format on
   return words;
 }
 
 const std::set<std::u32string>& PoliteForms() {
+  // clang-format off
   static const std::set<std::u32string> words = {
       U"вы",   U"вас",    U"вам",    U"вами",  U"ваш",   U"ваша",   U"ваше",  U"ваши",
       U"вашего", U"вашей", U"вашему", U"вашим", U"вашими", U"ваших", U"вашу", U"вашем"};
+  // clang-format on
   return words;
 }
 
@@ -117,7 +120,9 @@ std::u32string AlikeKey(std::string_view utf8) {
 
 CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std::string>& problems) {
   const std::string program(rules.program);
-  auto say = [&](const std::string& id, const std::string& what) { problems.push_back(program + " " + id + ": " + what); };
+  auto say = [&](const std::string& id, const std::string& what) {
+    problems.push_back(program + " " + id + ": " + what);
+  };
 
   std::map<std::string, const WordedLine*, std::less<>> worded;
   for (const WordedLine& line : rules.worded) {
@@ -132,7 +137,8 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
     const TestNames names{rules.work_values, table.sub_tests};
     // A table whose first row is a rule of no partner has no headings: it
     // is one block of rules that hold whatever the pair or sign.
-    const bool headless = !table.rows.empty() && table.rows.front().partner == 0 && table.rows.front().file != "statist";
+    const bool headless =
+        !table.rows.empty() && table.rows.front().partner == 0 && table.rows.front().file != "statist";
     int previous_partner = headless ? 0 : -1;
     int previous_number = !headless && !table.rows.empty() && table.rows.front().number == 0 ? -1 : 0;
     for (const TableRow& row : table.rows) {
@@ -151,8 +157,7 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
       }
 
       const std::string file = FileOfColumn(row.file);
-      if (file.empty() ||
-          std::find(rules.files.begin(), rules.files.end(), row.file) == rules.files.end()) {
+      if (file.empty() || std::find(rules.files.begin(), rules.files.end(), row.file) == rules.files.end()) {
         say(id, "writes to \"" + std::string(row.file) + "\", not one of the program's files");
       }
 
@@ -176,7 +181,8 @@ CompiledRules CompiledRules::Compile(const ProgramRules& rules, std::vector<std:
 
       const bool heading = file == kStatisticsFile;
       if (headless) {
-        if (heading || row.partner != previous_partner) say(id, "a heading or a second block in a table without headings");
+        if (heading || row.partner != previous_partner)
+          say(id, "a heading or a second block in a table without headings");
       } else if (row.partner != previous_partner) {
         if (!heading || !test->Always()) say(id, "the block does not open with its untested heading");
         previous_partner = row.partner;
@@ -227,9 +233,9 @@ int WriteRows(const CompiledTable& table, int partner, const InterpreterState& s
   return written;
 }
 
-void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude,
-                    const InterpreterState& state, InterpreterReport& report) {
-  static constexpr std::string_view kSigns[] = {"Aries", "Taurus", "Gemini", "Cancer", "Leo", "Virgo",
+void WriteSignBlock(const CompiledRules& rules, std::string_view body, double longitude, const InterpreterState& state,
+                    InterpreterReport& report) {
+  static constexpr std::string_view kSigns[] = {"Aries", "Taurus",  "Gemini",      "Cancer",    "Leo",      "Virgo",
                                                 "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
   const int sign = SignBlock(longitude);
   if (sign == 0) return;
@@ -241,7 +247,6 @@ std::vector<std::string> CheckWordedLines(std::span<const ProgramRules* const> p
   struct Seen {
     std::string where;
   };
-  // clang-format on
   std::map<std::u32string, std::vector<Seen>> keys;
   for (const ProgramRules* rules : programs) {
     for (const RuleTable& table : rules->tables) {

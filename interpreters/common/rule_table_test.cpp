@@ -11,9 +11,6 @@
 #include "interpreters/common/testing/exchange_set.h"
 #include "platform/textfile/cp1251.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -21,6 +18,7 @@ constexpr std::string_view kFiles[] = {"statist", "1", "5"};
 constexpr std::string_view kWork[] = {"d"};
 
 // A block with a chain of rows each nested in the one before.
+// clang-format off
 constexpr TableRow kChain[] = {
     {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},
     {2, 0, "AF(2) > 10", "1", ""},
@@ -29,10 +27,13 @@ constexpr TableRow kChain[] = {
     {5, 0, "row 4's test and d < 3", "1", "Строка пять."},
     {6, 0, "always", "1", "Строка шесть."},
 };
+// clang-format on
+// clang-format off
 constexpr WordedLine kChainWorded[] = {
     {"Chain 2", "Вторая строка о силе."},
     {"Chain 4", "Четвертая строка о поражении."},
 };
+// clang-format on
 constexpr RuleTable kChainTables[] = {{"Chain", kChain}};
 const ProgramRules kChainRules{"test", kFiles, kWork, kChainTables, kChainWorded};
 
@@ -78,6 +79,7 @@ TEST_F(RuleTableTest, NestedRowsWriteExactlyWhenTheRowTheyReadWrote) {
 }
 
 TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
+  // clang-format off
   static constexpr TableRow kBad[] = {
       {1, 0, "AF(2) > 1", "statist", "   ЗАГОЛОВОК"},  // a tested heading
       {2, 0, "AF(2) >", "1", "Раз два."},               // does not read
@@ -87,10 +89,12 @@ TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
       {7, 0, "(none)", "statist", "   ВТОРОЙ"},         // a heading inside the block
       {8, 3, "always", "1", "Восемь."},                 // a block without heading
   };
+  // clang-format on
   static constexpr WordedLine kWorded[] = {{"Bad 5", "Лишняя строка."}, {"Bad 40", "Ничья строка."}};
   static constexpr RuleTable kTables[] = {{"Bad", kBad}};
   std::vector<std::string> problems;
   CompiledRules::Compile({"test", kFiles, {}, kTables, kWorded}, problems);
+  // clang-format off
   const char* expected[] = {
       "test Bad 1: the block does not open with its untested heading",
       "test Bad 2: the test does not read",
@@ -103,6 +107,7 @@ TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
       "test Bad 8: the block does not open",
       "test Bad 40: worded for no row",
   };
+  // clang-format on
   std::string all;
   for (const std::string& p : problems) all += p + "\n";
   for (const char* e : expected) EXPECT_NE(all.find(e), std::string::npos) << e << "\nin\n" << all;
@@ -111,6 +116,7 @@ TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
 
 TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneWordedLine) {
   static constexpr TableRow kNoBlock[] = {{1, 0, "AF(2) > 1", "1", ""}};
+  // clang-format off
   static constexpr TableRow kShared[] = {
       {1, 3, "(none)", "statist", "   ЗАГОЛОВОК"},
       {2, 3, "AF(2) > 1", "1", ""},
@@ -118,6 +124,7 @@ TEST(RuleTableCompile, ATableWithoutPartnersNeedsNoHeadingAndTwoRowsMayShareOneW
       {4, 3, "always", "5", "", "Shared 2"},  // worded as well: a fault
       {5, 3, "always", "5", "", "Shared 9"},  // no such line
   };
+  // clang-format on
   static constexpr WordedLine kWorded[] = {
       {"Lone 1", "Строка без заголовка."}, {"Shared 2", "Общая строка."}, {"Shared 4", "Своя строка."}};
   static constexpr RuleTable kTables[] = {{"Lone", kNoBlock}, {"Shared", kShared}};
@@ -136,7 +143,8 @@ TEST(RuleTableCompile, ASignBlockNumbersItsHeading0AndATableOfRulesForEverySignH
   static constexpr TableRow kBlock[] = {
       {0, 4, "(none)", "statist", "   БЛОК"}, {1, 4, "AF(2) > 1", "1", "Первое."}, {2, 4, "as row 1", "5", "Второе."}};
   static constexpr TableRow kEvery[] = {{1, 0, "AF(2) > 1", "1", "Одно."}, {2, 0, "as row 1", "5", "Другое."}};
-  static constexpr TableRow kEveryWithHeading[] = {{1, 0, "always", "1", "Третье."}, {2, 0, "(none)", "statist", "   Х"}};
+  static constexpr TableRow kEveryWithHeading[] = {{1, 0, "always", "1", "Третье."},
+                                                   {2, 0, "(none)", "statist", "   Х"}};
   static constexpr TableRow kUnheaded0[] = {{0, 2, "always", "1", "Четвертое."}, {1, 2, "always", "1", "Пятое."}};
   static constexpr RuleTable kSound[] = {{"Block", kBlock}, {"Every", kEvery}};
   std::vector<std::string> problems;
@@ -153,14 +161,17 @@ TEST(RuleTableCompile, ASignBlockNumbersItsHeading0AndATableOfRulesForEverySignH
 }
 
 TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
+  // clang-format off
   static constexpr TableRow kRows[] = {
       {1, 0, "(none)", "statist", "   ЗАГОЛОВОК"},
       {2, 0, "always", "1", "Склонность к крайностям."},
   };
+  // clang-format on
   static constexpr RuleTable kTables[] = {{"T", kRows}};
   const struct {
     const char* text;
     const char* fault;  // nullptr: sound
+    // clang-format off
   } cases[] = {
       {"Вы легко увлекаетесь новым.", nullptr},
       {"Успех в искусстве", nullptr},
@@ -182,6 +193,7 @@ TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
       {"Склонность к  крайностям!", "lines alike"},  // a quoted line, blanks and stops dropped
       {"Склонность к крайностЯм", "lines alike"},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
     const WordedLine worded[] = {{"T 3", c.text}};
@@ -208,4 +220,3 @@ TEST(WordedLines, EachFaultAndLinesAlikeAreNamed) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

@@ -297,9 +297,11 @@ class Parser {
     }
     Typed left = Sum();
     if (!error.empty()) return {};
+    // clang-format off
     static const std::map<std::string, Op, std::less<>> kCompare = {
         {"<", Op::kLess},     {">", Op::kGreater},      {"=", Op::kEqual},
         {"<>", Op::kUnequal}, {"<=", Op::kLessOrEqual}, {">=", Op::kGreaterOrEqual}};
+    // clang-format on
     if (Peek().kind == Token::kSymbol && kCompare.count(Peek().text)) {
       const std::string symbol = Peek().text;
       ++pos_;

@@ -11,6 +11,7 @@
 // Tables laid out by hand.
 // clang-format off
 
+
 namespace zorvic {
 namespace {
 

@@ -3,6 +3,7 @@
 // Tables laid out by hand.
 // clang-format off
 
+
 namespace zorvic {
 namespace {
 

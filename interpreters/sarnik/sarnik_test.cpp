@@ -107,6 +107,7 @@ TEST(Sarnik, SaturnInPiscesWithEveryTestTrueWritesNineLines) {
                     {"W(6)", "POR"}})
         .files;
   };
+  // clang-format off
   Files expected = {
       {"statist.doc", {"       САТУРН в Рыбах", kUranusAries}},
       {"12.doc",
@@ -115,6 +116,7 @@ TEST(Sarnik, SaturnInPiscesWithEveryTestTrueWritesNineLines) {
       {"6.doc", {Worded("Saturn Pisces 6"), Worded("Saturn Pisces 7")}},
       {"8.doc", {Worded("Saturn Pisces 8")}},
       {"9.doc", {Worded("Saturn Pisces 9")}}};
+  // clang-format on
   EXPECT_EQ(run(42), expected);
   // Mercury's afetic value equal to the Rara's fails row 9.
   expected.erase("9.doc");

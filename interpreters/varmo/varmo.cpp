@@ -8,9 +8,11 @@ namespace zorvic {
 namespace {
 
 // Close to the Sun: the same test whatever the partner.
+// clang-format off
 constexpr TableRow kClose[] = {
     {1, 0, "KA(14) > KA(15) and AF(14) > 25", "12", ""},
 };
+// clang-format on
 
 // The Sun's partners, each block its heading and its rules. Where the
 // Rara's or Mercury's lead over the Sun, or the Sun's nearness to the Rara,

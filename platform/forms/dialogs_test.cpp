@@ -34,6 +34,7 @@ TEST(DialogsTest, ScriptedAnswersComeInOrderAndCancelGivesEmpty) {
   const std::vector<ScriptedDialogs::Shown> expected = {
       {true, "zorvic", "Select the language:"}, {false, app, "Illegal Date1"},
       {true, app, "second"}, {true, app, "third"}, {true, app, "nothing queued"}};
+  // clang-format on
   ASSERT_EQ(dialogs.shown().size(), expected.size());
   for (size_t i = 0; i < expected.size(); ++i) {
     EXPECT_EQ(dialogs.shown()[i].input, expected[i].input) << i;
@@ -61,7 +62,6 @@ void WhenDialogShows(std::function<void(QDialog&)> act) {
     ASSERT_NE(dialog, nullptr);
     act(*dialog);
   });
-  // clang-format on
 }
 
 TEST(DialogsTest, ToolkitInputBoxGivesTheAnswerOrEmptyOnCancel) {

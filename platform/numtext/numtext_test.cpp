@@ -4,9 +4,6 @@
 
 #include <cmath>
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
@@ -17,6 +14,7 @@ struct ReadCase {
 };
 
 TEST(NumberReading, LeadingAndStrictReadingsOfTypedTexts) {
+  // clang-format off
   const ReadCase cases[] = {
       {"12abc", 12, std::nullopt},
       {" 1 2", 12, 12},
@@ -50,6 +48,7 @@ TEST(NumberReading, LeadingAndStrictReadingsOfTypedTexts) {
       {"0.1", 0.1, 0.1},
       {"23.0694429166667", 23.0694429166667, 23.0694429166667},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string("text \"") + c.text + "\"");
     EXPECT_EQ(ReadLeadingNumber(c.text), c.leading);
@@ -66,6 +65,7 @@ TEST(NumberReading, WhetherATextHoldsANumberAndItsSign) {
     const char* text;
     std::optional<double> value;  // nothing: no number
     bool negative;
+    // clang-format off
   } cases[] = {
       {"12abc", 12, false}, {"-4(ETD+4)", -4, true}, {"-0", 0, true}, {" - 0.0", 0, true},
       {"0", 0, false},      {"+3", 3, false},        {"1e999", std::nullopt, false},
@@ -73,6 +73,7 @@ TEST(NumberReading, WhetherATextHoldsANumberAndItsSign) {
       {"", std::nullopt, false},  {"abc", std::nullopt, false}, {"north", std::nullopt, false},
       {"-", std::nullopt, false}, {".", std::nullopt, false},   {"inf", std::nullopt, false},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string("text \"") + c.text + "\"");
     const std::optional<LeadingNumber> read = TryReadLeadingNumber(c.text);
@@ -84,17 +85,21 @@ TEST(NumberReading, WhetherATextHoldsANumberAndItsSign) {
 }
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+  // clang-format off
   const std::pair<double, double> cases[] = {
       {12.5, 12}, {13.5, 14}, {2.5, 2}, {-2.5, -2}, {-3.5, -4}, {0.5, 0}, {2.4999, 2}, {2.5001, 3},
   };
+  // clang-format on
   for (auto [value, rounded] : cases) EXPECT_EQ(RoundHalfEven(value), rounded) << value;
 }
 
 TEST(Rounding, SixteenBitWholeNumbersAreHeldAtTheNearerBound) {
+  // clang-format off
   const std::pair<double, int> cases[] = {
       {2.5, 2},           {-3.5, -4},          {32766.5, 32766},  {32767.4, 32767}, {32767.5, 32767},
       {1e9, 32767},       {-32768.5, -32768},  {-32769, -32768},  {-1e300, -32768}, {-0.4, 0},
   };
+  // clang-format on
   for (auto [value, held] : cases) EXPECT_EQ(RoundToInt16(value), held) << value;
 }
 
@@ -109,6 +114,7 @@ class ReportForm : public ::testing::Test {
 };
 
 TEST_F(ReportForm, NumbersOfReportLines) {
+  // clang-format off
   const std::pair<double, const char*> cases[] = {
       {5, " 5 "},
       {-3, "-3 "},
@@ -127,13 +133,16 @@ TEST_F(ReportForm, NumbersOfReportLines) {
       {0.00001, " 1E-05 "},
       {-1.5e-7, "-1.5E-07 "},
   };
+  // clang-format on
   for (auto [value, text] : cases) EXPECT_EQ(ReportNumber(value), text) << value;
 }
 
 TEST_F(ReportForm, SinglesKeepSevenDigits) {
+  // clang-format off
   const std::pair<float, const char*> cases[] = {
       {213.981f, " 213.981 "}, {93.9046f, " 93.9046 "}, {-0.1f, "-.1 "}, {1e7f, " 1E+07 "},
   };
+  // clang-format on
   for (auto [value, text] : cases) EXPECT_EQ(ReportNumber(value), text) << value;
 }
 
@@ -145,6 +154,7 @@ TEST_F(ReportForm, WritesTheChosenDecimalSeparator) {
 }
 
 TEST(PlainForm, ExchangeRecordsOfNumbers) {
+  // clang-format off
   const std::pair<double, const char*> cases[] = {
       {12, "12"},
       {-3, "-3"},
@@ -159,6 +169,7 @@ TEST(PlainForm, ExchangeRecordsOfNumbers) {
       {NAN, "0"},
       {INFINITY, "0"},
   };
+  // clang-format on
   for (auto [value, text] : cases) {
     EXPECT_EQ(PlainNumber(value), text) << value;
     if (std::isfinite(value)) {
@@ -171,4 +182,3 @@ TEST(PlainForm, ExchangeRecordsOfNumbers) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

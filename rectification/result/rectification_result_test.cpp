@@ -16,15 +16,13 @@
 #include "platform/textfile/cp1251.h"
 #include "platform/textfile/textfile.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
 // The golden rows of the fixture scan below, one per listed candidate.
+// clang-format off
 const char* const kRussianRows[] = {
     " .25  гр. ОВНА        12     6  час 30 мин.    3  час. 30  мин.",
     " 15.5  гр. ТЕЛЬЦА      10     3  час 0 мин.    0  час. 0  мин.",
@@ -37,7 +35,9 @@ const char* const kRussianRows[] = {
     " 15.5  гр. СКОРПИОНА   3     1  час 0 мин.    22  час. 0  мин.",
     " 15.5  гр. СТРЕЛЬЦА    2     11  час 30 мин.    8  час. 30  мин.",
 };
+// clang-format on
 
+// clang-format off
 const char* const kEnglishRows[] = {
     " .25 dg.  of  ARIES      12     6 hour 30 min.  3 hour.  30  min",
     " 15.5 dg.  of  TAURUS      10     3 hour 0 min.  0 hour.  0  min",
@@ -50,7 +50,9 @@ const char* const kEnglishRows[] = {
     " 15.5 dg.  of  SCORPIO      3     1 hour 0 min.  22 hour.  0  min",
     " 15.5 dg.  of  SAGITTARIUS      2     11 hour 30 min.  8 hour.  30  min",
 };
+// clang-format on
 
+// clang-format off
 const char* const kRussianWindowRows[] = {
     "     .25  гр. ОВНА                      12                6   час  30  мин.        3  час.  30  мин.",
     "     15.5  гр. ТЕЛЬЦА                    10                3   час  0  мин.        0  час.  0  мин.",
@@ -63,7 +65,9 @@ const char* const kRussianWindowRows[] = {
     "     15.5  гр. СКОРПИОНА                 3                1   час  0  мин.        22  час.  0  мин.",
     "     15.5  гр. СТРЕЛЬЦА                  2                11   час  30  мин.        8  час.  30  мин.",
 };
+// clang-format on
 
+// clang-format off
 const char* const kEnglishWindowRows[] = {
     "     .25  dg.  ARIES               12                6   hour  30  min.        3  hour  30  min.",
     "     15.5  dg.  TAURUS               10                3   hour  0  min.        0  hour  0  min.",
@@ -76,6 +80,7 @@ const char* const kEnglishWindowRows[] = {
     "     15.5  dg.  SCORPIO               3                1   hour  0  min.        22  hour  0  min.",
     "     15.5  dg.  SAGITTARIUS               2                11   hour  30  min.        8  hour  30  min.",
 };
+// clang-format on
 
 ScanCandidate Candidate(double score, int day, double hour, double ascendant, int month = 12, int year = 1965) {
   return {score, hour, ascendant, static_cast<int16_t>(year), static_cast<int16_t>(month), static_cast<int16_t>(day)};
@@ -89,11 +94,11 @@ ScanCandidate Candidate(double score, int day, double hour, double ascendant, in
 // fourteenth are never listed; the candidate with no points never.
 std::vector<ScanCandidate> FixtureScan() {
   return {
-      Candidate(0, 4, 21.0, 10.0),    Candidate(1, 5, 10.0, 315.5),  Candidate(2, 5, 8.5, 255.5),
-      Candidate(2, 5, 9.0, 285.5),    Candidate(10, 5, 0.0, 45.5),   Candidate(3, 4, 22.0, 225.5),
-      Candidate(10, 5, 0.5, 46.0),    Candidate(4, 5, 6.0, 195.5),   Candidate(5, 5, 5.75, 165.5),
-      Candidate(6, 5, 4.0, 135.5),    Candidate(7, 5, 3.25, 105.5),  Candidate(8, 5, 2.0, 75.5),
-      Candidate(9, 5, 1.0, 46.625),   Candidate(11, 5, 23.5, 359.75), Candidate(12, 5, 3.5, 0.25),
+      Candidate(0, 4, 21.0, 10.0),  Candidate(1, 5, 10.0, 315.5),   Candidate(2, 5, 8.5, 255.5),
+      Candidate(2, 5, 9.0, 285.5),  Candidate(10, 5, 0.0, 45.5),    Candidate(3, 4, 22.0, 225.5),
+      Candidate(10, 5, 0.5, 46.0),  Candidate(4, 5, 6.0, 195.5),    Candidate(5, 5, 5.75, 165.5),
+      Candidate(6, 5, 4.0, 135.5),  Candidate(7, 5, 3.25, 105.5),   Candidate(8, 5, 2.0, 75.5),
+      Candidate(9, 5, 1.0, 46.625), Candidate(11, 5, 23.5, 359.75), Candidate(12, 5, 3.5, 0.25),
   };
 }
 
@@ -150,16 +155,17 @@ TEST_F(RectificationResultTest, RussianResultFileAndWindowListing) {
   view.PrintOut("Иванов Москва");
   Conclude();
 
-  std::vector<std::string> file = {"Результат поиска:", "Иванов    5  12  1965 ",
-                                   " 3  часов  30  минут  по Гринвичy ",
+  std::vector<std::string> file = {"Результат поиска:", "Иванов    5  12  1965 ", " 3  часов  30  минут  по Гринвичy ",
                                    "            АСЦЕНДЕНТ           БАЛЛЫ      МЕСТНОЕ BPEMЯ    BPEMЯ по Гринвичу"};
   for (const std::string& row : Rows(kRussianRows)) file.push_back(row);
   EXPECT_EQ(Bytes("resultat.doc"), ToCp1251(Lines(file)));
   EXPECT_FALSE(fs::exists(folder / "result.doc"));
 
+  // clang-format off
   std::vector<std::string> window = {
       " Ждите. Анализируется 315.5    Результат поиска:",
       "          АСЦЕНДЕНТ                                         БАЛЛЫ       МЕСТНОЕ BPEMЯ     BPEMЯ по Гринвичу"};
+  // clang-format on
   for (const std::string& row : Rows(kRussianWindowRows)) window.push_back(row);
   EXPECT_EQ(view.main_lines, window);
   EXPECT_TRUE(view.out_lines.empty());
@@ -174,16 +180,20 @@ TEST_F(RectificationResultTest, EnglishResultFileAndWindowListing) {
   view.PrintMain(" Wait, please.Analysis:");
   Conclude();
 
+  // clang-format off
   std::vector<std::string> file = {
       "   Rectification: ", "Ivanov     5  12  1965 ",
       "              ASCENDANT               BALLS       LOCAL TIME     TIME on GMT"};
+  // clang-format on
   for (const std::string& row : Rows(kEnglishRows)) file.push_back(row);
   EXPECT_EQ(Bytes("result.doc"), Lines(file));
   EXPECT_FALSE(fs::exists(folder / "resultat.doc"));
 
+  // clang-format off
   std::vector<std::string> window = {
       " Wait, please.Analysis:", "   Rectification:",
       "             ASCENDANT                                     BALLS            LOCAL TIME        TIME on GMT"};
+  // clang-format on
   for (const std::string& row : Rows(kEnglishWindowRows)) window.push_back(row);
   EXPECT_EQ(view.main_lines, window);
 }
@@ -196,11 +206,13 @@ TEST_F(RectificationResultTest, ThePersonLineWritesDayZeroAsTheLastDayOfTheMonth
     int year, month;
     const char* file;
     const char* line;
+    // clang-format off
   } cases[] = {
       {0, 2000, 3, "resultat.doc", "Иванов    29  2  2000 "},
       {0, 1966, 1, "resultat.doc", "Иванов    31  12  1965 "},
       {1, 1966, 1, "result.doc", "Иванов     31  12  1965 "},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.line);
     ClearFolder();
@@ -220,7 +232,7 @@ TEST_F(RectificationResultTest, EverySignNameWithItsPadding) {
   const char* const russian[] = {"ОВНА       ", "ТЕЛЬЦА     ", "БЛИЗНЕЦОВ  ", "РАКА       ",
                                  "ЛЬВА       ", "ДЕВЫ       ", "ВЕСОВ      ", "СКОРПИОНА  ",
                                  "СТРЕЛЬЦА   ", "КОЗЕРОГА   ", "ВОДОЛЕЯ    ", "РЫБЫ       "};
-  const char* const english[] = {" ARIES", " TAURUS",  " GEMINY",      " CANCER",    " LEO  ",     " VIRGO ",
+  const char* const english[] = {" ARIES",  " TAURUS",  " GEMINY",      " CANCER",    " LEO  ",    " VIRGO ",
                                  " LIBRA ", " SCORPIO", " SAGITTARIUS", " CAPRICORN", " AQUARIUS", " PHISHES"};
   for (int language : {0, 1}) {
     SCOPED_TRACE(language);
@@ -247,6 +259,7 @@ TEST(ListedCandidates, LeavesOutOnlyTheUnscoredAndTheRepeatedAscendants) {
     std::vector<std::pair<double, double>> scan;
     std::vector<double> listed;  // ascendants of the rows, in order
   };
+  // clang-format off
   const Case cases[] = {
       {"equal points: the earlier candidate first", {{5, 10}, {7, 20}, {7, 30}}, {20, 30, 10}},
       {"exactly half a degree from the one before is left out", {{9, 100}, {8, 100.5}}, {100}},
@@ -263,6 +276,7 @@ TEST(ListedCandidates, LeavesOutOnlyTheUnscoredAndTheRepeatedAscendants) {
         {5, 250}, {4, 280}, {3, 310}, {2, 340}, {1, 350}},
        {10, 40, 70, 100, 130, 160, 190, 220, 250, 280, 310}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::vector<ScanCandidate> scan;
@@ -298,6 +312,7 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
     const char* date_fields;   // day.month.year afterwards
     const char* row_end;       // the row's times in the result file
   };
+  // clang-format off
   const Case cases[] = {
       {"a day birth", "3", 5, 12, 1965, Candidate(5, 5, 7.75, 10), 1965, 12, 5, 7.75, "7", "45", "10",
        "5.12.1965", " 10  час 45 мин.    7  час. 45  мин."},
@@ -325,6 +340,7 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
       {"a Greenwich 24:00 after rounding is 0:00 on the next day", "0", 31, 12, 1965, Candidate(5, 31, 23.999, 10),
        1965, 12, 31, 23.999, "0", "0", "0", "1.1.1966", " 0  час 0 мин.    0  час. 0  мин."},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearFolder();
@@ -421,8 +437,7 @@ TEST_F(RectificationResultTest, TheRectifiedTimeOpensTheReport) {
     int language;
     const char* chapter0;
   };
-  const Case cases[] = {{0, "   Отректифицированное время  6 час  30  мин.\r\n"},
-                        {1, "   Time  6 hour  30  min.\r\n"}};
+  const Case cases[] = {{0, "   Отректифицированное время  6 час  30  мин.\r\n"}, {1, "   Time  6 hour  30  min.\r\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.language);
     ClearFolder();
@@ -464,10 +479,12 @@ TEST_F(RectificationResultTest, TheLocalDateIsComparedWithTheTypedDate) {
     ScanCandidate best;
     const char* date_fields;
   };
+  // clang-format off
   const Case cases[] = {
       {"23:30 local on the day before the typed one", Candidate(5, 4, 20.5, 10), "4.12.1965"},
       {"1:00 local on the typed day", Candidate(5, 4, 22.0, 10), "5.12.1965"},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ClearFolder();
@@ -527,4 +544,3 @@ TEST_F(RectificationResultTest, AFolderThatCannotBeWrittenIsNamedOnce) {
 
 }  // namespace
 }  // namespace zorvic::testing
-// clang-format on

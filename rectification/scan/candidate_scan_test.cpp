@@ -122,9 +122,11 @@ TEST_F(ScanTest, IntervalGivesItsCandidateCount) {
     double start, end;
     size_t count;
     double last;
+    // clang-format off
   } cases[] = {
       {0, 24, 728, 23.991}, {0, 0.33, 10, 0.297}, {0, 1.32, 41, 1.32}, {5, 5, 1, 5}, {6, 5, 0, 0},
   };
+  // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.end);
     for (int run = 0; run < 2; ++run) {

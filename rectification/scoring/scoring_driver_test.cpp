@@ -3,9 +3,6 @@
 
 #include "rectification/scoring/scoring_test_fixture.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 using namespace scoring;
 namespace {
@@ -14,8 +11,8 @@ constexpr int16_t kDir = 92, kPos = 0;
 
 // The candidate's bodies 1..16 (the Sun in Cancer) and its own planets 1..10
 // at its moment, none of them near cusp 4.
-constexpr double kBodies[17] = {0,     100,   17.3,  112.9, 141.7, 203.1, 251.3, 286.4, 331.2,
-                                302.6, 244.8, 57.7,  77.1,  257.1, 166.6, 9.9,   45.5};
+constexpr double kBodies[17] = {0,     100,   17.3, 112.9, 141.7, 203.1, 251.3, 286.4, 331.2,
+                                302.6, 244.8, 57.7, 77.1,  257.1, 166.6, 9.9,   45.5};
 
 // One check as the driver ran it.
 struct Seen {
@@ -91,8 +88,8 @@ TEST_F(DriverTest, ThePositionPassSkipsTheRara) {
     Score(1, pass);
     std::set<int> bodies;
     for (const Seen& x : seen) bodies.insert(x.body);
-    const std::set<int> visited = pass == kDir ? std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}
-                                               : std::set<int>{1, 3, 4, 5, 6, 7, 8, 9};
+    const std::set<int> visited =
+        pass == kDir ? std::set<int>{1, 2, 3, 4, 5, 6, 7, 8, 9} : std::set<int>{1, 3, 4, 5, 6, 7, 8, 9};
     EXPECT_EQ(bodies, visited);
   }
 }
@@ -102,11 +99,13 @@ TEST_F(DriverTest, EachKindRunsTheChecksOfItsOwnGroup) {
   struct Case {
     int kind;
     std::set<Checker> checkers;
+    // clang-format off
   } cases[] = {
       {1, {K::Marriage, K::FortuneSpiritAxis}}, {7, {K::Marriage, K::FortuneSpiritAxis}},
       {8, {K::Child}}, {14, {K::Child}}, {15, {K::Illness}}, {21, {K::Illness}},
       {22, {K::Move}}, {28, {K::Move}}, {29, {K::Divorce}}, {30, {K::Divorce}}, {31, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     Score(c.kind, kDir);
     std::set<Checker> checkers;
@@ -120,12 +119,14 @@ TEST_F(DriverTest, TheSunsHouseMakesABirthByNightOrByDay) {
     int sun_house;
     int ruler7;  // cusp 7 in Aries: Pluto by night, Mars by day
     std::vector<int> runs, skipped;
+    // clang-format off
   } cases[] = {
       {1, 10, {3, 4, 8, 9, 62, 66}, {6, 7, 13, 61, 64}},
       {6, 10, {3, 4, 8, 9, 62, 66}, {6, 7, 13, 61, 64}},
       {7, 5, {3, 6, 7, 13, 61, 64}, {4, 8, 9, 62, 66}},
       {12, 5, {3, 6, 7, 13, 61, 64}, {4, 8, 9, 62, 66}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     s.HouseOfPoint = static_cast<int16_t>(c.sun_house);
     ScoreEveryGroup(kDir);
@@ -142,6 +143,7 @@ TEST_F(DriverTest, SexGatesAndTheRuleThatNeverApplies) {
     Cell sex;
     int sun_house;
     std::set<int> runs;  // of the gated rules, in the direction pass
+    // clang-format off
   } cases[] = {
       {Cell(), kDayHouse, {58}},
       {Cell(), kNightHouse, {58}},
@@ -151,6 +153,7 @@ TEST_F(DriverTest, SexGatesAndTheRuleThatNeverApplies) {
       {Cell(static_cast<int16_t>(2)), kDayHouse, {51, 52, 53, 55, 58, 59, 67, 68, 71}},
       {Cell(static_cast<int16_t>(2)), kNightHouse, {51, 52, 53, 58, 60, 69}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     s.Sex = c.sex;
     s.HouseOfPoint = static_cast<int16_t>(c.sun_house);
@@ -174,6 +177,7 @@ TEST_F(DriverTest, ChecksRunByTheirOwnConditions) {
   struct Case {
     int rule, body;
     std::vector<Checker> checks;
+    // clang-format off
   } cases[] = {
       {1, 1, {K::Marriage}},         {1, 8, {K::Marriage, K::Divorce}},
       {1, 9, {}},                    {2, 7, {K::Divorce, K::Marriage}},
@@ -184,6 +188,7 @@ TEST_F(DriverTest, ChecksRunByTheirOwnConditions) {
       {29, 9, {K::Move}},            {37, 4, {K::Marriage, K::Illness}},
       {10, 4, {K::Marriage}},        {63, 1, {K::Child}},
   };
+  // clang-format on
   for (const Case& c : cases) EXPECT_EQ(ChecksOf(c.rule, c.body), c.checks) << c.rule << " body " << c.body;
 
   // Rule 37 checks marriages in the direction pass only; the marks of the
@@ -278,6 +283,7 @@ TEST_F(DriverTest, FixedTestsCompareTheOwnPlanetsWithTheCusps) {
     double own;  // the body's own planet
     double cusp7, cusp9;
     std::vector<int> logged;
+    // clang-format off
   } cases[] = {
       {"Saturn square the ascendant", 16, true, true, kPos, 7, 190.25 + 90.9, 10.25, 95, {1}},
       {"Saturn square the ascendant, orb too wide", 16, true, true, kPos, 7, 190.25 + 91, 10.25, 95, {}},
@@ -294,6 +300,7 @@ TEST_F(DriverTest, FixedTestsCompareTheOwnPlanetsWithTheCusps) {
       {"on cusp 4 and cusp 9, no move stored", 26, false, false, kPos, 1, 280.2, 10.25, 280.9, {1}},
       {"on cusp 4 and off cusp 9", 26, false, false, kPos, 1, 280.2, 10.25, 281.3, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     CandidateFixture f;
@@ -345,4 +352,3 @@ TEST_F(DriverTest, ACandidateIsScoredAgainstEveryKindInItsOwnScore) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

@@ -1,18 +1,17 @@
 #include "rectification/scoring/scoring_test_fixture.h"
 
-// Tables laid out by hand.
-// clang-format off
-
 namespace zorvic {
 namespace {
 
 TEST_F(ScoringTest, NormalizePointTakesOffAsManyCirclesAsThePointNeeds) {
   struct Case {
     double point, normalised;
+    // clang-format off
   } cases[] = {
       {-0.5, 359.5}, {-330, 30}, {-690, 30}, {-720, 0}, {0, 0}, {360, 360},
       {360.5, 0.5},  {690, 330}, {1050, 330}, {1080, 360},
   };
+  // clang-format on
   for (const Case& c : cases) {
     s.SensitivePoint = c.point;
     scoring.NormalizePoint();
@@ -23,12 +22,14 @@ TEST_F(ScoringTest, NormalizePointTakesOffAsManyCirclesAsThePointNeeds) {
 TEST_F(ScoringTest, FoldOrbGivesTheShorterArcOfAnyDistance) {
   struct Case {
     double orb, folded;
+    // clang-format off
   } cases[] = {
       {0.8, 0.8}, {359.2, 0.8}, {180, 180}, {180.5, 179.5}, {360, 0}, {-0.5, 0.5},
       // a record more than a circle from the point (an event stored before any
       // chart): folded, never a negative orb that every limit would pass
       {680, 40}, {719.5, 0.5},
   };
+  // clang-format on
   for (const Case& c : cases) {
     s.Orb = c.orb;
     scoring.FoldOrb();
@@ -41,11 +42,13 @@ TEST_F(ScoringTest, TrineOrSextileToCuspSevenIgnoresTheOrbLimit) {
     int body;
     double orb;
     std::vector<int> logged;
+    // clang-format off
   } cases[] = {
       {1, 120, {4}},    {1, 119.05, {4}}, {1, 120.65, {4}}, {1, 119, {}},    {1, 120.7, {}}, {1, 240, {4}},
       {1, 60, {3}},     {1, 59.05, {3}},  {1, 60.75, {3}},  {1, 58.95, {}},  {1, 60.85, {}}, {1, 300, {3}},
       {7, 60, {}},      {7, 120, {4}},    {1, 90, {}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     CandidateFixture f;
     f.s.BodyLoop = c.body;
@@ -79,10 +82,12 @@ TEST_F(ScoringTest, FortuneSpiritAxisTakesTheRowOfTheSunsHalf) {
     int sun_house;
     const char* tag;
     double point;
+    // clang-format off
   } cases[] = {
       {kNightHouse, "P19-P20", 190.25 + 600 + 250 - 720},
       {kDayHouse, "P20-P19", 190.25 - 250 - 600 + 720},
   };
+  // clang-format on
   for (const Case& c : cases) {
     s.HouseOfPoint = static_cast<int16_t>(c.sun_house);
     s.BodyLoop = 1;
@@ -98,6 +103,7 @@ TEST_F(ScoringTest, TheLogLineIsTheHourTheAscendantAndTheScore) {
     Cell hour;
     double ascendant, score;
     const char* line;
+    // clang-format off
   } cases[] = {
       {0, 6.0, 120, 3, "Время 6 Acцендент 120  Баллы=  3 "},
       {1, 6.0, 120, 3, "TIME  6      ASCENDANT 120  BALLS=  3 "},
@@ -105,6 +111,7 @@ TEST_F(ScoringTest, TheLogLineIsTheHourTheAscendantAndTheScore) {
       {1, -0.25, 359.75, 4, "TIME -.25      ASCENDANT 359.75  BALLS=  4 "},
       {0, Cell(), 12, 1, "ВремяAcцендент 12  Баллы=  1 "},
   };
+  // clang-format on
   std::string expected;
   for (const Case& c : cases) {
     s.Language = static_cast<int16_t>(c.language);
@@ -134,4 +141,3 @@ TEST_F(ScoringTest, AnAwardThatCannotBeLoggedStillCountsAndTheFailureIsKept) {
 
 }  // namespace
 }  // namespace zorvic
-// clang-format on

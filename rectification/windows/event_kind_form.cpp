@@ -10,11 +10,13 @@ namespace zorvic {
 namespace {
 
 // The kind buttons in the order of their kinds.
+// clang-format off
 constexpr const char* kKindButtonNames[kEventKindCount] = {
     "Cmd1",      "cmd2",      "Cmd3",      "Cmd4",      "Cmd5",      "Cmd6",      "Cmd7",      "Command1",
     "Command2",  "Command3",  "Command4",  "Command5",  "Command6",  "Command7",  "Command8",  "Command9",
     "Command10", "Command11", "Command12", "Command13", "Command14", "Command15", "Command16", "Command17",
     "Command18", "Command19", "Command20", "Command21", "Command22", "Command23"};
+// clang-format on
 
 constexpr int kKindsPerColumn = 7;
 constexpr int kColumns = 4;

@@ -78,6 +78,7 @@ constexpr Person kPersons[] = {
 const std::map<int, std::string> kTwinsRows = {
     {2, "Taurus 45"}, {3, "Gemini 47"},      {4, "Cancer 35"},    {5, "Leo 3"},        {6, "Virgo 32"},    {7, "Libra 41"},
     {8, "Scorpio 39"}, {9, "Sagittarius 29"}, {10, "Capricorn 44"}, {11, "Aquarius 52"}, {12, "Pisces 45"}};
+// clang-format on
 
 std::string Worded(const std::string& row) {
   for (const WordedLine& line : RaraWordedLines()) {
@@ -105,7 +106,6 @@ std::vector<std::string> NamesOf(const std::string& line) {
 struct LibraryFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-// clang-format on
 
 TEST(MoonTwins, EachNamedPersonHasTheRaraInTheLinesSignAllTheBirthDateLong) {
   kvr::Library library{KELVORA_LIBRARY, [](const std::string& m) { throw LibraryFailure(m); }};

@@ -17,6 +17,7 @@ using Stages = std::vector<std::string>;
 const char* const kExchangeFiles[] = {
     "doma.txt", "pl.txt", "stat.txt", "bh.txt", "afet.txt", "kosm.txt", "hpb.txt", "hhb.txt", "hpf.txt",
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
+// clang-format on
 
 const std::string kCentreLine = "              МЕЖДУНАРОДНЫЙ ЦЕНТР ПРОГНОЗИРОВАНИЯ  'ВЕЛЬТАР'";
 
@@ -50,7 +51,6 @@ class CommandFlowsTest : public ScenarioTest {
     for (const std::string& line : kStandInLines) EXPECT_EQ(Count(report, line + "\r\n"), 1) << line;
   }
 };
-// clang-format on
 
 TEST_F(CommandFlowsTest, TypedDataGetsItsReportFromTheCalculationAfterTheSexIsChosen) {
   TypeBirthData();
@@ -105,6 +105,7 @@ TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythin
       {MainField::text44, "N"}, {MainField::Day, "5"},     {MainField::Month, "12"},  {MainField::Year, "1965"},
       {MainField::dif, "3"},    {MainField::geolat, "55"}, {MainField::latmin, "45"}, {MainField::geolon, "37"},
       {MainField::lonmin, "37"}};
+  // clang-format on
   for (const auto& [field, text] : typed) Type(field, text);
   Form().Box(MainField::text44).setFocus();
   Click(Form().Compute);
@@ -116,7 +117,6 @@ TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythin
       if (!shown.input) prompts.push_back(shown.prompt);
     return prompts;
   };
-  // clang-format on
   EXPECT_EQ(messages(), std::vector<std::string>{"Вы не ввели время рождения. Выйдите из программы и снова зайдите."});
   EXPECT_TRUE(Form().isVisible());
   for (const auto& [field, text] : typed) EXPECT_EQ(Form().FieldText(field), text);

@@ -23,6 +23,7 @@ namespace {
 const char* const kExchangeFiles[] = {
     "doma.txt", "pl.txt", "stat.txt", "bh.txt", "afet.txt", "kosm.txt", "hpb.txt", "hhb.txt", "hpf.txt",
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
+// clang-format on
 
 struct EventDate {
   int kind;
@@ -30,7 +31,6 @@ struct EventDate {
   int month;
   int year;
 };
-// clang-format on
 
 // A row of the result file, by its blank-separated items.
 struct ResultRow {

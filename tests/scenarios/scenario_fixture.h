@@ -33,21 +33,25 @@ inline const std::vector<std::string> kStandInLines = {
     "moon read the chart",  "telkin read the chart", "maskar read the chart",
     "sarnik read the chart", "nelvor read the chart", "varmo read the chart",
     "dorsel read the chart", "kentrel read the chart", "opvik read the chart"};
+// clang-format on
 
+// clang-format off
 inline const std::vector<std::string> kDrivers = {
     "AnalyzeCosmogramStructure", "EvaluatePlanetStrength", "InterpretStatusAndPatterns",
     "InterpretBodyStates",       "InterpretChartType",     "InterpretVedicChart"};
+// clang-format on
 
+// clang-format off
 inline const std::vector<std::string> kProgramStarts = {
     "StartInterpreterProgram moon",   "StartInterpreterProgram telkin",
     "StartInterpreterProgram maskar", "StartInterpreterProgram sarnik",
     "StartInterpreterProgram nelvor", "StartInterpreterProgram varmo",
     "StartInterpreterProgram dorsel", "StartInterpreterProgram kentrel"};
+// clang-format on
 
 struct LibraryFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
-// clang-format on
 
 inline fs::path NewWorkingFolder() {
   std::string pattern = (fs::temp_directory_path() / "zorvic-scenario-XXXXXX").string();

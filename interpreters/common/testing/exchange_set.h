@@ -51,9 +51,11 @@ inline bool WriteSparseExchangeSet(const std::filesystem::path& folder, std::spa
       {"MI", {kMiAspectCountFile, 1, 16}},      {"R", {kSessionValueFile, kFirstSessionRecord, kLastSessionRecord}},
   };
   // clang-format on
+  // clang-format off
   const std::map<std::string_view, int> scalars = {
       {"ANA", 19},  {"MUT", 20},   {"DOM", 21}, {"EX", 22},  {"EARTH", 23}, {"FIRE", 24}, {"AIR", 25}, {"WATER", 26},
       {"CARD", 27}, {"FIXED", 28}, {"ALC", 31}, {"UTH", 32}, {"DAY", 34},   {"YEAR", 36}, {"AYA", 37}};
+  // clang-format on
   std::map<std::string_view, std::vector<std::string>> lines;
   for (const auto& [name, file] : arrays) lines[file.name].assign(size_t(file.last - file.first + 1), "");
   for (const auto& [notation, value] : values) {
