@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/sidereal_frame/sidereal_frame.h"
+#include "core/state/body_numbers.h"
 
 namespace zorvic {
 
@@ -11,7 +12,7 @@ void TracingPassHooks::Ran(PassStage stage, const char* name) {
   switch (stage) {
     case PassStage::InterpretStatusAndPatterns:
       // Ketu as the body step derived it; a scan leaves library body 12 there.
-      state_.BodyLongitude[13] = state_.BodyLongitudeCopy[19];
+      state_.BodyLongitude[kKetu] = state_.BodyLongitudeCopy[19];
       break;
     case PassStage::ScanCandidateTimes:
       // One candidate that scored, so that the pass goes on to its result.

@@ -26,8 +26,8 @@ using namespace rule_notation;
 
 namespace {
 
-constexpr int kBodies = 16;
-constexpr int kSigns = 12;
+constexpr int kBodies = kProserpina;  // Sun .. Proserpina
+constexpr int kSigns = kPisces;
 constexpr double kTotalWeight = 17.1;
 
 // The distance of the doriphory behind the Sun, [0, 360), held to 9
