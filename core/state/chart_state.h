@@ -6,6 +6,7 @@
 #include "core/state/chart_values.h"
 #include "core/state/constant_tables.h"
 #include "core/state/cosmogram_state.h"
+#include "core/state/once_only_flags.h"
 #include "core/state/rectification_state.h"
 #include "core/state/run_state.h"
 #include "core/state/scores_state.h"
@@ -23,6 +24,7 @@ struct ChartState : RunState,
                     CosmogramState,
                     RectificationState,
                     SharedCursors,
-                    SiderealState {};
+                    SiderealState,
+                    OnceOnlyFlags {};
 
 }  // namespace zorvic

@@ -7,6 +7,7 @@ void ResetDriverScores(ChartState& s) {
   s.CosmogramFlag2.Clear();
   s.KarmicStatus.Fill(Cell());
   s.CosmicStatus = s.CosmicStatusBase;
+  static_cast<OnceOnlyFlags&>(s) = OnceOnlyFlags{};
 }
 
 }  // namespace zorvic
