@@ -1,5 +1,6 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -39,6 +40,19 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"InterpretRaraHouseRules", RaraHouseRules()},
+      {"InterpretRaraHouseRules, houses 3 to 12", LaterRaraHouseRules()},
+      {"InterpretRaraNakshatra", RaraNakshatraRules()},
+      {"InterpretHouseLordsBySign, lord 4", HouseLordBySignRules(4)},
+      {"InterpretHouseLordsBySign, lord 5", HouseLordBySignRules(5)},
+      {"InterpretHouseLordsBySign, lord 6", HouseLordBySignRules(6)},
+      {"InterpretHouseLordsBySign, lord 7", HouseLordBySignRules(7)},
+      {"InterpretHouseLordsBySign, lord 8", HouseLordBySignRules(8)},
+      {"InterpretHouseLordsBySign, lord 12", HouseLordBySignRules(12)},
+      {"InterpretHouseLordsBySign, lord 10", HouseLordBySignRules(10)},
+      {"InterpretHouseLordsBySign, lord 11", HouseLordBySignRules(11)},
+      {"InterpretHouseLordsBySign, closing rules", HouseLordClosingRules()},
+      {"InterpretJupiterHouseRules", JupiterHouseRules()},
   };
   // clang-format on
   return tables;

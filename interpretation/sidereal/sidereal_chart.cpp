@@ -30,14 +30,12 @@ int HouseOf(const ChartState& s, int point) {
   return 0;
 }
 
-// Part boundary k in degrees, built from its whole degrees and minutes so
-// that each compares exactly as the table prints it.
-double NavamsaBound(int k) {
-  const int minutes = k * 200;
-  return minutes / 60 + (minutes % 60) / 60.0;
-}
+// Part boundary k in degrees.
+double NavamsaBound(int k) { return DegreesAndMinutes(k * 200); }
 
 }  // namespace
+
+double DegreesAndMinutes(int minutes) { return minutes / 60 + (minutes % 60) / 60.0; }
 
 double SiderealPosition(const ChartState& state, int point) {
   return LongitudeInCircle(state.SiderealLongitude[point]);

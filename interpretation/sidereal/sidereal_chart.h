@@ -21,6 +21,10 @@ constexpr bool OneOf(int value, std::initializer_list<int> values) {
   return false;
 }
 
+// An arc of whole minutes as the degrees d + m/60 of its d°m′, so that a
+// bound compares exactly as a table prints it.
+double DegreesAndMinutes(int minutes);
+
 // The sidereal longitude of point i (0 the ascendant) within [0, 360).
 double SiderealPosition(const ChartState& state, int point);
 // The sidereal sign 1..12 of point i.

@@ -6,39 +6,16 @@
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/rule_call.h"
+#include "interpretation/sidereal/rule_reads.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
 namespace zorvic {
 namespace {
 
-using S = const ChartState&;
+using rule_reads::Afetic, rule_reads::Cosmic, rule_reads::Dob, rule_reads::Fav, rule_reads::HS, rule_reads::Karmic,
+    rule_reads::Lord, rule_reads::LS, rule_reads::Pag, rule_reads::Por, rule_reads::S, rule_reads::Sign,
+    rule_reads::Unfav;
 
-// The sign values the driver set for this chart, by body.
-int Sign(S s, int body) {
-  switch (body) {
-    case kSun: return static_cast<int>(s.SunSiderealSign.Number());
-    case kRara: return static_cast<int>(s.RaraSiderealSign.Number());
-    case kMercury: return static_cast<int>(s.MercurySiderealSign.Number());
-    case kVenus: return static_cast<int>(s.VenusSiderealSign.Number());
-    case kMars: return static_cast<int>(s.MarsSiderealSign.Number());
-    case kJupiter: return static_cast<int>(s.JupiterSiderealSign.Number());
-    case kSaturn: return static_cast<int>(s.SaturnSiderealSign.Number());
-    case kRahu: return static_cast<int>(s.RahuSiderealSign.Number());
-    case kKetu: return static_cast<int>(s.KetuSiderealSign.Number());
-    default: return 0;
-  }
-}
-int HS(S s, int house) { return s.HouseSign[house]; }
-int LS(S s, int house) { return s.HouseLordSign[house]; }
-int Lord(S s, int house) { return s.HouseLord[house]; }
-double Afetic(S s, int body) { return s.AfeticStatus[body].Number(); }
-double Karmic(S s, int body) { return s.KarmicStatus[body].Number(); }
-double Cosmic(S s, int body) { return s.CosmicStatus[body].Number(); }
-double Fav(S s, int body) { return s.FavAspectTotal[body].Number(); }
-double Unfav(S s, int body) { return s.UnfavAspectTotal[body].Number(); }
-bool Dob(S s, int body) { return s.KindnessMark[body] == "DOB"; }
-bool Por(S s, int body) { return s.KindnessMark[body] == "POR"; }
-bool Pag(S s, int body) { return s.PagMarker[body] == "PAG"; }
 bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
   for (int h : houses)
     if (InHouse(s, body, h)) return true;

@@ -3,8 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -13,6 +11,7 @@
 #include "core/state/body_numbers.h"
 #include "interpretation/common/recorded_chapters.h"
 #include "interpretation/sidereal/navamsa_marriage_scores.h"
+#include "interpretation/sidereal/rule_listing.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
 namespace zorvic {
@@ -21,35 +20,14 @@ namespace {
 using Line = RecordedChapters::Line;
 
 TEST(SiderealRuleTextsTest, EveryRowHoldsTheListedTextByteForByte) {
-  std::map<std::pair<std::string, std::string>, std::string> listed;
-  std::ifstream in(std::string(SIDEREAL_TESTDATA) + "/rule_texts.txt", std::ios::binary);
-  ASSERT_TRUE(in);
-  for (std::string line; std::getline(in, line);) {
-    const size_t a = line.find('\t'), b = line.find('\t', a + 1);
-    ASSERT_NE(b, std::string::npos) << line;
-    listed[{line.substr(0, a), line.substr(a + 1, b - a - 1)}] = line.substr(b + 1);
-  }
   // clang-format off
-  const std::vector<std::pair<std::string, std::span<const RuleRow>>> tables = {
+  testing::ExpectRowsAsListed(std::string(SIDEREAL_TESTDATA) + "/rule_texts.txt", {
       {"InterpretNavamsaMarriage", NavamsaMarriageRules()},
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
-  };
+  });
   // clang-format on
-  size_t rows = 0;
-  for (const auto& [name, table] : tables) {
-    for (const RuleRow& row : table) {
-      ++rows;
-      const auto found = listed.find({name, RuleLabel(row.number)});
-      if (found == listed.end()) {
-        ADD_FAILURE() << name << " rule " << RuleLabel(row.number) << " is not listed";
-        continue;
-      }
-      EXPECT_EQ(std::string(row.text), found->second) << name << " rule " << RuleLabel(row.number);
-    }
-  }
-  EXPECT_EQ(rows, listed.size()) << "a listed text has no row";
 }
 
 // A chart over the rule tests' values alone: house signs, lords and sign

@@ -2,6 +2,7 @@
 
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/run_flags.h"
+#include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 
@@ -26,6 +27,8 @@ void InterpretVedicChart(ChartState& state, ChapterWriter& chapters) {
   InterpretChildrenAndMarriage(state, chapters);
   InterpretAscendantSignRules(state, chapters);
   WriteVirupaLines(state, chapters);
+  // After the children rules, before the wealth rules.
+  RussianRaraAndJupiterSection(state, chapters);
 }
 
 }  // namespace zorvic

@@ -81,6 +81,10 @@ TEST_F(VedicDriverTest, ARussianRunWritesItsRulesThenTheSevenStrengthLines) {
   std::vector<Line> expected = {{Chapter::Doc7, "Два брака (минимальное количество)."},
                                 {Chapter::Doc5, "Pождениe ребенка в 40 лет."}};
   for (const Line& line : VirupaLines()) expected.push_back(line);
+  // Venus, lord of house 7, in Aries, house 1, with benefic points 8 and
+  // malefic -1 (houses 2 and 7).
+  expected.push_back({Chapter::Doc7, "Жена не будет повиноваться Вам."});
+  expected.push_back({Chapter::Doc7, "Если у Вашей жены будет младшая сестра, у Вас с ней будут хорошие отношения."});
   EXPECT_EQ(Run(), expected);
 
   const std::vector<int> strong = {0, 1, 0, 0, 1, 1, 0, 0};
