@@ -1,6 +1,7 @@
 // The sidereal interpretation of a sample person on the real windows: the
-// seven strength lines of the statistics file in a Russian run, and the
-// marriage-count sentences in chapter 7 and the report of an English run.
+// seven strength lines of the statistics file in a Russian run, the
+// marriage-count sentences in chapter 7 and the report of an English run,
+// and the lines of the Russian-only section.
 
 #include <algorithm>
 #include <string>
@@ -8,6 +9,8 @@
 
 #include "app/sample_lists.h"
 #include "core/chart/testing/chart_fixture.h"
+#include "core/state/body_numbers.h"
+#include "core/state/sign_of_longitude.h"
 #include "platform/numtext/numtext.h"
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -18,11 +21,11 @@ class SiderealEndToEndTest : public ScenarioTest {
  protected:
   void SetUp() override { Show(); }
 
-  // Picks the person of code "24" (14 March 1879, Ulm), types the hour 12,
-  // interprets and calculates.
-  void InterpretSamplePerson() {
+  // Picks the person of the code (by default "24", 14 March 1879, Ulm),
+  // types the hour 12, interprets and calculates.
+  void InterpretSamplePerson(const std::string& code = "24") {
     int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != "24") ++row;
+    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
     ASSERT_NE(SamplePersonOfRow(row), nullptr);
     QListWidget& list = *Form().List1;
     list.scrollToItem(list.item(row));
@@ -65,6 +68,50 @@ TEST_F(SiderealEndToEndTest, AnEnglishRunWritesTheMarriageCountIntoChapterSevenA
   const std::string count = "Two marriages.\r\nMore then one marriage.\r\nYou will have many wives.\r\n";
   EXPECT_EQ(Count(FileText("7.doc"), count), 1) << FileText("7.doc");
   EXPECT_EQ(Count(FileText("0text.doc"), count), 1);
+}
+
+// The person of code "37" (3 March 1895, Paris), a man: Jupiter, lord of
+// house 7, in Gemini, the sign of house 1, with benefic points 13 and
+// malefic 0. The person of code "33" (22 April 1870, Ulyanovsk), a man: the
+// Rara at 8 Capricorn, the nakshatra from 266 40 to 280. Both follow from
+// the positions and the sidereal driver alone, whatever the other drivers
+// leave in the scores.
+TEST_F(SiderealEndToEndTest, TheRussianSectionWritesTheLordOfTheSeventhInTheFirstForAMan) {
+  const std::string wife =
+      "Жена не будет повиноваться Вам.\r\nЕсли у Вашей жены будет младшая сестра, у Вас с ней будут хорошие "
+      "отношения.\r\n";
+  InterpretSamplePerson("37");
+  EXPECT_EQ(State().HouseSign[1], kGemini);
+  EXPECT_EQ(State().HouseLord[7], kJupiter);
+  EXPECT_EQ(State().BeneficPoints[kJupiter], 13);
+  EXPECT_EQ(State().MaleficPoints[kJupiter], 0);
+  EXPECT_EQ(Count(FileText("7.doc"), wife), 1) << FileText("7.doc");
+  EXPECT_EQ(Count(FileText("0text.doc"), wife), 1);
+}
+
+TEST_F(SiderealEndToEndTest, TheRussianSectionWritesTheNakshatraOfTheRara) {
+  const std::string change = "В 28-32 лет – важные изменения в семейной жизни.\r\n";
+  InterpretSamplePerson("33");
+  EXPECT_NEAR(State().SiderealLongitude[kRara], 278, 1);
+  EXPECT_EQ(Count(FileText("0.doc"), change), 1) << FileText("0.doc");
+  EXPECT_EQ(Count(FileText("0text.doc"), change), 1);
+}
+
+TEST_F(SiderealEndToEndTest, AnEnglishRunWritesNothingOfTheRussianSection) {
+  State().Language = Cell(int16_t{1});
+  InterpretSamplePerson("37");
+  ASSERT_FALSE(FileText("0text.doc").empty());
+  EXPECT_EQ(Count(FileText("7.doc"), "Жена не будет повиноваться Вам."), 0);
+  EXPECT_EQ(Count(FileText("0text.doc"), "Жена не будет повиноваться Вам."), 0);
+  EXPECT_EQ(Count(FileText("0text.doc"), "Если у Вашей жены будет младшая сестра"), 0);
+}
+
+TEST_F(SiderealEndToEndTest, AnEnglishRunOfThePersonOf33WritesNoNakshatraLine) {
+  State().Language = Cell(int16_t{1});
+  InterpretSamplePerson("33");
+  ASSERT_FALSE(FileText("0text.doc").empty());
+  EXPECT_EQ(Count(FileText("0.doc"), "В 28-32 лет"), 0);
+  EXPECT_EQ(Count(FileText("0text.doc"), "В 28-32 лет"), 0);
 }
 
 }  // namespace
