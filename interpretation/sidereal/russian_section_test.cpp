@@ -15,6 +15,7 @@
 #include "core/state/body_numbers.h"
 #include "interpretation/common/recorded_chapters.h"
 #include "interpretation/common/rule_call.h"
+#include "interpretation/sidereal/rising_chart.h"
 #include "interpretation/sidereal/rule_listing.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 #include "platform/textfile/cp1251.h"
@@ -63,11 +64,7 @@ class RussianSectionTest : public ::testing::Test {
 
   void Place(int body, double longitude) { s.SiderealLongitude[body] = longitude; }
   void Rising(int sign) {
-    s.HouseSign[1] = static_cast<int16_t>(sign);
-    for (int k = 2; k <= 12; ++k) s.HouseSign[k] = static_cast<int16_t>(s.HouseSign[k - 1] % 12 + 1);
-    RefreshSignValuesAndHouseStarts(s);
-    ClearPerChartValues(s);
-    ComputeLordsAndFunctionalPoints(s);
+    testing::RiseIn(s, sign);
     for (int body = 0; body <= 20; ++body) s.PagMarker[body] = Cell();
   }
 
@@ -126,217 +123,159 @@ TEST_F(RussianSectionTest, APointIsInTheHouseOfItsSignFromTheSignsFirstDegree) {
   }
 }
 
+// Steps of a case that set the chart.
+using Step = std::function<void(RussianSectionTest&)>;
+
 // The Rara at 100 (Cancer) in the house each case names, by the rising sign.
 TEST_F(RussianSectionTest, TheRaraWritesTheRulesOfItsHouseOnly) {
   const Rows first = RaraHouseRules(), later = LaterRaraHouseRules();
   using enum Chapter;
+  using T = RussianSectionTest;
   struct Case {
     const char* name;
     int house;
-    std::function<void(RussianSectionTest&)> set;
+    std::vector<Step> set;
     std::vector<Line> lines;
+  };
+  // Scores under which the rules of a house hold, and changes to them.
+  const Step fair_face = [](T& t) {
+    t.Mark({kRara, kVenus}, "DOB");
+    t.Afetic(kVenus, 91);
+    t.Afetic(kSaturn, 50);
+  };
+  const Step third = [](T& t) {
+    t.Afetic(kMars, 76);
+    t.Afetic(kVenus, 60);
+    t.Afetic(kSaturn, 50);
+  };
+  const Step fourth = [](T& t) {
+    t.Karmic(kJupiter, 7);
+    t.Mark({kMercury, kVenus, kPluto, kRara, kSun}, "DOB");
+    t.Fav(kJupiter, 10);
+    t.Afetic(kPluto, 51);
+  };
+  const Step seventh = [](T& t) {
+    t.Mark({kVenus, kRara}, "DOB");
+    t.Pag({kRara});
+  };
+  const Step ninth = [](T& t) {
+    t.Mark({kJupiter}, "DOB");
+    t.Karmic(kJupiter, 6);
+    t.Afetic(kSaturn, 76);
+    t.Afetic(kJupiter, 61);
+    t.Fav(kJupiter, 9);
+    t.Afetic(kSelena, 10);
+    t.Afetic(kLilith, 5);
+    t.Afetic(kNeptune, 66);
+    t.Fav(kVenus, 6);
+  };
+  const Step tenth = [](T& t) {
+    t.Afetic(kNeptune, 51);
+    t.Afetic(kJupiter, 51);
+    t.Afetic(kMercury, 100);
+    t.Mark({kVenus, kRara}, "DOB");
+    t.Fav(kMercury, 5);
+    t.Afetic(kVenus, 96);
+    t.Karmic(kSelena, 2);
+    t.Karmic(kLilith, 1);
+    t.Afetic(kUranus, 56);
+    t.Fav(kVenus, 1);
+  };
+  const Step eleventh = [](T& t) {
+    t.Afetic(kRara, 91);
+    t.Karmic(kPluto, 7);
+    t.Afetic(kUranus, 56);
+    t.Pag({kRara});
+    t.Fav(kSaturn, 1);
+    t.Afetic(kJupiter, 66);
+    t.Afetic(kMercury, 71);
+  };
+  const Step twelfth = [](T& t) {
+    t.Mark({kPluto}, "POR");
+    t.Unfav(kSaturn, 20);
+    t.Karmic(kSaturn, -6);
   };
   const std::vector<Case> cases = {
       {"house 1, rules 1 and 2; rule 5's test holds too",
        1,
-       [](RussianSectionTest& t) {
-         t.Mark({kRara, kVenus, kSaturn, kSun}, "DOB");
-         t.Afetic(kVenus, 91);
-         t.Afetic(kSaturn, 50);
-         t.Afetic(kJupiter, 71);
-         t.Fav(kMercury, 9);
-         t.Afetic(kUranus, 56);
-         t.Afetic(kNeptune, 51);
-       },
+       {fair_face,
+        [](T& t) {
+          t.Mark({kSaturn, kSun}, "DOB");
+          t.Afetic(kJupiter, 71);
+          t.Fav(kMercury, 9);
+          t.Afetic(kUranus, 56);
+          t.Afetic(kNeptune, 51);
+        }},
        {L(Doc1, first, 1), L(Doc9, first, 2)}},
-      {"house 2, rule 4 true: rule 5 untested",
-       2,
-       [](RussianSectionTest& t) {
-         t.Mark({kRara, kVenus}, "DOB");
-         t.Afetic(kVenus, 91);
-         t.Afetic(kSaturn, 50);
-       },
-       {L(Doc1, first, 4)}},
-      {"house 2, Venus PAG: rule 5",
-       2,
-       [](RussianSectionTest& t) {
-         t.Mark({kRara, kVenus}, "DOB");
-         t.Afetic(kVenus, 91);
-         t.Afetic(kSaturn, 50);
-         t.Pag({kVenus});
-       },
-       {L(Doc1, first, 5)}},
+      {"house 2, rule 4 true: rule 5 untested", 2, {fair_face}, {L(Doc1, first, 4)}},
+      {"house 2, Venus PAG: rule 5", 2, {fair_face, [](T& t) { t.Pag({kVenus}); }}, {L(Doc1, first, 5)}},
       {"house 3, a man: abs(-8) > 5 for rule 7, then the next Part's rule 1",
        3,
-       [](RussianSectionTest& t) {
-         t.Cosmic(kMercury, -8);
-         t.Cosmic(kSaturn, 5);
-         t.Afetic(kMercury, 86);
-         t.Afetic(kJupiter, 81);
-         t.Afetic(kMars, 76);
-         t.Afetic(kVenus, 60);
-         t.Afetic(kSaturn, 50);
-       },
+       {third,
+        [](T& t) {
+          t.Cosmic(kMercury, -8);
+          t.Cosmic(kSaturn, 5);
+          t.Afetic(kMercury, 86);
+          t.Afetic(kJupiter, 81);
+        }},
        {L(Doc9, first, 7), L(Doc8, later, 1)}},
-      {"house 3, a woman: no rule 1",
-       3,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Afetic(kMars, 76);
-         t.Afetic(kVenus, 60);
-         t.Afetic(kSaturn, 50);
-       },
-       {}},
+      {"house 3, a woman: no rule 1", 3, {third, [](T& t) { t.Woman(); }}, {}},
       {"house 4, rule 4 within rule 3",
        4,
-       [](RussianSectionTest& t) {
-         t.Karmic(kSaturn, 1);
-         t.Karmic(kJupiter, 7);
-         t.Mark({kMercury, kVenus, kPluto, kRara, kSun}, "DOB");
-         t.Fav(kJupiter, 10);
-         t.Afetic(kPluto, 51);
-       },
+       {fourth, [](T& t) { t.Karmic(kSaturn, 1); }},
        {L(Doc0, later, 3), L(Doc0, later, 4)}},
-      {"house 4, rule 3 false: rule 4 untested",
-       4,
-       [](RussianSectionTest& t) {
-         t.Karmic(kJupiter, 7);
-         t.Mark({kMercury, kVenus, kPluto, kRara, kSun}, "DOB");
-         t.Fav(kJupiter, 10);
-         t.Afetic(kPluto, 51);
-       },
-       {}},
-      {"house 5", 5, [](RussianSectionTest& t) { t.Generous(); }, {}},
-      {"house 6", 6, [](RussianSectionTest& t) { t.Generous(); }, {}},
+      {"house 4, rule 3 false: rule 4 untested", 4, {fourth}, {}},
+      {"house 5", 5, {&T::Generous}, {}},
+      {"house 6", 6, {&T::Generous}, {}},
       {"house 7, rule 12 within rule 11 (the dispositor, the Rara, not strong)",
        7,
-       [](RussianSectionTest& t) {
-         t.Mark({kVenus, kRara}, "DOB");
-         t.Pag({kVenus, kRara});
-       },
+       {seventh, [](T& t) { t.Pag({kVenus}); }},
        {L(Doc0, later, 11), L(Doc0, later, 12)}},
       {"house 7, the dispositor strong",
        7,
-       [](RussianSectionTest& t) {
-         t.Mark({kVenus, kRara}, "DOB");
-         t.Pag({kVenus, kRara});
-         t.s.StrongFlag[kRara] = 1;
-       },
+       {seventh, [](T& t) { t.Pag({kVenus}); }, [](T& t) { t.s.StrongFlag[kRara] = 1; }},
        {L(Doc0, later, 11)}},
-      {"house 7, rule 11 false: rule 12 untested",
-       7,
-       [](RussianSectionTest& t) {
-         t.Mark({kVenus, kRara}, "DOB");
-         t.Pag({kRara});
-       },
-       {}},
+      {"house 7, rule 11 false: rule 12 untested", 7, {seventh}, {}},
       {"house 9, rules 19 and 20 within rule 18",
        9,
-       [](RussianSectionTest& t) {
-         t.Mark({kJupiter}, "DOB");
-         t.Karmic(kJupiter, 6);
-         t.Afetic(kSaturn, 76);
-         t.Afetic(kJupiter, 61);
-         t.Fav(kJupiter, 9);
-         t.Afetic(kSelena, 10);
-         t.Afetic(kLilith, 5);
-         t.Afetic(kNeptune, 66);
-         t.Fav(kVenus, 6);
-       },
+       {ninth},
        {L(Doc9, later, 18), L(Doc9, later, 19), L(Doc9, later, 20)}},
-      {"house 9, rule 18 false",
-       9,
-       [](RussianSectionTest& t) {
-         t.Mark({kJupiter}, "DOB");
-         t.Karmic(kJupiter, 5);
-         t.Afetic(kSaturn, 76);
-         t.Afetic(kJupiter, 61);
-         t.Fav(kJupiter, 9);
-         t.Afetic(kSelena, 10);
-         t.Afetic(kLilith, 5);
-         t.Afetic(kNeptune, 66);
-         t.Fav(kVenus, 6);
-       },
-       {}},
+      {"house 9, rule 18 false", 9, {ninth, [](T& t) { t.Karmic(kJupiter, 5); }}, {}},
       {"house 10, 30 within 29 within 28, 33 within 32",
        10,
-       [](RussianSectionTest& t) {
-         t.Afetic(kNeptune, 51);
-         t.Afetic(kJupiter, 51);
-         t.Afetic(kMercury, 100);
-         t.Mark({kVenus, kRara}, "DOB");
-         t.Fav(kMercury, 5);
-         t.Afetic(kVenus, 96);
-         t.Karmic(kSelena, 2);
-         t.Karmic(kLilith, 1);
-         t.Afetic(kUranus, 56);
-         t.Fav(kVenus, 1);
-       },
+       {tenth},
        {L(Doc1, later, 25), L(Doc9, later, 28), L(Doc1, later, 29), L(Doc10, later, 30), L(Doc10, later, 32),
         L(Doc7, later, 33)}},
       {"house 10, rule 29 false, a woman, express",
        10,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Express();
-         t.Afetic(kNeptune, 51);
-         t.Afetic(kJupiter, 51);
-         t.Afetic(kMercury, 100);
-         t.Mark({kVenus, kRara}, "DOB");
-         t.Fav(kMercury, 5);
-         t.Afetic(kVenus, 95);
-         t.Karmic(kSelena, 2);
-         t.Karmic(kLilith, 1);
-         t.Afetic(kUranus, 56);
-         t.Fav(kVenus, 1);
-       },
+       {tenth,
+        [](T& t) {
+          t.Woman();
+          t.Express();
+          t.Afetic(kVenus, 95);
+        }},
        {L(Doc9, later, 28), L(Doc10, later, 32)}},
       {"house 11, rule 38 true: 39 and 40 untested; 43 to chapter 2",
        11,
-       [](RussianSectionTest& t) {
-         t.Afetic(kRara, 91);
-         t.Karmic(kPluto, 7);
-         t.Afetic(kUranus, 56);
-         t.Pag({kRara});
-         t.Fav(kSaturn, 1);
-         t.Afetic(kJupiter, 66);
-         t.Afetic(kMercury, 71);
-       },
+       {eleventh},
        {L(Doc0, later, 38), L(Doc2, later, 43)}},
       {"house 11, the Sun PAG: rule 38 false, 39 and 40",
        11,
-       [](RussianSectionTest& t) {
-         t.Afetic(kRara, 91);
-         t.Karmic(kPluto, 7);
-         t.Afetic(kUranus, 56);
-         t.Pag({kRara, kSun});
-         t.Fav(kSaturn, 1);
-         t.Afetic(kJupiter, 66);
-         t.Afetic(kMercury, 71);
-       },
+       {eleventh, [](T& t) { t.Pag({kSun}); }},
        {L(Doc0, later, 39), L(Doc0, later, 40), L(Doc2, later, 43)}},
       {"house 12, rule 45 to chapter 9; Pluto the anareta",
        12,
-       [](RussianSectionTest& t) {
-         t.Karmic(kNeptune, 4);
-         t.Mark({kMercury, kPluto, kRara, kVenus}, "POR");
-         t.Afetic(kUranus, 56);
-         t.Unfav(kRara, 14);
-         t.s.AnaretaBody = Cell(int16_t{kPluto});
-         t.Unfav(kSaturn, 20);
-         t.Karmic(kSaturn, -6);
-         t.Karmic(kRara, -1);
-       },
+       {twelfth,
+        [](T& t) {
+          t.Karmic(kNeptune, 4);
+          t.Mark({kMercury, kRara, kVenus}, "POR");
+          t.Afetic(kUranus, 56);
+          t.Unfav(kRara, 14);
+          t.s.AnaretaBody = Cell(int16_t{kPluto});
+          t.Karmic(kRara, -1);
+        }},
        {L(Doc9, later, 45), L(Doc0, later, 46), L(Doc7, later, 47)}},
-      {"house 12, Mars the anareta",
-       12,
-       [](RussianSectionTest& t) {
-         t.Mark({kPluto}, "POR");
-         t.s.AnaretaBody = Cell(int16_t{kMars});
-         t.Unfav(kSaturn, 20);
-         t.Karmic(kSaturn, -6);
-       },
-       {}},
+      {"house 12, Mars the anareta", 12, {twelfth, [](T& t) { t.s.AnaretaBody = Cell(int16_t{kMars}); }}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -344,7 +283,7 @@ TEST_F(RussianSectionTest, TheRaraWritesTheRulesOfItsHouseOnly) {
     Place(kRara, 100);
     Rising((4 - c.house + 12) % 12 + 1);
     ASSERT_EQ(RaraHouse(s), c.house);
-    c.set(*this);
+    for (const Step& step : c.set) step(*this);
     EXPECT_EQ(Run({first, later}), c.lines);
   }
 }
@@ -447,219 +386,157 @@ TEST_F(RussianSectionTest, TheNakshatrasAreOpenIntervalsOf13Degrees20) {
 TEST_F(RussianSectionTest, EachNakshatraWithRowsWritesThemByTheirGates) {
   const Rows rows = RaraNakshatraRules();
   using enum Chapter;
+  using T = RussianSectionTest;
   struct Case {
     const char* name;
     double rara;
-    std::function<void(RussianSectionTest&)> set;
+    std::vector<Step> set;
     std::vector<Line> lines;
   };
-  const auto none = [](RussianSectionTest&) {};
+  const Step woman = &T::Woman, express = &T::Express;
+  const Step second = [](T& t) {
+    t.Unfav(kPluto, 1);
+    t.Afetic(kMars, 61);
+    t.Unfav(kMars, 1);
+    t.Afetic(kPluto, 56);
+  };
+  const Step tenth = [](T& t) {
+    t.Unfav(kPluto, 14);
+    t.Mark({kSun, kMercury, kRara}, "POR");
+    t.Afetic(kNeptune, 51);
+    t.Afetic(kMercury, 100);
+    t.Karmic(kMercury, 1);
+  };
+  const Step kind_mercury = [](T& t) { t.Mark({kMercury}, "DOB"); };
+  const Step fourteenth = [](T& t) {
+    t.Afetic(kUranus, 46);
+    t.Fav(kVenus, 18);
+    t.Mark({kVenus, kRara}, "DOB");
+  };
+  const Step twentieth = [](T& t) {
+    t.Mark({kMercury, kJupiter}, "DOB");
+    t.Afetic(kMercury, 91);
+  };
+  const Step twenty_sixth = [](T& t) {
+    t.Mark({kVenus, kRara, kJupiter, kSaturn}, "DOB");
+    t.Fav(kJupiter, 9);
+  };
   const std::vector<Case> cases = {
-      {"1: Mercury's aspects alone",
-       5,
-       [](RussianSectionTest& t) { t.Fav(kMercury, 9); },
-       {L(Doc1, rows, 3), L(Doc4, rows, 8)}},
+      {"1: Mercury's aspects alone", 5, {[](T& t) { t.Fav(kMercury, 9); }}, {L(Doc1, rows, 3), L(Doc4, rows, 8)}},
       {"1: Saturn's and the Rara's aspects reach 3",
        5,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Fav(kMercury, 9);
          t.Fav(kSaturn, 2);
          t.s.UnfavPhenomenalAspects[kRara] = Cell(int16_t{1});
-       },
+       }},
        {L(Doc1, rows, 3)}},
-      {"2: a woman",
-       20,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Unfav(kPluto, 1);
-         t.Afetic(kMars, 61);
-         t.Unfav(kMars, 1);
-         t.Afetic(kPluto, 56);
-       },
-       {L(Doc0, rows, 10), L(Doc7, rows, 11)}},
-      {"2: a man",
-       20,
-       [](RussianSectionTest& t) {
-         t.Unfav(kPluto, 1);
-         t.Afetic(kMars, 61);
-         t.Unfav(kMars, 1);
-         t.Afetic(kPluto, 56);
-       },
-       {}},
-      {"10: full",
-       125,
-       [](RussianSectionTest& t) {
-         t.Unfav(kPluto, 14);
-         t.Mark({kSun, kMercury, kRara}, "POR");
-         t.Afetic(kNeptune, 51);
-         t.Afetic(kMercury, 100);
-         t.Karmic(kMercury, 1);
-       },
-       {L(Doc1, rows, 12), L(Doc1, rows, 14), L(Doc6, rows, 15)}},
-      {"10: express",
-       125,
-       [](RussianSectionTest& t) {
-         t.Express();
-         t.Unfav(kPluto, 14);
-         t.Mark({kSun, kMercury, kRara}, "POR");
-         t.Afetic(kNeptune, 51);
-         t.Afetic(kMercury, 100);
-         t.Karmic(kMercury, 1);
-       },
-       {L(Doc1, rows, 12), L(Doc6, rows, 15)}},
-      {"10: Mercury kind, full", 125, [](RussianSectionTest& t) { t.Mark({kMercury}, "DOB"); }, {L(Doc1, rows, 13)}},
-      {"10: Mercury kind, express",
-       125,
-       [](RussianSectionTest& t) {
-         t.Express();
-         t.Mark({kMercury}, "DOB");
-       },
-       {}},
+      {"2: a woman", 20, {second, woman}, {L(Doc0, rows, 10), L(Doc7, rows, 11)}},
+      {"2: a man", 20, {second}, {}},
+      {"10: full", 125, {tenth}, {L(Doc1, rows, 12), L(Doc1, rows, 14), L(Doc6, rows, 15)}},
+      {"10: express", 125, {tenth, express}, {L(Doc1, rows, 12), L(Doc6, rows, 15)}},
+      {"10: Mercury kind, full", 125, {kind_mercury}, {L(Doc1, rows, 13)}},
+      {"10: Mercury kind, express", 125, {kind_mercury, express}, {}},
       {"10: a woman",
        125,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Mark({kRara, kVenus}, "DOB");
-         t.Fav(kVenus, 19);
-       },
+       {woman,
+        [](T& t) {
+          t.Mark({kRara, kVenus}, "DOB");
+          t.Fav(kVenus, 19);
+        }},
        {L(Doc0, rows, 16)}},
-      {"11: a man", 140, none, {L(Doc0, rows, 18)}},
-      {"11: a woman", 140, [](RussianSectionTest& t) { t.Woman(); }, {}},
+      {"11: a man", 140, {}, {L(Doc0, rows, 18)}},
+      {"11: a woman", 140, {woman}, {}},
       {"11: a man, rule 17 too",
        140,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Afetic(kRara, 1);
          t.Mark({kJupiter}, "DOB");
          t.Fav(kJupiter, 1);
-       },
+       }},
        {L(Doc0, rows, 17), L(Doc0, rows, 18)}},
       {"12",
        150,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Fav(kSaturn, 86);
          t.Mark({kSaturn}, "DOB");
-       },
+       }},
        {L(Doc0, rows, 19)}},
       {"13: a man",
        165,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Pag({kJupiter, kVenus});
          t.Unfav(kSaturn, 1);
          t.Afetic(kSaturn, 1);
          t.Mark({kRara, kVenus}, "DOB");
-       },
+       }},
        {L(Doc2, rows, 20), L(Doc7, rows, 21)}},
-      {"14: a woman",
-       180,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Afetic(kUranus, 46);
-         t.Fav(kVenus, 18);
-         t.Mark({kVenus, kRara}, "DOB");
-       },
-       {L(Doc0, rows, 22)}},
-      {"14: no sex given",
-       180,
-       [](RussianSectionTest& t) {
-         t.s.Sex.Clear();
-         t.Afetic(kUranus, 46);
-         t.Fav(kVenus, 18);
-         t.Mark({kVenus, kRara}, "DOB");
-       },
-       {L(Doc0, rows, 22)}},
-      {"14: a man",
-       180,
-       [](RussianSectionTest& t) {
-         t.Afetic(kUranus, 46);
-         t.Fav(kVenus, 18);
-         t.Mark({kVenus, kRara}, "DOB");
-       },
-       {}},
+      {"14: a woman", 180, {fourteenth, woman}, {L(Doc0, rows, 22)}},
+      {"14: no sex given", 180, {fourteenth, [](T& t) { t.s.Sex.Clear(); }}, {L(Doc0, rows, 22)}},
+      {"14: a man", 180, {fourteenth}, {}},
       {"15: a woman",
        190,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Afetic(kSun, 100);
-         t.Fav(kJupiter, 10);
-         t.Mark({kJupiter}, "DOB");
-         t.Fav(kSun, 9);
-       },
+       {woman,
+        [](T& t) {
+          t.Afetic(kSun, 100);
+          t.Fav(kJupiter, 10);
+          t.Mark({kJupiter}, "DOB");
+          t.Fav(kSun, 9);
+        }},
        {L(Doc0, rows, 23)}},
       {"17: a woman, row 26 within 25",
        220,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Afetic(kUranus, 56);
-         t.Afetic(kNeptune, 56);
-         t.Afetic(kVenus, 81);
-         t.Mark({kVenus, kRara, kChiron, kSun, kMercury}, "DOB");
-         t.Fav(kJupiter, 6);
-         t.Karmic(kVenus, 1);
-       },
+       {woman,
+        [](T& t) {
+          t.Afetic(kUranus, 56);
+          t.Afetic(kNeptune, 56);
+          t.Afetic(kVenus, 81);
+          t.Mark({kVenus, kRara, kChiron, kSun, kMercury}, "DOB");
+          t.Fav(kJupiter, 6);
+          t.Karmic(kVenus, 1);
+        }},
        {L(Doc9, rows, 24), L(Doc1, rows, 25), L(Doc4, rows, 26)}},
       {"19",
        245,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Mark({kJupiter}, "DOB");
          t.Afetic(kJupiter, 61);
          t.Unfav(kNeptune, 14);
          t.Unfav(kRara, 10);
-       },
+       }},
        {L(Doc9, rows, 27), L(Doc6, rows, 28)}},
       {"20: a man, Saturn outside the fifth sign",
        260,
-       [](RussianSectionTest& t) {
-         t.Mark({kMercury, kJupiter}, "DOB");
-         t.Afetic(kMercury, 91);
-       },
+       {twentieth},
        {L(Doc3, rows, 29), L(Doc4, rows, 30), L(Doc5, rows, 31)}},
-      {"20: a man, express",
-       260,
-       [](RussianSectionTest& t) {
-         t.Express();
-         t.Mark({kMercury, kJupiter}, "DOB");
-         t.Afetic(kMercury, 91);
-       },
-       {L(Doc4, rows, 30), L(Doc5, rows, 31)}},
-      {"21: a man", 270, none, {L(Doc0, rows, 32)}},
-      {"21: a woman", 270, [](RussianSectionTest& t) { t.Woman(); }, {}},
-      {"23: a man", 300, [](RussianSectionTest& t) { t.Mark({kSun}, "DOB"); }, {L(Doc0, rows, 33)}},
+      {"20: a man, express", 260, {twentieth, express}, {L(Doc4, rows, 30), L(Doc5, rows, 31)}},
+      {"21: a man", 270, {}, {L(Doc0, rows, 32)}},
+      {"21: a woman", 270, {woman}, {}},
+      {"21: a man, a turn on as before the year 300", 630, {}, {L(Doc0, rows, 32)}},
+      {"23: a man", 300, {[](T& t) { t.Mark({kSun}, "DOB"); }}, {L(Doc0, rows, 33)}},
       {"24: a man",
        310,
-       [](RussianSectionTest& t) {
+       {[](T& t) {
          t.Mark({kSaturn, kMars, kJupiter, kMercury}, "DOB");
          t.Karmic(kSaturn, 1);
          t.Afetic(kUranus, 56);
          t.Afetic(kNeptune, 56);
          t.Fav(kJupiter, 8);
          t.Karmic(kJupiter, 6);
-       },
+       }},
        {L(Doc0, rows, 34), L(Doc0, rows, 35)}},
-      {"26: a man",
-       340,
-       [](RussianSectionTest& t) {
-         t.Mark({kVenus, kRara, kJupiter, kSaturn}, "DOB");
-         t.Fav(kJupiter, 9);
-       },
-       {L(Doc7, rows, 36)}},
-      {"26: a woman",
-       340,
-       [](RussianSectionTest& t) {
-         t.Woman();
-         t.Mark({kVenus, kRara, kJupiter, kSaturn}, "DOB");
-         t.Fav(kJupiter, 9);
-       },
-       {L(Doc0, rows, 37)}},
-      {"on the bound 13 20", DegreesAndMinutes(800), [](RussianSectionTest& t) { t.Generous(); }, {}},
-      {"3 at 30", 30, [](RussianSectionTest& t) { t.Generous(); }, {}},
-      {"27 at 350", 350, [](RussianSectionTest& t) { t.Generous(); }, {}},
+      {"26: a man", 340, {twenty_sixth}, {L(Doc7, rows, 36)}},
+      {"26: a woman", 340, {twenty_sixth, woman}, {L(Doc0, rows, 37)}},
+      {"on the bound 13 20", DegreesAndMinutes(800), {&T::Generous}, {}},
+      {"3 at 30", 30, {&T::Generous}, {}},
+      {"27 at 350", 350, {&T::Generous}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Fresh();
     Place(kRara, c.rara);
     Rising(kAries);  // Saturn at 0, Aries; the fifth sign Leo
-    c.set(*this);
+    for (const Step& step : c.set) step(*this);
     EXPECT_EQ(Run({rows}), c.lines);
   }
 }

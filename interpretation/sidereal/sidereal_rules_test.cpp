@@ -11,6 +11,7 @@
 #include "core/state/body_numbers.h"
 #include "interpretation/common/recorded_chapters.h"
 #include "interpretation/sidereal/navamsa_marriage_scores.h"
+#include "interpretation/sidereal/rising_chart.h"
 #include "interpretation/sidereal/rule_listing.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
@@ -41,13 +42,7 @@ class SiderealRulesTest : public ::testing::Test {
 
   // Houses from the sign of house 1, the lords and their signs from the
   // planets' longitudes.
-  void Rising(int sign) {
-    s.HouseSign[1] = static_cast<int16_t>(sign);
-    for (int k = 2; k <= 12; ++k) s.HouseSign[k] = static_cast<int16_t>(s.HouseSign[k - 1] % 12 + 1);
-    RefreshSignValuesAndHouseStarts(s);
-    ClearPerChartValues(s);
-    ComputeLordsAndFunctionalPoints(s);
-  }
+  void Rising(int sign) { testing::RiseIn(s, sign); }
   void Place(int body, double longitude) { s.SiderealLongitude[body] = longitude; }
   void English() { s.Language = Cell(int16_t{1}); }
 
