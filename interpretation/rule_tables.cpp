@@ -1,5 +1,6 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/patterns/body_states.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -39,6 +40,7 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"InterpretBodyStates", patterns::BodyStateRules()},
   };
   // clang-format on
   return tables;
