@@ -4,14 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core/chart/testing/fake_main_view.h"
-#include "core/report/report_files.h"
+#include "bench/report_driver_loop.h"
 #include "core/state/body_numbers.h"
 #include "core/state/constant_tables.h"
 #include "interpretation/patterns/body_states.h"
-#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {
@@ -45,22 +41,11 @@ void FillChart(ChartState& s) {
 }
 
 void BM_BodyStatesRussian(benchmark::State& state) {
-  auto chart = std::make_unique<ChartState>();
-  FillChart(*chart);
-  TestFolder folder;
-  testing::FakeMainView view;
-  ReportFiles report(*chart, view, folder.path());
-  long runs = 0;
-  for (auto _ : state) {
+  TimeReportDriver(state, FillChart, [](ChartState& chart, ReportFiles& report) {
     // As the pass refills the afetic status before the drivers.
-    for (int body : {kMercury, kMars, kJupiter, kSaturn}) chart->AfeticStatus[body] = Cell(kAfetic[body]);
-    patterns::InterpretBodyStates(*chart, report);
-    if (++runs % 1000 == 0) {
-      state.PauseTiming();
-      report.ResetReportFiles();
-      state.ResumeTiming();
-    }
-  }
+    for (int body : {kMercury, kMars, kJupiter, kSaturn}) chart.AfeticStatus[body] = Cell(kAfetic[body]);
+    patterns::InterpretBodyStates(chart, report);
+  });
 }
 BENCHMARK(BM_BodyStatesRussian)->Unit(benchmark::kMicrosecond);
 

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "app/sample_lists.h"
 #include "core/chart/testing/chart_fixture.h"
 #include "core/state/body_numbers.h"
 #include "interpretation/patterns/body_states.h"
@@ -35,13 +34,7 @@ class BodyStatesFlowTest : public ScenarioTest {
   // Picks the sample person, types the local hour 12 (a pick leaves it
   // empty), then "Интерпретация " and "Рассчитать".
   void InterpretSample(const std::string& code) {
-    int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
-    ASSERT_NE(SamplePersonOfRow(row), nullptr);
-    QListWidget& list = *Form().List1;
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    Type(MainField::tm, "12");
+    PickSamplePerson(code, "12");
     Click(Form().Cmd120);
     Click(Form().Compute);
   }

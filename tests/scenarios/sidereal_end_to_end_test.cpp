@@ -21,13 +21,7 @@ class SiderealEndToEndTest : public ScenarioTest {
   // Picks the person of code "24" (14 March 1879, Ulm), types the hour 12,
   // interprets and calculates.
   void InterpretSamplePerson() {
-    int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != "24") ++row;
-    ASSERT_NE(SamplePersonOfRow(row), nullptr);
-    QListWidget& list = *Form().List1;
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    Type(MainField::tm, "12");
+    PickSamplePerson("24", "12");
     Click(Form().Cmd120);
     Click(Form().Compute);
   }
