@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -129,6 +130,7 @@ struct BlockCase {
   double saturn;                     // AfeticStatus(Saturn) at the start; the others start at 100
   std::vector<double> afetic_after;  // Mercury, Venus, Mars, Jupiter, Saturn
   std::vector<int> written;
+  friend void PrintTo(const BlockCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class RetrogradeBlocksTest : public ::testing::TestWithParam<BlockCase> {};
@@ -208,6 +210,7 @@ struct ElongationCase {
   double sun, mercury, venus;
   bool mercury_retrograde;
   std::vector<int> written;  // of rules 2, 3, 6, 17
+  friend void PrintTo(const ElongationCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class ElongationRulesTest : public ::testing::TestWithParam<ElongationCase> {};
@@ -252,6 +255,7 @@ struct GroupCase {
   Setup holds;
   Setup fails;  // breaks one term of the shared test
   std::vector<int> group;
+  friend void PrintTo(const GroupCase& c, std::ostream* out) { *out << c.name; }
 };
 
 class SharedTestsTest : public ::testing::TestWithParam<GroupCase> {};
