@@ -56,6 +56,8 @@ int KeptCusp7Ruler(S s) {
 }
 
 // ---- Blocks ----
+// A rule of a block tests the block first; one within another rule has it
+// through that rule.
 
 bool MercuryRetrograde(S s) { return s.ExpressMode.Number() == 0 && Retrograde(s, kMercury); }
 bool MarsRetrograde(S s) { return Retrograde(s, kMars); }
