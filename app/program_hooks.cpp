@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "interpretation/patterns/body_states.h"
 #include "interpretation/sidereal/vedic_driver.h"
 #include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
@@ -88,6 +89,10 @@ void ProgramHooks::ConcludeRectification() {
 void ProgramHooks::AnalyzeCosmogramStructure() {
   TracingPassHooks::AnalyzeCosmogramStructure();
   cosmogram_.AnalyzeCosmogramStructure();
+}
+void ProgramHooks::InterpretBodyStates() {
+  TracingPassHooks::InterpretBodyStates();
+  patterns::InterpretBodyStates(state_, report_);
 }
 void ProgramHooks::InterpretSunSign() {
   TracingPassHooks::InterpretSunSign();

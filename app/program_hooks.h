@@ -56,6 +56,8 @@ class ProgramHooks : public TracingPassHooks {
   void ConcludeRectification() override;
   // The cosmogram driver, first of the interpretation drivers.
   void AnalyzeCosmogramStructure() override;
+  // The body-state pass of a Russian report.
+  void InterpretBodyStates() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the

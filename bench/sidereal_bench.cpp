@@ -4,14 +4,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "core/chart/testing/fake_main_view.h"
-#include "core/report/report_files.h"
+#include "bench/report_driver_loop.h"
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/body_numbers.h"
 #include "interpretation/sidereal/vedic_driver.h"
-#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {
@@ -42,20 +38,8 @@ void FillChart(ChartState& s) {
 }
 
 void BM_SiderealDriverRussian(benchmark::State& state) {
-  auto chart = std::make_unique<ChartState>();
-  FillChart(*chart);
-  TestFolder folder;
-  testing::FakeMainView view;
-  ReportFiles report(*chart, view, folder.path());
-  long runs = 0;
-  for (auto _ : state) {
-    InterpretVedicChart(*chart, report);
-    if (++runs % 1000 == 0) {
-      state.PauseTiming();
-      report.ResetReportFiles();
-      state.ResumeTiming();
-    }
-  }
+  TimeReportDriver(state, FillChart,
+                   [](ChartState& chart, ReportFiles& report) { InterpretVedicChart(chart, report); });
 }
 BENCHMARK(BM_SiderealDriverRussian)->Unit(benchmark::kMicrosecond);
 

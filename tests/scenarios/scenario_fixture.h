@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/program_run.h"
+#include "app/sample_lists.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "core/state/run_flags.h"
 #include "platform/forms/scripted_dialogs.h"
@@ -120,6 +121,18 @@ class ScenarioTest : public ::testing::Test {
   }
 
   static void Click(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // Picks the sample person of the code in the person list, which fills the
+  // fields but leaves the local time empty; then types the local hour.
+  void PickSamplePerson(const std::string& code, const char* hour) {
+    int row = 1;
+    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
+    ASSERT_NE(SamplePersonOfRow(row), nullptr) << code;
+    QListWidget& list = *Form().List1;
+    list.scrollToItem(list.item(row));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
+    Type(MainField::tm, hour);
+  }
 
   // The file as text; "" when it does not exist.
   static std::string FileText(const std::string& name) {

@@ -24,13 +24,7 @@ class SiderealEndToEndTest : public ScenarioTest {
   // Picks the person of the code (by default "24", 14 March 1879, Ulm),
   // types the hour 12, interprets and calculates.
   void InterpretSamplePerson(const std::string& code = "24") {
-    int row = 1;
-    while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
-    ASSERT_NE(SamplePersonOfRow(row), nullptr);
-    QListWidget& list = *Form().List1;
-    list.scrollToItem(list.item(row));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    Type(MainField::tm, "12");
+    PickSamplePerson(code, "12");
     Click(Form().Cmd120);
     Click(Form().Compute);
   }
