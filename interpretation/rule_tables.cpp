@@ -1,10 +1,7 @@
 #include "interpretation/rule_tables.h"
 
-<<<<<<< HEAD
-#include "interpretation/sidereal/russian_section.h"
-=======
 #include "interpretation/patterns/body_states.h"
->>>>>>> state18a
+#include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -44,7 +41,6 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
-<<<<<<< HEAD
       {"InterpretRaraHouseRules", RaraHouseRules()},
       {"InterpretRaraHouseRules, houses 3 to 12", LaterRaraHouseRules()},
       {"InterpretRaraNakshatra", RaraNakshatraRules()},
@@ -58,9 +54,7 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretHouseLordsBySign, lord 11", HouseLordBySignRules(11)},
       {"InterpretHouseLordsBySign, closing rules", HouseLordClosingRules()},
       {"InterpretJupiterHouseRules", JupiterHouseRules()},
-=======
       {"InterpretBodyStates", patterns::BodyStateRules()},
->>>>>>> state18a
   };
   // clang-format on
   return tables;
