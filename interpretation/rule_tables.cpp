@@ -1,5 +1,7 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/patterns/pattern_rules.h"
+#include "interpretation/patterns/status_driver.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -39,6 +41,23 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"InterpretStatusAndPatterns", AfflictedDominantRuleTable()},
+      {"InterpretStatusAndPatterns perimeter", PerimeterRuleTable()},
+      {"InterpretStatusAndPatterns side near 72", QuintileSideRuleTable()},
+      {"InterpretGrandTrine", patterns::GrandTrineRules()},
+      {"InterpretTSquare", patterns::TSquareRules()},
+      {"InterpretTriangleWithConjunction", patterns::TriangleWithConjunctionRules()},
+      {"InterpretLessonTriangle", patterns::LessonTriangleRules()},
+      {"InterpretSemisextileTriangle", patterns::SemisextileTriangleRules()},
+      {"InterpretSmallTrine", patterns::SmallTrineRules()},
+      {"InterpretUpheavalPattern", patterns::UpheavalPatternRules()},
+      {"InterpretScatteredPattern", patterns::ScatteredPatternRules()},
+      {"InterpretHoldingPattern", patterns::HoldingPatternRules()},
+      {"InterpretPolarityPattern", patterns::PolarityPatternRules()},
+      {"InterpretPioneerPattern", patterns::PioneerPatternRules()},
+      {"InterpretSingleDirectionPattern", patterns::SingleDirectionPatternRules()},
+      {"RuleScatteredChart", patterns::ScatteredChartRules()},
+      {"RuleConcentratedChart", patterns::ConcentratedChartRules()},
   };
   // clang-format on
   return tables;
