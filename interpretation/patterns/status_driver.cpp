@@ -10,6 +10,7 @@
 #include "interpretation/patterns/body_rules.h"
 #include "interpretation/patterns/pattern_rules.h"
 #include "interpretation/patterns/pattern_scores.h"
+#include "interpretation/patterns/status_rule_tables.h"
 #include "interpretation/patterns/status_texts.h"
 
 namespace zorvic {
@@ -96,6 +97,8 @@ int SideHarmonic(double d, bool nine_at_100) {
   const double orb = 12.0 / n;
   return std::fabs(d - 360.0 / n) > orb ? 0 : n;
 }
+
+bool IsFullCircle(double perimeter) { return std::fabs(perimeter - 360) <= kFullCircleTolerance; }
 
 StatusPatterns::StatusPatterns(ChartState& state, ChapterWriter& chapters, StatisticsLines& statistics)
     : s_(state), chapters_(chapters), statistics_(statistics) {}
@@ -199,7 +202,7 @@ void StatusPatterns::ShapeRules(double d1, int n1, int n2, int n3, double p) {
   ChartState& s = s_;
   if (p > 140 && p < 150 && Russian(s) && !marks_.ten_ten_five) PerimeterRules(n1, n2, n3);
 
-  if (std::fabs(p - 360) <= kFullCircleTolerance) {
+  if (IsFullCircle(p)) {
     if (Flag(s.GrandTrineDone) != 1 && n1 == 3 && n2 == 3 && n3 == 3) Call("InterpretGrandTrine", InterpretGrandTrine);
     const auto middle = [](int n) { return n == 2 || n == 3 || n == 6; };
     if (middle(n1) && middle(n2) && n1 != n2) CheckTriangleConjunction();

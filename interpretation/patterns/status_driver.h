@@ -6,14 +6,12 @@
 // rules on single bodies, corrects the cosmic status by exact degrees,
 // stores the fortune point and Ketu, and writes its three statistics tables.
 
-#include <span>
 #include <string_view>
 #include <vector>
 
 #include "core/report/chapter_writer.h"
 #include "core/report/statistics_lines.h"
 #include "core/state/chart_state.h"
-#include "interpretation/common/rule_row.h"
 
 namespace zorvic {
 
@@ -34,6 +32,10 @@ double FoldedSeparation(double a, double b);
 // rounded from 360/d with halves to even). A side of 99..101 degrees counts
 // as 9 where nine_at_100.
 int SideHarmonic(double d, bool nine_at_100);
+
+// A perimeter that closes the circle: 360 within the last digits a sum of
+// three separations can miss it by.
+bool IsFullCircle(double perimeter);
 
 class StatusPatterns {
  public:
@@ -77,10 +79,5 @@ class StatusPatterns {
   CallMarks marks_;
   std::vector<PatternCall>* calls_ = nullptr;
 };
-
-// The tables the driver runs itself, for the registry of rule tables.
-std::span<const RuleRow> AfflictedDominantRuleTable();
-std::span<const RuleRow> PerimeterRuleTable();
-std::span<const RuleRow> QuintileSideRuleTable();
 
 }  // namespace zorvic
