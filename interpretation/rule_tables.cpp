@@ -1,7 +1,6 @@
 #include "interpretation/rule_tables.h"
 
 #include "interpretation/patterns/pattern_rules.h"
-#include "interpretation/patterns/status_driver.h"
 #include "interpretation/patterns/status_rule_tables.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
