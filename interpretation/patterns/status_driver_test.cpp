@@ -13,6 +13,7 @@ namespace {
 using testing::StatusFixture;
 namespace texts = status_texts;
 using Calls = std::vector<PatternCall>;
+using Lines = std::vector<std::string>;
 
 double Num(const Cell& c) { return c.Number(); }
 
@@ -244,6 +245,21 @@ TEST(TriangleSearchTest, WindowSubsets) {
   }
 }
 
+// Two passing triangles (Sun, Rara, Mercury and Rara, Mercury, Venus) and
+// all the weight but Ketu's within four signs: the single-direction rule is
+// called for each and writes its sentence once in the call of the driver.
+TEST(TriangleSearchTest, SingleDirectionOncePerCall) {
+  StatusFixture f;
+  f.Place(215, {{kSun, 10}, {kRara, 110}, {kMercury, 70}, {kVenus, 10}});
+  f.Signs({3.125, 3.125, 3.125, 3.125, 0, 0, 0, 0, 0.5, 0, 0, 0});
+  f.SetA({{kPluto, 70.5}, {kSaturn, 75.5}});
+  f.driver.SearchTriangles();
+  int calls = 0;
+  for (const PatternCall& c : f.calls) calls += c.routine == "InterpretSingleDirectionPattern";
+  EXPECT_EQ(calls, 2);
+  EXPECT_EQ(f.Count(texts::kSdPersistentText), 1u);
+}
+
 TEST(TriangleSearchTest, MarksHoldWithinAPassAndClearForTheNext) {
   StatusFixture f;
   f.Place(15, {{kSun, 10}, {kMars, 130}, {kJupiter, 250}});
@@ -302,6 +318,54 @@ TEST(TriangleSearchTest, SideNearSeventyTwoWritesOnceInARussianFullReport) {
     EXPECT_EQ(f.Count(texts::kWastedChancesText), express ? 0u : 1u);
     EXPECT_EQ(f.state.AspectPatternsDone.Number(), express ? 0 : 1);
   }
+}
+
+// Rule 1 reads the mark of any DominantBody value: an unset one or one
+// beyond the marks reads as no mark.
+TEST(AfflictedDominantTest, DominantBodyMarkThenTheSecondSentence) {
+  struct Case {
+    Cell dominant;
+    bool english;
+    double pluto_unfav;
+    Lines expected;
+  };
+  const std::string first(texts::kAfflictedDominantText), second(texts::kLifeBlowsText);
+  const Case cases[] = {
+      {Cell(int16_t{12}), false, 14, {first, second}},
+      {Cell(int16_t{12}), false, 13, {first}},
+      {Cell(int16_t{12}), true, 14, {}},
+      {Cell(), false, 14, {}},
+      {Cell(int16_t{25}), false, 14, {}},
+  };
+  for (const Case& c : cases) {
+    StatusFixture f;
+    if (c.english) f.English();
+    ChartState& s = f.state;
+    s.DominantBody = c.dominant;
+    f.Mark({kRahu, kJupiter}, "POR");
+    s.UnfavAspectTotal[kRara] = Cell(9.5);
+    s.UnfavAspectTotal[kSaturn] = Cell(13.5);
+    s.UnfavAspectTotal[kPluto] = Cell(c.pluto_unfav);
+    s.FavCommonAspects[kMars] = Cell(9.5);
+    f.driver.AfflictedDominantRules();
+    EXPECT_EQ(f.Sentences(), c.expected) << c.dominant.Number();
+  }
+}
+
+// The whole driver: marks are set before the conjunction scoring and not
+// formed again after it; the tables close the pass.
+TEST(StatusDriverTest, MarksStandAsSetBeforeTheConjunctionScoring) {
+  StatusFixture f;
+  ChartState& s = f.state;
+  f.Place(10, {{kSun, 50}, {kRara, 51}});
+  s.UnfavCommonAspects[kSun] = Cell(1.0);
+  s.BodyLongitudeCopy[19] = Cell(10.0);
+  f.driver.InterpretStatusAndPatterns();
+  EXPECT_EQ(s.KindnessMark[kSun], "POR");
+  EXPECT_EQ(s.FavAspectTotal[kSun].Number(), 4);     // +2 +2
+  EXPECT_EQ(s.UnfavAspectTotal[kSun].Number(), -1);  // 1 - 2
+  EXPECT_EQ(s.UnfavAspectTotal[kRara].Number(), 2);
+  EXPECT_EQ(f.Lines(Chapter::Statist).size(), 53u);
 }
 
 TEST(DegreeCorrectionTest, ParityFirstAndLastDegreeFortuneAndKetu) {

@@ -47,18 +47,8 @@ struct StatusFixture : ChartFixture {
     for (const PatternCall& c : calls) names.emplace_back(c.routine);
     return names;
   }
-  std::vector<std::string> Lines(Chapter chapter) const {
-    std::vector<std::string> lines;
-    for (const auto& line : chapters.lines)
-      if (line.chapter == chapter) lines.push_back(line.text);
-    return lines;
-  }
-  std::vector<std::string> Sentences() const {
-    std::vector<std::string> lines;
-    for (const auto& line : chapters.lines)
-      if (line.chapter != Chapter::Statist) lines.push_back(line.text);
-    return lines;
-  }
+  std::vector<std::string> Lines(Chapter chapter) const { return chapters.Of(chapter); }
+  std::vector<std::string> Sentences() const { return chapters.Sentences(); }
   size_t Count(std::string_view text) const {
     size_t n = 0;
     for (const auto& line : chapters.lines) n += line.text == text;
