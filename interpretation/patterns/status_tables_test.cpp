@@ -1,11 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "core/report/report_files.h"
 #include "core/state/body_numbers.h"
 #include "interpretation/patterns/status_driver.h"
 #include "interpretation/patterns/status_fixture.h"
+#include "interpretation/patterns/status_texts.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {
@@ -79,6 +84,32 @@ TEST(StatusTablesTest, EnglishHeadingsAndTheSameRows) {
   EXPECT_EQ(en[35], " Planet's status: ");
   EXPECT_EQ(en[36], "              КАRMIC       КОSMIC        АFETIC    KINDNESS/ANGER");
   for (size_t i : {0, 1, 16, 18, 19, 20, 37, 41, 52}) EXPECT_EQ(en[i], ru[i]) << i;
+}
+
+// A chapter file that cannot be written: one message for the pass, the
+// other chapters and the statistics file written in full.
+TEST(StatusTablesTest, AChapterThatCannotBeWrittenLosesNothingElse) {
+  StatusFixture f;
+  TestFolder folder;
+  std::filesystem::create_directory(folder / "12.doc");
+  ReportFiles report(f.state, f.view, folder.path());
+  StatisticsLines statistics(report);
+  StatusPatterns driver(f.state, report, statistics);
+  // Sun 100, Rara 139, Mercury 174: a perimeter of 148 writes to chapters 12 and 11.
+  f.Place(300, {{kSun, 100}, {kRara, 139}, {kMercury, 174}});
+  f.SetA({{kNeptune, 56}, {kPluto, 71}});
+  f.state.FavPhenomenalAspects[kPluto] = Cell(9.5);
+  driver.InterpretStatusAndPatterns();
+  ASSERT_EQ(f.view.messages.size(), 1u);
+  EXPECT_NE(f.view.messages[0].find("12.doc"), std::string::npos) << f.view.messages[0];
+  std::ifstream statist(folder / "statist.doc", std::ios::binary);
+  int lines = 0;
+  for (std::string line; std::getline(statist, line);) ++lines;
+  EXPECT_EQ(lines, 53);
+  std::ifstream eleven(folder / "11.doc", std::ios::binary);
+  std::string first;
+  std::getline(eleven, first);
+  EXPECT_FALSE(first.empty());
 }
 
 }  // namespace
