@@ -258,6 +258,44 @@ TEST(SignPatternTest, EnglishSetsEveryMarkAndWritesNothing) {
     EXPECT_EQ(mark->Number(), 1);
 }
 
+TEST(SignPatternTest, PolarityAlwaysRulesAndTheirBounds) {
+  for (double mars_unfav : {8.0, 8.5}) {
+    StatusFixture f;
+    f.state.UnfavAspectTotal[kMars] = Cell(mars_unfav);
+    InterpretPolarityPattern(f.state, f.chapters);
+    EXPECT_EQ(f.Lines(Chapter::Doc8).size(), mars_unfav > 8 ? 6u : 5u);
+    EXPECT_EQ(f.Lines(Chapter::Doc12), Lines{std::string(texts::kPoPastLifeText)});
+    EXPECT_EQ(f.Count(texts::kPoAggressionText), mars_unfav > 8 ? 1u : 0u);
+  }
+}
+
+TEST(SignPatternTest, JupiterMarkedNearTheSunAndUranusAsAnareta) {
+  struct Case {
+    const char* pag;
+    int anareta;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"",
+       0,
+       {std::string(texts::kHoHoldText), std::string(texts::kPiPracticalText), std::string(texts::kPiFearlessText)}},
+      {"PAG", 8, {std::string(texts::kPiPracticalText)}},
+  };
+  for (const Case& c : cases) {
+    StatusFixture f;
+    ChartState& s = f.state;
+    f.Mark({kPluto, kRara, kVenus, kSaturn}, "DOB");
+    s.PagMarker[kJupiter] = Cell(c.pag);
+    s.FavAspectTotal[kSaturn] = Cell(8.5);
+    f.SetA({{kPluto, 65.5}, {kMars, 65.5}, {kRara, 70}});
+    s.ElementTallyEarth = Cell(1.0);
+    if (c.anareta) s.AnaretaBody = Cell(static_cast<int16_t>(c.anareta));
+    InterpretHoldingPattern(s, f.chapters);
+    InterpretPioneerPattern(s, f.chapters);
+    EXPECT_EQ(f.Sentences(), c.expected) << c.pag;
+  }
+}
+
 TEST(SignPatternTest, SingleDirectionBounds) {
   struct Case {
     double pluto, saturn, jupiter;
