@@ -92,6 +92,13 @@ class ScenarioTest : public ::testing::Test {
     Show();
   }
 
+  // The afetic base and the cosmogram tables where a user keeps them: in
+  // the working folder.
+  void CopyShippedTables(const fs::path& data) {
+    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
+      fs::copy_file(data / name, folder_ / name);
+  }
+
   void Type(MainField field, const char* keys) {
     Form().Box(field).setFocus();
     Form().Box(field).clear();

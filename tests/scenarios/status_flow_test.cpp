@@ -23,16 +23,10 @@ namespace {
 
 namespace texts = status_texts;
 
-class StatusFlowTest : public ScenarioTest {
- protected:
-  void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-  }
-};
+using StatusFlowTest = ScenarioTest;
 
 TEST_F(StatusFlowTest, ASamplePersonsInterpretationRunsTheSearchAndWritesTheTables) {
-  CopyShippedTables();
+  CopyShippedTables(ZORVIC_DATA);
   Show();
   TypeBirthData();
   State().Sex = Cell(int16_t{2});
