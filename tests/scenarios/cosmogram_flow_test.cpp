@@ -26,14 +26,7 @@ class CosmogramFlowTest : public ScenarioTest {
 };
 
 TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAndSentence) {
-  CopyShippedTables(ZORVIC_DATA);
-  Show();
-  TypeBirthData();
-  State().Sex = Cell(int16_t{2});
-  SetFlag(State(), kTimeKnown, 1);
-  State().SampleCode = "36";
-  Click(Form().Compute);
-  Click(Form().Cmd120);
+  ChooseSampleInterpretation(ZORVIC_DATA);
 
   // Fire 6, earth 5.5, air 2.8, water 2.8: yang 8.8 against yin 8.3, no
   // element ahead. Mutable 9.6 leads cardinal 6 and fixed 1.5. Zone 3

@@ -26,14 +26,7 @@ namespace texts = status_texts;
 using StatusFlowTest = ScenarioTest;
 
 TEST_F(StatusFlowTest, ASamplePersonsInterpretationRunsTheSearchAndWritesTheTables) {
-  CopyShippedTables(ZORVIC_DATA);
-  Show();
-  TypeBirthData();
-  State().Sex = Cell(int16_t{2});
-  SetFlag(State(), kTimeKnown, 1);
-  State().SampleCode = "36";
-  Click(Form().Compute);
-  Click(Form().Cmd120);
+  ChooseSampleInterpretation(ZORVIC_DATA);
   Click(Form().Compute);
   const ChartState& s = State();
 
