@@ -25,6 +25,7 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
       report_(state, view),
       statistics_(report_),
       cosmogram_(state, view, report_, statistics_),
+      status_(state, report_, statistics_),
       exchange_(state, view),
       batch_(state, view, std::move(batch)) {}
 
@@ -89,6 +90,10 @@ void ProgramHooks::ConcludeRectification() {
 void ProgramHooks::AnalyzeCosmogramStructure() {
   TracingPassHooks::AnalyzeCosmogramStructure();
   cosmogram_.AnalyzeCosmogramStructure();
+}
+void ProgramHooks::InterpretStatusAndPatterns() {
+  TracingPassHooks::InterpretStatusAndPatterns();
+  status_.InterpretStatusAndPatterns();
 }
 void ProgramHooks::InterpretBodyStates() {
   TracingPassHooks::InterpretBodyStates();

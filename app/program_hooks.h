@@ -23,6 +23,7 @@
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "interpretation/patterns/status_driver.h"
 #include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
@@ -58,6 +59,8 @@ class ProgramHooks : public TracingPassHooks {
   void AnalyzeCosmogramStructure() override;
   // The body-state pass of a Russian report.
   void InterpretBodyStates() override;
+  // The status driver, third of the interpretation drivers.
+  void InterpretStatusAndPatterns() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the
@@ -77,6 +80,7 @@ class ProgramHooks : public TracingPassHooks {
   ReportFiles report_;
   StatisticsLines statistics_;  // shared by the drivers: a line one leaves open, the next continues
   CosmogramStructure cosmogram_;
+  StatusPatterns status_;
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;

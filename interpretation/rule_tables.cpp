@@ -1,6 +1,8 @@
 #include "interpretation/rule_tables.h"
 
 #include "interpretation/patterns/body_states.h"
+#include "interpretation/patterns/pattern_rules.h"
+#include "interpretation/patterns/status_rule_tables.h"
 #include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
@@ -55,6 +57,23 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretHouseLordsBySign, closing rules", HouseLordClosingRules()},
       {"InterpretJupiterHouseRules", JupiterHouseRules()},
       {"InterpretBodyStates", patterns::BodyStateRules()},
+      {"InterpretStatusAndPatterns", AfflictedDominantRuleTable()},
+      {"InterpretStatusAndPatterns perimeter", PerimeterRuleTable()},
+      {"InterpretStatusAndPatterns side near 72", QuintileSideRuleTable()},
+      {"InterpretGrandTrine", patterns::GrandTrineRules()},
+      {"InterpretTSquare", patterns::TSquareRules()},
+      {"InterpretTriangleWithConjunction", patterns::TriangleWithConjunctionRules()},
+      {"InterpretLessonTriangle", patterns::LessonTriangleRules()},
+      {"InterpretSemisextileTriangle", patterns::SemisextileTriangleRules()},
+      {"InterpretSmallTrine", patterns::SmallTrineRules()},
+      {"InterpretUpheavalPattern", patterns::UpheavalPatternRules()},
+      {"InterpretScatteredPattern", patterns::ScatteredPatternRules()},
+      {"InterpretHoldingPattern", patterns::HoldingPatternRules()},
+      {"InterpretPolarityPattern", patterns::PolarityPatternRules()},
+      {"InterpretPioneerPattern", patterns::PioneerPatternRules()},
+      {"InterpretSingleDirectionPattern", patterns::SingleDirectionPatternRules()},
+      {"RuleScatteredChart", patterns::ScatteredChartRules()},
+      {"RuleConcentratedChart", patterns::ConcentratedChartRules()},
   };
   // clang-format on
   return tables;

@@ -7,6 +7,21 @@
 
 namespace zorvic {
 
-struct OnceOnlyFlags {};
+struct OnceOnlyFlags {
+  // The status driver's pattern routines and its own near-72-degree rule.
+  Cell AspectPatternsDone;
+  Cell GrandTrineDone;
+  Cell TSquareDone;
+  Cell TriangleWithConjunctionDone;
+  Cell TriangleConjunctionChecked;  // set by the conjunct-triangle check, read by nothing
+  Cell LessonTriangleDone;
+  Cell SemisextileTriangleDone;
+  Cell SmallTrineDone;
+  Cell UpheavalPatternDone;
+  Cell ScatteredPatternDone;
+  Cell HoldingPatternDone;
+  Cell PolarityPatternDone;
+  Cell PioneerPatternDone;
+};
 
 }  // namespace zorvic

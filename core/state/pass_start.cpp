@@ -8,6 +8,8 @@ void ResetDriverScores(ChartState& s) {
   s.KarmicStatus.Fill(Cell());
   s.CosmicStatus = s.CosmicStatusBase;
   static_cast<OnceOnlyFlags&>(s) = OnceOnlyFlags{};
+  s.ModeFlags[29].Clear();  // the concentrated-chart rule's mark
+  s.ModeFlags[30].Clear();  // the scattered-chart rule's mark
 }
 
 }  // namespace zorvic

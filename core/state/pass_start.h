@@ -8,7 +8,8 @@
 
 namespace zorvic {
 
-// Clears the once-only marks and KarmicStatus, and sets CosmicStatus to
+// Clears the once-only marks (with the sign-concentration marks ModeFlags 29
+// and 30) and KarmicStatus, and sets CosmicStatus to
 // CosmicStatusBase (unset where the cosmic table never set it).
 void ResetDriverScores(ChartState& state);
 

@@ -31,5 +31,21 @@ TEST(PassStartTest, MarksAndKarmicScoresClearAndCosmicScoresReturnToTheirBase) {
   EXPECT_EQ(s.CosmicStatus[1].Number(), 6);
 }
 
+TEST(PassStartTest, OnceOnlyMarksAndTheSignConcentrationMarksClear) {
+  auto owned = std::make_unique<ChartState>();
+  ChartState& s = *owned;
+  s.GrandTrineDone = Cell(int16_t{1});
+  s.PioneerPatternDone = Cell(int16_t{1});
+  s.ModeFlags[29] = Cell(int16_t{1});
+  s.ModeFlags[30] = Cell(int16_t{1});
+  s.ModeFlags[73] = Cell(int16_t{1});
+  ResetDriverScores(s);
+  EXPECT_TRUE(s.GrandTrineDone.IsNothing());
+  EXPECT_TRUE(s.PioneerPatternDone.IsNothing());
+  EXPECT_TRUE(s.ModeFlags[29].IsNothing());
+  EXPECT_TRUE(s.ModeFlags[30].IsNothing());
+  EXPECT_EQ(s.ModeFlags[73].Number(), 1);  // a run flag stays
+}
+
 }  // namespace
 }  // namespace zorvic

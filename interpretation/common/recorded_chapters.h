@@ -24,6 +24,21 @@ struct RecordedChapters : ChapterWriter {
 
   void Append(Chapter chapter, std::string_view line) override { lines.push_back({chapter, std::string(line)}); }
 
+  // The lines of one chapter, in order.
+  std::vector<std::string> Of(Chapter chapter) const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines)
+      if (line.chapter == chapter) texts.push_back(line.text);
+    return texts;
+  }
+  // The lines of every chapter but the statistics file, in order.
+  std::vector<std::string> Sentences() const {
+    std::vector<std::string> texts;
+    for (const Line& line : lines)
+      if (line.chapter != Chapter::Statist) texts.push_back(line.text);
+    return texts;
+  }
+
   std::vector<Line> lines;  // in the order written
 };
 

@@ -289,7 +289,8 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
     EXPECT_EQ(State().BodyLongitude[body + 1].Number(), xx[0]) << body;
   }
   EXPECT_EQ(State().BodyLongitude[13].Number(), State().BodyLongitudeCopy[19].Number());
-  EXPECT_TRUE(State().ModeFlags[29].IsNothing());
+  // ModeFlags(29) is the concentrated-chart rule's mark, never the best hour.
+  EXPECT_TRUE(State().ModeFlags[29].IsNothing() || State().ModeFlags[29].Number() == 1);
 
   // The report: the rectified time opens it, the exchange files carry the
   // best time, the eight programs wrote their chapters, and it is shown.

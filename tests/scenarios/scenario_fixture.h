@@ -93,6 +93,26 @@ class ScenarioTest : public ::testing::Test {
     Show();
   }
 
+  // The afetic base and the cosmogram tables where a user keeps them: in
+  // the working folder.
+  void CopyShippedTables(const fs::path& data) {
+    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
+      fs::copy_file(data / name, folder_ / name);
+  }
+
+  // A sample person's chart with the typed birth data, then "Интерпретация "
+  // (the shipped tables in place); "Рассчитать" is the caller's.
+  void ChooseSampleInterpretation(const fs::path& data) {
+    CopyShippedTables(data);
+    Show();
+    TypeBirthData();
+    State().Sex = Cell(int16_t{2});
+    SetFlag(State(), kTimeKnown, 1);
+    State().SampleCode = "36";
+    Click(Form().Compute);
+    Click(Form().Cmd120);
+  }
+
   void Type(MainField field, const char* keys) {
     Form().Box(field).setFocus();
     Form().Box(field).clear();
