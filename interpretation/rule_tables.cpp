@@ -1,5 +1,7 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/patterns/dominant_rules.h"
+#include "interpretation/patterns/few_aspect_rules.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -39,6 +41,28 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"RuleFewAspectsSun", patterns::FewAspectsSunRules()},
+      {"RuleFewAspectsRara", patterns::FewAspectsRaraRules()},
+      {"RuleFewAspectsMercury", patterns::FewAspectsMercuryRules()},
+      {"RuleFewAspectsVenus", patterns::FewAspectsVenusRules()},
+      {"RuleFewAspectsMars", patterns::FewAspectsMarsRules()},
+      {"RuleFewAspectsJupiter", patterns::FewAspectsJupiterRules()},
+      {"RuleFewAspectsSaturn", patterns::FewAspectsSaturnRules()},
+      {"RuleFewAspectsUranus", patterns::FewAspectsUranusRules()},
+      {"RuleFewAspectsNeptune", patterns::FewAspectsNeptuneRules()},
+      {"RuleFewAspectsPluto", patterns::FewAspectsPlutoRules()},
+      {"RuleLuminariesAbove", patterns::LuminariesAboveRules()},
+      {"RuleDominantMars", patterns::DominantMarsRules()},
+      {"RuleDominantSun", patterns::DominantSunRules()},
+      {"RuleDominantRara", patterns::DominantRaraRules()},
+      {"RuleDominantMercury", patterns::DominantMercuryRules()},
+      {"RuleDominantVenus", patterns::DominantVenusRules()},
+      {"RuleDominantJupiter", patterns::DominantJupiterRules()},
+      {"RuleDominantSaturn", patterns::DominantSaturnRules()},
+      {"RuleDominantUranus", patterns::DominantUranusRules()},
+      {"RuleDominantNeptune", patterns::DominantNeptuneRules()},
+      {"RuleDominantPluto", patterns::DominantPlutoRules()},
+      {"RuleDominantChiron", patterns::DominantChironRules()},
   };
   // clang-format on
   return tables;
