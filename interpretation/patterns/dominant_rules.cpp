@@ -88,7 +88,7 @@ constexpr Term kRara5[] = {CosmicStatus(Mercury) > Abs(CosmicStatus(Saturn)), Ka
                            UnfavAspectTotal(Cusp4Ruler) > 18, KindnessMark(Pluto) == "POR",
                            KindnessMark(Saturn) == "POR"};
 constexpr RuleRow kDominantRara[] = {
-    {1, Ru, NoTest, Doc1, "События Вашей жизни будут мелькать, как в калейдоскопе. Ваша жизнь будет переменчивой и насыщенной множеством мелких событий.", kRara1},
+    {1, Ru, NoTest, Doc1, "События Вашей жизни будут мелькать, как в калейдоскопе. Вас ждет переменчивая судьба, насыщенная множеством мелких событий.", kRara1},
     {2, Ru, RaraTravels, Doc9, "Вы будете много ездить, путешествовать."},
     {3, Ru, NoTest, Doc10, "Умелое использование изменчивых жизненных ситуаций может дать успех в профессиях, связанных с быстрым движением и перемещениями.", kRara3},
     {4, RuFull, NoTest, Doc8, "Ненужная зависимость, попадание в затруднительные ситуации.", kRara4},
