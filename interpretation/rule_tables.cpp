@@ -1,6 +1,8 @@
 #include "interpretation/rule_tables.h"
 
 #include "interpretation/patterns/body_states.h"
+#include "interpretation/patterns/dominant_rules.h"
+#include "interpretation/patterns/few_aspect_rules.h"
 #include "interpretation/patterns/pattern_rules.h"
 #include "interpretation/patterns/status_rule_tables.h"
 #include "interpretation/sidereal/russian_section.h"
@@ -74,6 +76,28 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretSingleDirectionPattern", patterns::SingleDirectionPatternRules()},
       {"RuleScatteredChart", patterns::ScatteredChartRules()},
       {"RuleConcentratedChart", patterns::ConcentratedChartRules()},
+      {"RuleFewAspectsSun", patterns::FewAspectsSunRules()},
+      {"RuleFewAspectsRara", patterns::FewAspectsRaraRules()},
+      {"RuleFewAspectsMercury", patterns::FewAspectsMercuryRules()},
+      {"RuleFewAspectsVenus", patterns::FewAspectsVenusRules()},
+      {"RuleFewAspectsMars", patterns::FewAspectsMarsRules()},
+      {"RuleFewAspectsJupiter", patterns::FewAspectsJupiterRules()},
+      {"RuleFewAspectsSaturn", patterns::FewAspectsSaturnRules()},
+      {"RuleFewAspectsUranus", patterns::FewAspectsUranusRules()},
+      {"RuleFewAspectsNeptune", patterns::FewAspectsNeptuneRules()},
+      {"RuleFewAspectsPluto", patterns::FewAspectsPlutoRules()},
+      {"RuleLuminariesAbove", patterns::LuminariesAboveRules()},
+      {"RuleDominantMars", patterns::DominantMarsRules()},
+      {"RuleDominantSun", patterns::DominantSunRules()},
+      {"RuleDominantRara", patterns::DominantRaraRules()},
+      {"RuleDominantMercury", patterns::DominantMercuryRules()},
+      {"RuleDominantVenus", patterns::DominantVenusRules()},
+      {"RuleDominantJupiter", patterns::DominantJupiterRules()},
+      {"RuleDominantSaturn", patterns::DominantSaturnRules()},
+      {"RuleDominantUranus", patterns::DominantUranusRules()},
+      {"RuleDominantNeptune", patterns::DominantNeptuneRules()},
+      {"RuleDominantPluto", patterns::DominantPlutoRules()},
+      {"RuleDominantChiron", patterns::DominantChironRules()},
   };
   // clang-format on
   return tables;

@@ -20,6 +20,7 @@ void RuleCall::Run(std::span<const RuleRow> rows) {
       continue;
     }
     if (!further_line) fired_.push_back(row.number);
+    if (row.text.empty()) continue;  // a gate-only step
     state_.TextBuffer = row.text;
     chapters_.Append(row.chapter, state_.TextBuffer);
   }

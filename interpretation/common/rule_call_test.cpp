@@ -126,6 +126,31 @@ TEST_F(RuleCallTest, FurtherLinesOfARuleThatDidNotFireAreNotWritten) {
   EXPECT_EQ(chapters.lines, (std::vector<Line>{{Chapter::Doc7, "seven"}}));
 }
 
+// clang-format off
+constexpr RuleRow kGateOnly[] = {
+    {1, Ru, MarsStrong, Statist, GateOnly},
+    {2, After(1), NoTest, Doc2, "за шагом"},
+    {3, After(1), MarsNotStrong, Doc3, "не сильный"},
+    {4, After(1), NoTest, Doc4, "и ещё"},
+};
+// clang-format on
+static_assert(RulesInOrder(kGateOnly));
+
+TEST_F(RuleCallTest, AGateOnlyStepWritesNothingAndLetsTheRulesUnderItRun) {
+  // Each rule under the step is tested whether or not the one before it fired.
+  Set({0, 0, 1, 80});
+  EXPECT_EQ(RunRules(kGateOnly, state, chapters), (std::vector<RuleNumber>{1, 2, 4}));
+  EXPECT_EQ(chapters.lines, (std::vector<Line>{{Chapter::Doc2, "за шагом"}, {Chapter::Doc4, "и ещё"}}));
+
+  // The step's test fails, or its gate refuses the run: nothing under it.
+  for (const RunOf run : {RunOf{0, 0, 1, 75}, RunOf{1, 0, 1, 80}}) {
+    chapters.lines.clear();
+    Set(run);
+    EXPECT_TRUE(RunRules(kGateOnly, state, chapters).empty());
+    EXPECT_TRUE(chapters.lines.empty());
+  }
+}
+
 TEST_F(RuleCallTest, PartsOfATableRunInOneCallFollowEachOther) {
   Set({0, 0, 1, 80});
   RuleCall call(state, chapters);

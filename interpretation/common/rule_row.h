@@ -9,6 +9,10 @@
 // A row that repeats the number of the row above it is a further line of
 // that rule: it is reached only when the rule's first line was written, and
 // its own gate and test apply as well (a sentence chosen by the sex).
+//
+// A row without text and without a step is a gate-only step: when its test
+// holds it counts as fired and writes nothing, so that the rules after it
+// can follow it.
 
 #include <cstdint>
 #include <span>
@@ -103,6 +107,7 @@ inline constexpr Gate Female{.sexes = Gate::kFemale};
 inline constexpr Gate NotFemale{.sexes = Gate::kMale | Gate::kSexNotGiven};
 consteval Gate After(RuleNumber rule) { return {.after = rule}; }
 inline constexpr RuleTest NoTest = nullptr;
+inline constexpr std::string_view GateOnly{};  // the text of a gate-only step
 }  // namespace rule_notation
 
 // What is wrong with row i of a table in its order, or empty: numbers rise

@@ -21,6 +21,7 @@ std::string NumberText(double n) {
 }
 
 std::string BodyText(BodyRef ref) {
+  if (ref.anareta) return "AnaretaBody";
   if (ref.ruled_cusp) return "Cusp" + std::to_string(ref.ruled_cusp) + "Ruler";
   return ref.body >= 1 && ref.body <= 16 ? kBodyNames[ref.body] : "body " + std::to_string(ref.body);
 }
@@ -63,6 +64,9 @@ double Read(const Quantity& q, const ChartState& s) {
     case Source::UnfavCommonSum:
       for (int body = 1; body <= 16; ++body) v += s.UnfavCommonAspects[body].Number();
       break;
+    case Source::AspectCountMa: v = s.AspectCountMa[b].Number(); break;
+    case Source::ChartHarmoniousTotal: v = s.ChartHarmoniousTotal.Number(); break;
+    case Source::ChartTenseTotal: v = s.ChartTenseTotal.Number(); break;
   }
   return q.abs ? std::fabs(v) : v;
 }
@@ -100,6 +104,9 @@ std::string QuantityText(const Quantity& q) {
     case Source::DominantBody: text = "DominantBody"; break;
     case Source::FavCommonSum: text = "FavCommonSum"; break;
     case Source::UnfavCommonSum: text = "UnfavCommonSum"; break;
+    case Source::AspectCountMa: text = "AspectCountMa(" + BodyText(q.body) + ")"; break;
+    case Source::ChartHarmoniousTotal: text = "ChartHarmoniousTotal"; break;
+    case Source::ChartTenseTotal: text = "ChartTenseTotal"; break;
   }
   return q.abs ? "Abs(" + text + ")" : text;
 }
@@ -131,6 +138,11 @@ const char* OpText(Compare op) {
 double QuantityValue(const Quantity& q, const ChartState& state) { return Read(q, state); }
 
 int BodyOf(BodyRef ref, const ChartState& state) {
+  if (ref.anareta) {
+    // A value that names no body of the tables names none.
+    const double named = state.AnaretaBody.Number();
+    return named >= 0 && named <= 20 ? static_cast<int>(named) : 0;
+  }
   if (!ref.ruled_cusp) return ref.body;
   return state.SignRuler[SignOfLongitude(state.HouseCusp[ref.ruled_cusp])];
 }

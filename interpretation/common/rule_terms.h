@@ -15,11 +15,12 @@
 
 namespace zorvic {
 
-// A body by its index 1..17, or the ruling body (SignRuler) of the sign on a
-// house cusp.
+// A body by its index 1..17, the ruling body (SignRuler) of the sign on a
+// house cusp, or the anareta.
 struct BodyRef {
   int8_t body = 0;
   int8_t ruled_cusp = 0;  // 5: the ruler of cusp 5's sign, whatever body says
+  bool anareta = false;   // the body AnaretaBody names, whatever body says
 };
 
 // The body the reference names in this chart: the cusp's sign by
@@ -57,6 +58,9 @@ enum class Source : uint8_t {
   DominantBody,
   FavCommonSum,    // FavCommonAspects summed over bodies 1..16, as a real
   UnfavCommonSum,  // UnfavCommonAspects likewise
+  AspectCountMa,
+  ChartHarmoniousTotal,
+  ChartTenseTotal,
 };
 
 struct Quantity {
@@ -105,6 +109,8 @@ inline constexpr BodyRef Sun{kSun}, Rara{kRara}, Mercury{kMercury}, Venus{kVenus
     Saturn{kSaturn}, Uranus{kUranus}, Neptune{kNeptune}, Pluto{kPluto}, Chiron{kChiron}, Rahu{kRahu}, Ketu{kKetu},
     Selena{kSelena}, Lilith{kLilith}, Proserpina{kProserpina};
 inline constexpr BodyRef Cusp5Ruler{0, 5}, Cusp6Ruler{0, 6}, Cusp7Ruler{0, 7};
+inline constexpr BodyRef Cusp4Ruler{0, 4};
+inline constexpr BodyRef Anareta{0, 0, true};
 inline constexpr Sign Aries = kAries, Taurus = kTaurus, Gemini = kGemini, Cancer = kCancer, Leo = kLeo, Virgo = kVirgo,
                       Libra = kLibra, Scorpio = kScorpio, Sagittarius = kSagittarius, Capricorn = kCapricorn,
                       Aquarius = kAquarius, Pisces = kPisces;
@@ -120,12 +126,14 @@ constexpr Quantity FavPhenomenalAspects(BodyRef b) { return {Source::FavPhenomen
 constexpr Quantity UnfavPhenomenalAspects(BodyRef b) { return {Source::UnfavPhenomenalAspects, b}; }
 constexpr Quantity SignOccupancy(Sign s) { return {Source::SignOccupancy, BodyRef{static_cast<int8_t>(s)}}; }
 constexpr Quantity SignNumber(BodyRef b) { return {Source::SignNumber, b}; }
+constexpr Quantity AspectCountMa(BodyRef b) { return {Source::AspectCountMa, b}; }
 inline constexpr Quantity ElementTallyFire{Source::ElementTallyFire}, ElementTallyEarth{Source::ElementTallyEarth},
     ElementTallyAir{Source::ElementTallyAir}, ElementTallyWater{Source::ElementTallyWater},
     CrossTallyCardinal{Source::CrossTallyCardinal}, CrossTallyFixed{Source::CrossTallyFixed},
     CrossTallyMutable{Source::CrossTallyMutable}, ZoneTally1{Source::ZoneTally1}, ZoneTally2{Source::ZoneTally2},
     ZoneTally3{Source::ZoneTally3}, AnaretaBody{Source::AnaretaBody}, AlcocodenBody{Source::AlcocodenBody},
     DominantBody{Source::DominantBody}, FavCommonSum{Source::FavCommonSum}, UnfavCommonSum{Source::UnfavCommonSum};
+inline constexpr Quantity ChartHarmoniousTotal{Source::ChartHarmoniousTotal}, ChartTenseTotal{Source::ChartTenseTotal};
 
 constexpr Quantity Abs(Quantity q) {
   q.abs = true;

@@ -110,6 +110,32 @@ TEST_F(RuleTermsTest, ComputedBodiesSignsAndHouses) {
   }
 }
 
+TEST_F(RuleTermsTest, TheAnaretaNamesTheBodyWhoseValueIsRead) {
+  s.UnfavAspectTotal[kSaturn] = Cell(9.5);
+  s.UnfavAspectTotal[kPluto] = Cell(3.0);
+  s.AnaretaBody = Cell(int16_t{kSaturn});
+  EXPECT_TRUE(TermHolds(UnfavAspectTotal(Anareta) > 9, s));
+  s.AnaretaBody = Cell(int16_t{kPluto});
+  EXPECT_FALSE(TermHolds(UnfavAspectTotal(Anareta) > 9, s));
+  // Unset, or naming no body of the tables: the value reads as never set.
+  for (const Cell anareta : {Cell(), Cell(int16_t{-3}), Cell(1e9)}) {
+    s.AnaretaBody = anareta;
+    EXPECT_TRUE(TermHolds(UnfavAspectTotal(Anareta) == 0, s));
+  }
+  EXPECT_EQ(TermText(UnfavAspectTotal(Anareta) > 9), "UnfavAspectTotal(AnaretaBody) > 9");
+}
+
+TEST_F(RuleTermsTest, MajorAspectCountsAndTheChartTotalsAreQuantities) {
+  s.AspectCountMa[kNeptune] = Cell(0.5);
+  s.ChartHarmoniousTotal = Cell(20.0);
+  s.ChartTenseTotal = Cell(19.5);
+  EXPECT_TRUE(TermHolds(AspectCountMa(Neptune) < 1, s));
+  EXPECT_TRUE(TermHolds(ChartHarmoniousTotal > ChartTenseTotal, s));
+  s.ChartTenseTotal = Cell(20.0);
+  EXPECT_FALSE(TermHolds(ChartHarmoniousTotal > ChartTenseTotal, s));
+  EXPECT_EQ(TermText(AspectCountMa(Neptune) < 1), "AspectCountMa(Neptune) < 1");
+}
+
 TEST(RuleTermsSumTest, CommonAspectSumsAddTheRealTalliesOfBodiesOneToSixteen) {
   ChartState s;
   s.FavCommonAspects[1] = Cell(5.3);

@@ -37,6 +37,9 @@ Cell* Slot(ChartState& s, const Quantity& q) {
     // A sum moves through the Sun's term, the charts here holding no other.
     case Source::FavCommonSum: return &s.FavCommonAspects[1];
     case Source::UnfavCommonSum: return &s.UnfavCommonAspects[1];
+    case Source::AspectCountMa: return &s.AspectCountMa[b];
+    case Source::ChartHarmoniousTotal: return &s.ChartHarmoniousTotal;
+    case Source::ChartTenseTotal: return &s.ChartTenseTotal;
     default: return nullptr;
   }
 }
