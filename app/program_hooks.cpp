@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "interpretation/patterns/chart_type.h"
 #include "interpretation/sidereal/vedic_driver.h"
 #include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
@@ -88,6 +89,10 @@ void ProgramHooks::ConcludeRectification() {
 void ProgramHooks::AnalyzeCosmogramStructure() {
   TracingPassHooks::AnalyzeCosmogramStructure();
   cosmogram_.AnalyzeCosmogramStructure();
+}
+void ProgramHooks::InterpretChartType() {
+  TracingPassHooks::InterpretChartType();
+  patterns::InterpretChartType(state_, view_, report_);
 }
 void ProgramHooks::InterpretSunSign() {
   TracingPassHooks::InterpretSunSign();

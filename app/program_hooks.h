@@ -56,6 +56,8 @@ class ProgramHooks : public TracingPassHooks {
   void ConcludeRectification() override;
   // The cosmogram driver, first of the interpretation drivers.
   void AnalyzeCosmogramStructure() override;
+  // The chart types and the outcome rules, in a Russian pass.
+  void InterpretChartType() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the

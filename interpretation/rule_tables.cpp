@@ -1,5 +1,6 @@
 #include "interpretation/rule_tables.h"
 
+#include "interpretation/patterns/chart_type.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
@@ -39,6 +40,13 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"InterpretChartType centred", patterns::CentredTypeRules()},
+      {"InterpretChartType solar", patterns::SolarTypeRules()},
+      {"InterpretChartType planetary", patterns::PlanetaryTypeRules()},
+      {"InterpretChartType lunar", patterns::LunarTypeRules()},
+      {"InterpretChartType solar-lunar", patterns::SolarLunarTypeRules()},
+      {"InterpretChartType dispersed", patterns::DispersedTypeRules()},
+      {"InterpretChartType outcome", patterns::ChartOutcomeRules()},
   };
   // clang-format on
   return tables;

@@ -7,6 +7,8 @@
 
 namespace zorvic {
 
-struct OnceOnlyFlags {};
+struct OnceOnlyFlags {
+  Cell ChartTypeDone;  // 1: the chart type and its outcome rules are written
+};
 
 }  // namespace zorvic

@@ -19,6 +19,10 @@ void RuleCall::Run(std::span<const RuleRow> rows) {
       row.step(state_);
       continue;
     }
+    if (row.block) {
+      fired_.push_back(row.number);
+      continue;
+    }
     if (!further_line) fired_.push_back(row.number);
     state_.TextBuffer = row.text;
     chapters_.Append(row.chapter, state_.TextBuffer);

@@ -9,6 +9,9 @@
 // A row that repeats the number of the row above it is a further line of
 // that rule: it is reached only when the rule's first line was written, and
 // its own gate and test apply as well (a sentence chosen by the sex).
+//
+// A block row writes nothing: when its test holds it counts as fired, so the
+// rules within the block (After it) are tested.
 
 #include <cstdint>
 #include <span>
@@ -87,6 +90,7 @@ struct RuleRow {
   std::string_view text;
   std::span<const Term> terms{};  // all must hold, as well as the test
   RuleStep step = nullptr;        // a step row runs this where its gate admits and writes nothing
+  bool block = false;             // a block row: fires without writing
 };
 
 // The words of the gate column, the chapters and the empty test, for a
