@@ -248,6 +248,43 @@ TEST(ChartTypeTest, TheSolarChainAndTheExpressReport) {
   EXPECT_TRUE(e.chapters.lines.empty());
 }
 
+TEST(ChartTypeTest, TheSolarLunarChainAndItsFourthLineOnMercurysMaleficPoints) {
+  // Two companions for each luminary; SL2 and SL3 hold. The fourth line
+  // needs Mercury's functional malefic points above 1, which the sidereal
+  // driver never sets (they only fall from 0): silent in a real run.
+  for (int malefic : {0, 2}) {
+    SCOPED_TRACE(malefic);
+    ChartTypeFixture f;
+    f.Place({{kSun, 100}, {kMercury, 105}, {kVenus, 110}, {kRara, 195}, {kMars, 200}, {kUranus, 205}});
+    f.s.AfeticStatus[kVenus] = Cell(76.0);
+    f.s.KindnessMark[kRara] = "POR";
+    f.s.KindnessMark[kUranus] = "POR";
+    f.s.KindnessMark[kMercury] = "POR";
+    f.s.AfeticStatus[kMercury] = Cell(100.0);
+    f.s.KarmicStatus[kRara] = Cell(-4.0);
+    f.s.KindnessMark[kJupiter] = "POR";
+    f.s.UnfavAspectTotal[kSaturn] = Cell(10.0);
+    f.s.UnfavAspectTotal[kMercury] = Cell(14.0);
+    f.s.MaleficPoints[kMercury] = static_cast<int16_t>(malefic);
+    f.Run();
+    std::vector<Line> lines;
+    for (int rule = 1; rule <= (malefic > 1 ? 4 : 3); ++rule) {
+      const RuleRow& row = SolarLunarTypeRules()[rule - 1];
+      lines.push_back({row.chapter, std::string(row.text)});
+    }
+    EXPECT_EQ(f.chapters.lines, lines);
+  }
+
+  // Express: the heading alone.
+  ChartTypeFixture e;
+  e.Place({{kSun, 100}, {kMercury, 105}, {kVenus, 110}, {kRara, 195}, {kMars, 200}, {kUranus, 205}});
+  e.s.ExpressMode = Cell(int16_t{1});
+  e.Run();
+  EXPECT_EQ(e.view.main_lines,
+            (std::vector<std::string>{kAlcocodenLine + std::string(kSolarHeading) + std::string(kSolarLunarHeading)}));
+  EXPECT_TRUE(e.chapters.lines.empty());
+}
+
 // --- Outcome rules ---------------------------------------------------------------
 
 class OutcomeTest : public ::testing::Test {

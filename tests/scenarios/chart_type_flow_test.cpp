@@ -20,10 +20,6 @@ namespace {
 
 class ChartTypeFlowTest : public ScenarioTest {
  protected:
-  void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-  }
   // How often the heading stands on the main window's surface.
   int OnSurface(std::string_view heading) {
     int n = 0;

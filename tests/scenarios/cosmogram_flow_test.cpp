@@ -13,11 +13,6 @@ namespace {
 
 class CosmogramFlowTest : public ScenarioTest {
  protected:
-  // The shipped tables where a user keeps them: in the working folder.
-  void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-  }
   // Whether `wanted` stand in `lines` in this order.
   static bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
     auto at = lines.begin();

@@ -92,6 +92,14 @@ class ScenarioTest : public ::testing::Test {
     Show();
   }
 
+#ifdef ZORVIC_DATA
+  // The shipped tables where a user keeps them: in the working folder.
+  void CopyShippedTables() {
+    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
+      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
+  }
+#endif
+
   void Type(MainField field, const char* keys) {
     Form().Box(field).setFocus();
     Form().Box(field).clear();
