@@ -285,11 +285,29 @@ int BodiesInSign(const ChartState& s, int sign, int first_body) {
   return count;
 }
 
-void Print(MainView& view, std::string_view heading, PrintEnd end) { view.PrintMain(std::string(heading), end); }
+// The headings of one call on the main window. A single type keeps the line
+// open for the next heading; the line a call leaves open is ended when the
+// call is done, so that what the program prints later on the window (its
+// notices on the interpreter programs) starts a line of its own.
+class Headings {
+ public:
+  explicit Headings(MainView& view) : view_(view) {}
+  ~Headings() {
+    if (open_) view_.PrintMain("", PrintEnd::EndLine);
+  }
+  void Print(std::string_view heading, PrintEnd end) {
+    view_.PrintMain(std::string(heading), end);
+    open_ = end == PrintEnd::KeepOpen;
+  }
+
+ private:
+  MainView& view_;
+  bool open_ = false;
+};
 
 // Step 2: no other sign above 2.5 makes the centred type; the busy signs
 // (above 1) choose the further rule.
-void CentredBlock(ChartState& s, MainView& view, ChapterWriter& chapters, int sun_sign) {
+void CentredBlock(ChartState& s, Headings& headings, ChapterWriter& chapters, int sun_sign) {
   int busy = 0;
   bool rival = false;
   for (int sign = kAries; sign <= kPisces; ++sign) {
@@ -300,7 +318,7 @@ void CentredBlock(ChartState& s, MainView& view, ChapterWriter& chapters, int su
   }
   RuleCall call(s, chapters);
   if (!rival) {
-    Print(view, kCentredHeading, PrintEnd::KeepOpen);
+    headings.Print(kCentredHeading, PrintEnd::KeepOpen);
     call.Run(kCentred, "C1", "C3");
   }
   if (busy == 1) call.Run(kCentred, "C4", "C4");
@@ -308,7 +326,7 @@ void CentredBlock(ChartState& s, MainView& view, ChapterWriter& chapters, int su
 }
 
 // Step 5: the walk ends at the first body in the Sun's sign, the Rara too.
-void LunarBlock(ChartState& s, MainView& view, ChapterWriter& chapters, int sun_sign, int rara_sign) {
+void LunarBlock(ChartState& s, Headings& headings, ChapterWriter& chapters, int sun_sign, int rara_sign) {
   int lunar = 0;
   for (int body = kRara; body <= kProserpina; ++body) {
     const int sign = SignOf(s, body);
@@ -317,9 +335,9 @@ void LunarBlock(ChartState& s, MainView& view, ChapterWriter& chapters, int sun_
   }
   RuleCall call(s, chapters);
   if (lunar >= 2) {
-    Print(view, kLunarHeading, PrintEnd::KeepOpen);
+    headings.Print(kLunarHeading, PrintEnd::KeepOpen);
     call.Run(kLunar, "L1", "L1");
-    Print(view, kLunarPlanetaryHeading, PrintEnd::EndLine);
+    headings.Print(kLunarPlanetaryHeading, PrintEnd::EndLine);
   }
   call.Run(kLunar, "L2", "L3");
 }
@@ -340,12 +358,13 @@ void InterpretChartType(ChartState& s, MainView& view, ChapterWriter& chapters) 
   const int sun_sign = SignOf(s, kSun);
   const int rara_sign = SignOf(s, kRara);
   const bool apart = rara_sign != sun_sign;
+  Headings headings(view);
 
-  if (!apart) CentredBlock(s, view, chapters, sun_sign);
+  if (!apart) CentredBlock(s, headings, chapters, sun_sign);
 
   const int solar = BodiesInSign(s, sun_sign, kRara);
   if (solar >= 2 && apart) {
-    Print(view, kSolarHeading, PrintEnd::KeepOpen);
+    headings.Print(kSolarHeading, PrintEnd::KeepOpen);
     RunRules(kSolar, s, chapters);
   }
 
@@ -356,21 +375,21 @@ void InterpretChartType(ChartState& s, MainView& view, ChapterWriter& chapters) 
   const bool sun_shared = BodiesInSign(s, sun_sign, kMercury) > 0;
   RuleCall planetary(s, chapters);
   if (apart && crowded == 1 && !rara_shared && !sun_shared) {
-    Print(view, kPlanetaryHeading, PrintEnd::KeepOpen);
+    headings.Print(kPlanetaryHeading, PrintEnd::KeepOpen);
     planetary.Run(kPlanetary, "P1", "P1");
   }
   if (crowded == 1 && solar >= 2 && apart && !rara_shared) {
-    Print(view, kSolarPlanetaryHeading, PrintEnd::EndLine);
+    headings.Print(kSolarPlanetaryHeading, PrintEnd::EndLine);
     planetary.Run(kPlanetary, "P2", "P2");
   }
 
-  LunarBlock(s, view, chapters, sun_sign, rara_sign);
+  LunarBlock(s, headings, chapters, sun_sign, rara_sign);
 
   if (apart) {
     const int with_sun = BodiesInSign(s, sun_sign, kMercury);
     const int with_rara = BodiesInSign(s, rara_sign, kMercury);
     if (with_sun >= 2 && with_rara >= 2) {
-      Print(view, kSolarLunarHeading, PrintEnd::EndLine);
+      headings.Print(kSolarLunarHeading, PrintEnd::EndLine);
       RunRules(kSolarLunar, s, chapters);
     }
     if (with_sun == 0 && with_rara == 0) RunRules(kDispersed, s, chapters);

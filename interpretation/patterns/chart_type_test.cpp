@@ -155,6 +155,10 @@ TEST(ChartTypeTest, TheMainWindowNamesTheTypesAfterTheAlcocodenLine) {
     f.Run();
     EXPECT_EQ(f.view.main_lines, c.main);
     EXPECT_EQ(f.chapters.lines, c.lines);
+    // A line the headings left open is ended: a later notice stands alone.
+    // With no heading the strength line stays as its driver left it.
+    f.view.PrintMain("notice");
+    if (c.main.back() != A) EXPECT_EQ(f.view.main_lines.back(), "notice");
   }
 }
 
@@ -211,13 +215,12 @@ TEST(ChartTypeTest, OncePerDriverPassRussianOnly) {
   EXPECT_EQ(f.view.main_lines, (std::vector<std::string>{kAlcocodenLine + std::string(kCentredHeading)}));
 
   // The next driver pass clears the mark, so its rewritten chapters and the
-  // main window get the type again (the heading left the line open, so the
-  // next pass's strength line continues it).
+  // main window get the type again, on a line of its own.
   ResetDriverScores(f.s);
   f.view.PrintMain(kAlcocodenLine, PrintEnd::KeepOpen);
   f.Run();
   const std::string once = kAlcocodenLine + std::string(kCentredHeading);
-  EXPECT_EQ(f.view.main_lines, (std::vector<std::string>{once + once}));
+  EXPECT_EQ(f.view.main_lines, (std::vector<std::string>{once, once}));
 }
 
 TEST(ChartTypeTest, TheSolarChainAndTheExpressReport) {
