@@ -402,6 +402,51 @@ TEST_F(OutcomeTest, BlocksOpenTheirRulesAndWriteNothing) {
   }
 }
 
+TEST(OutcomeExpressTest, OnlyRulesFiveTwentyAndThirtyFiveAreForTheFullReport) {
+  struct Case {
+    const char* name;
+    std::function<void(ChartState&)> set;
+    Rules full, express;
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"rule 5", [](ChartState& s) {
+         s.KindnessMark[kMercury] = "POR";
+         s.UnfavAspectTotal[kSaturn] = Cell(5.0);
+         s.KarmicStatus[kMercury] = Cell(-4.0);
+       }, {5}, {}},
+      {"rule 20", [](ChartState& s) {
+         s.AnaretaBody = Cell(int16_t{kNeptune});
+         s.UnfavAspectTotal[kRara] = Cell(20.0);
+         s.UnfavAspectTotal[kMercury] = Cell(10.0);
+         s.UnfavAspectTotal[kNeptune] = Cell(8.0);
+       }, {19, 20}, {19}},
+      {"rule 35", [](ChartState& s) {
+         s.AlcocodenBody = Cell(int16_t{kNeptune});
+         for (int b : {kNeptune, kMars, kMercury}) s.KindnessMark[b] = "DOB";
+       }, {35}, {}},
+      // Rule 9 and the rest have no report gate.
+      {"rule 9", [](ChartState& s) {
+         s.AlcocodenBody = Cell(int16_t{kSun});
+         s.FavAspectTotal[kSun] = Cell(8.0);
+         s.KindnessMark[kJupiter] = "DOB";
+       }, {7, 9}, {7, 9}},
+  };
+  // clang-format on
+  for (const Case& c : cases)
+    for (int express : {0, 1}) {
+      SCOPED_TRACE(std::string(c.name) + (express ? " express" : " full"));
+      auto own = std::make_unique<ChartState>();
+      ChartState& s = *own;
+      s.Language = Cell(int16_t{0});
+      s.ExpressMode = Cell(static_cast<int16_t>(express));
+      for (int body = kSun; body <= kProserpina; ++body) s.BodyLongitude[body] = Cell(200.0);
+      c.set(s);
+      RecordedChapters lines;
+      EXPECT_EQ(RunRules(ChartOutcomeRules(), s, lines), express ? c.express : c.full);
+    }
+}
+
 TEST_F(OutcomeTest, RulesElevenAndTwentySixWriteTwoLines) {
   s.AnaretaBody = Cell(int16_t{kSun});
   s.UnfavAspectTotal[kMars] = Cell(14.0);
