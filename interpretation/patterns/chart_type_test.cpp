@@ -158,7 +158,9 @@ TEST(ChartTypeTest, TheMainWindowNamesTheTypesAfterTheAlcocodenLine) {
     // A line the headings left open is ended: a later notice stands alone.
     // With no heading the strength line stays as its driver left it.
     f.view.PrintMain("notice");
-    if (c.main.back() != A) EXPECT_EQ(f.view.main_lines.back(), "notice");
+    if (c.main.back() != A) {
+      EXPECT_EQ(f.view.main_lines.back(), "notice");
+    }
   }
 }
 
