@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "interpretation/patterns/body_states.h"
+#include "interpretation/patterns/chart_type.h"
 #include "interpretation/sidereal/vedic_driver.h"
 #include "interpretation/sunsign/sun_sign_chapter.h"
 #include "rectification/events/event_records.h"
@@ -98,6 +99,10 @@ void ProgramHooks::InterpretStatusAndPatterns() {
 void ProgramHooks::InterpretBodyStates() {
   TracingPassHooks::InterpretBodyStates();
   patterns::InterpretBodyStates(state_, report_);
+}
+void ProgramHooks::InterpretChartType() {
+  TracingPassHooks::InterpretChartType();
+  patterns::InterpretChartType(state_, view_, report_);
 }
 void ProgramHooks::InterpretSunSign() {
   TracingPassHooks::InterpretSunSign();

@@ -61,6 +61,8 @@ class ProgramHooks : public TracingPassHooks {
   void InterpretBodyStates() override;
   // The status driver, third of the interpretation drivers.
   void InterpretStatusAndPatterns() override;
+  // The chart types and the outcome rules, in a Russian pass.
+  void InterpretChartType() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the

@@ -1,6 +1,7 @@
 #include "interpretation/rule_tables.h"
 
 #include "interpretation/patterns/body_states.h"
+#include "interpretation/patterns/chart_type.h"
 #include "interpretation/patterns/dominant_rules.h"
 #include "interpretation/patterns/few_aspect_rules.h"
 #include "interpretation/patterns/pattern_rules.h"
@@ -98,6 +99,13 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"RuleDominantNeptune", patterns::DominantNeptuneRules()},
       {"RuleDominantPluto", patterns::DominantPlutoRules()},
       {"RuleDominantChiron", patterns::DominantChironRules()},
+      {"InterpretChartType centred", patterns::CentredTypeRules()},
+      {"InterpretChartType solar", patterns::SolarTypeRules()},
+      {"InterpretChartType planetary", patterns::PlanetaryTypeRules()},
+      {"InterpretChartType lunar", patterns::LunarTypeRules()},
+      {"InterpretChartType solar-lunar", patterns::SolarLunarTypeRules()},
+      {"InterpretChartType dispersed", patterns::DispersedTypeRules()},
+      {"InterpretChartType outcome", patterns::ChartOutcomeRules()},
   };
   // clang-format on
   return tables;

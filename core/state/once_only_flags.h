@@ -22,6 +22,7 @@ struct OnceOnlyFlags {
   Cell HoldingPatternDone;
   Cell PolarityPatternDone;
   Cell PioneerPatternDone;
+  Cell ChartTypeDone;  // 1: the chart type and its outcome rules are written
 };
 
 }  // namespace zorvic

@@ -15,6 +15,7 @@ TEST(PassStartTest, MarksAndKarmicScoresClearAndCosmicScoresReturnToTheirBase) {
   for (int i : {1, 16, 21, 23}) s.KarmicStatus[i] = Cell(4.5);
   s.CosmicStatus[1] = Cell(13.0);
   s.CosmicStatus[2] = Cell(-6.0);
+  s.ChartTypeDone = Cell(int16_t{1});
 
   // Before the cosmic table was ever used: unset.
   ResetDriverScores(s);
@@ -23,6 +24,7 @@ TEST(PassStartTest, MarksAndKarmicScoresClearAndCosmicScoresReturnToTheirBase) {
   for (int i : {1, 16, 21, 23}) EXPECT_TRUE(s.KarmicStatus[i].IsNothing()) << i;
   EXPECT_TRUE(s.CosmicStatus[1].IsNothing());
   EXPECT_TRUE(s.CosmicStatus[2].IsNothing());
+  EXPECT_TRUE(s.ChartTypeDone.IsNothing());
 
   // After it: what the table last set.
   s.CosmicStatusBase[1] = Cell(6.0);

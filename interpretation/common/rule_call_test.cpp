@@ -168,6 +168,29 @@ TEST_F(RuleCallTest, PartsOfATableRunInOneCallFollowEachOther) {
   EXPECT_EQ(chapters.lines.size(), 2u);
 }
 
+TEST_F(RuleCallTest, ABlockRowWritesNothingAndOpensTheRulesWithinIt) {
+  // clang-format off
+  constexpr RuleRow rows[] = {
+      {1, Ru, MarsStrong, Doc0, GateOnly},
+      {2, After(1), NoTest, Doc1, "внутри"},
+      {3, Ru, NoTest, Doc1, "после"},
+  };
+  // clang-format on
+  static_assert(RulesInOrder(rows));
+  for (double mars : {80.0, 70.0}) {
+    SCOPED_TRACE(mars);
+    chapters.lines.clear();
+    Set({0, 0, 0, mars});
+    const bool held = mars > 75;
+    EXPECT_EQ(RunRules(rows, state, chapters),
+              held ? (std::vector<RuleNumber>{1, 2, 3}) : (std::vector<RuleNumber>{3}));
+    std::vector<Line> lines;
+    if (held) lines.push_back({Chapter::Doc1, "внутри"});
+    lines.push_back({Chapter::Doc1, "после"});
+    EXPECT_EQ(chapters.lines, lines);
+  }
+}
+
 TEST(RuleNumberTest, LabelsOrderByBlockNumberAndTwin) {
   static_assert(RuleNumber(1) < RuleNumber("1e") && RuleNumber("1e") < RuleNumber(2));
   static_assert(RuleNumber("A12") < RuleNumber("A13") && RuleNumber("A13") < RuleNumber("B1"));
