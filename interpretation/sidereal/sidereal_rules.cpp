@@ -7,48 +7,14 @@
 #include "core/state/run_flags.h"
 #include "interpretation/common/rule_call.h"
 #include "interpretation/sidereal/sidereal_chart.h"
+#include "interpretation/sidereal/sidereal_reads.h"
 
 namespace zorvic {
 namespace {
 
-using S = const ChartState&;
+using namespace sidereal_reads;
+using sidereal_reads::Sign;  // the function, not the type
 
-// The sign values the driver set for this chart, by body.
-int Sign(S s, int body) {
-  switch (body) {
-    case kSun: return static_cast<int>(s.SunSiderealSign.Number());
-    case kRara: return static_cast<int>(s.RaraSiderealSign.Number());
-    case kMercury: return static_cast<int>(s.MercurySiderealSign.Number());
-    case kVenus: return static_cast<int>(s.VenusSiderealSign.Number());
-    case kMars: return static_cast<int>(s.MarsSiderealSign.Number());
-    case kJupiter: return static_cast<int>(s.JupiterSiderealSign.Number());
-    case kSaturn: return static_cast<int>(s.SaturnSiderealSign.Number());
-    case kRahu: return static_cast<int>(s.RahuSiderealSign.Number());
-    case kKetu: return static_cast<int>(s.KetuSiderealSign.Number());
-    default: return 0;
-  }
-}
-int HS(S s, int house) { return s.HouseSign[house]; }
-int LS(S s, int house) { return s.HouseLordSign[house]; }
-int Lord(S s, int house) { return s.HouseLord[house]; }
-double Afetic(S s, int body) { return s.AfeticStatus[body].Number(); }
-double Karmic(S s, int body) { return s.KarmicStatus[body].Number(); }
-double Cosmic(S s, int body) { return s.CosmicStatus[body].Number(); }
-double Fav(S s, int body) { return s.FavAspectTotal[body].Number(); }
-double Unfav(S s, int body) { return s.UnfavAspectTotal[body].Number(); }
-bool Dob(S s, int body) { return s.KindnessMark[body] == "DOB"; }
-bool Por(S s, int body) { return s.KindnessMark[body] == "POR"; }
-bool Pag(S s, int body) { return s.PagMarker[body] == "PAG"; }
-bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
-  for (int h : houses)
-    if (InHouse(s, body, h)) return true;
-  return false;
-}
-bool SignHolds(S s, int sign, std::initializer_list<int> bodies) {
-  for (int body : bodies)
-    if (Sign(s, body) == sign) return true;
-  return false;
-}
 bool MarkedRaraIn(S s, int sign) { return Sign(s, kRara) == sign && Pag(s, kRara); }
 bool MarkedMercuryIn(S s, int sign) { return Sign(s, kMercury) == sign && Pag(s, kMercury); }
 // A sign holding one of the malefics named, or the Rara or Mercury while

@@ -3,7 +3,9 @@
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/run_flags.h"
 #include "interpretation/sidereal/sidereal_chart.h"
+#include "interpretation/sidereal/placement_rules.h"
 #include "interpretation/sidereal/sidereal_rules.h"
+#include "interpretation/sidereal/wealth_rules.h"
 
 namespace zorvic {
 
@@ -26,6 +28,8 @@ void InterpretVedicChart(ChartState& state, ChapterWriter& chapters) {
   InterpretChildrenAndMarriage(state, chapters);
   InterpretAscendantSignRules(state, chapters);
   WriteVirupaLines(state, chapters);
+  InterpretPlacementChapters(state, chapters);
+  InterpretWealthRules(state, chapters);  // ends with the house-lords chapter
 }
 
 }  // namespace zorvic

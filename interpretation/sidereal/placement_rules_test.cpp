@@ -1,0 +1,7 @@
+#include "interpretation/sidereal/placement_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvic {
+namespace {}  // namespace
+}  // namespace zorvic
