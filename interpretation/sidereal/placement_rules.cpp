@@ -43,9 +43,7 @@ bool VenusInVirgo(S s) { return Sign(s, kVenus) == kVirgo; }
 // ---- Mars and the nodes ----
 
 bool MarsInSeventhSign(S s) { return Sign(s, kMars) == HS(s, 7); }
-bool MarsInSagittarius(S s) {
-  return Sign(s, kMars) == kSagittarius && !Pag(s, kSun) && Sign(s, kJupiter) == HS(s, 1);
-}
+bool MarsInSagittarius(S s) { return Sign(s, kMars) == kSagittarius && !Pag(s, kSun) && Sign(s, kJupiter) == HS(s, 1); }
 bool RahuInSagittarius(S s) { return Sign(s, kRahu) == kSagittarius; }
 bool KetuInFirstSign(S s) { return Sign(s, kKetu) == HS(s, 1); }
 

@@ -2,8 +2,8 @@
 
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/run_flags.h"
-#include "interpretation/sidereal/sidereal_chart.h"
 #include "interpretation/sidereal/placement_rules.h"
+#include "interpretation/sidereal/sidereal_chart.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/sidereal/wealth_rules.h"
 

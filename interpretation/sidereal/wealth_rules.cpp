@@ -49,12 +49,12 @@ bool PovertyBlock(S s) {
   const int eleventh = HS(s, 11), second = HS(s, 2);
   const int lord2 = SecondLord(s), lord11 = EleventhLord(s);
   const bool malefic_in_eleventh = SignHolds(s, eleventh, {kSun, kSaturn, kMars, kRahu, kKetu});
-  const bool malefic_in_second = (Sign(s, kMars) == second && InHouse(s, lord11, 6)) ||
-                                 SignHolds(s, second, {kSaturn, kRahu, kKetu});
+  const bool malefic_in_second =
+      (Sign(s, kMars) == second && InHouse(s, lord11, 6)) || SignHolds(s, second, {kSaturn, kRahu, kKetu});
   const bool second_lord_in_sixth = InHouse(s, lord2, 6);
-  const bool loss = second_lord_in_sixth && (InAnyHouse(s, kRahu, {12}) || InHouse(s, kSaturn, 12) ||
-                                             InHouse(s, kMars, 12) || InHouse(s, lord11, 6) ||
-                                             Sign(s, kKetu) == HS(s, 12));
+  const bool loss =
+      second_lord_in_sixth && (InAnyHouse(s, kRahu, {12}) || InHouse(s, kSaturn, 12) || InHouse(s, kMars, 12) ||
+                               InHouse(s, lord11, 6) || Sign(s, kKetu) == HS(s, 12));
   return malefic_in_eleventh && LS(s, 11) == second && malefic_in_second && loss;
 }
 // The Sun's separation from the ascendant is folded, so 359 and 2 are 3 apart.
@@ -63,9 +63,7 @@ bool PovertyFromBirth(S s) {
          ArcBetween(s.SiderealLongitude[kSun], s.SiderealLongitude[0]) < 13 && Unfav(s, kSaturn) > 19 &&
          Karmic(s, kSaturn) < -5;
 }
-bool VenusAndNinthLordInPisces(S s) {
-  return Sign(s, kVenus) == kPisces && SiderealSignOf(s, NinthLord(s)) == kPisces;
-}
+bool VenusAndNinthLordInPisces(S s) { return Sign(s, kVenus) == kPisces && SiderealSignOf(s, NinthLord(s)) == kPisces; }
 bool SaturnPoverty(S s) {
   return Sign(s, kSaturn) == HS(s, 2) && Por(s, kJupiter) && Por(s, kSaturn) && Pag(s, kJupiter) &&
          s.SiderealCount2 < s.SiderealCount1 && Por(s, kVenus);
