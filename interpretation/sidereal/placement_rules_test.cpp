@@ -15,13 +15,7 @@ namespace {
 
 using Line = RecordedChapters::Line;
 
-// The line rule `label` of the table writes.
-Line Written(std::span<const RuleRow> table, RuleNumber label) {
-  for (const RuleRow& row : table)
-    if (row.number == label) return {row.chapter, std::string(row.text)};
-  ADD_FAILURE() << "no rule " << RuleLabel(label);
-  return {};
-}
+using testing::Written;
 
 class PlacementRulesTest : public testing::SiderealRuleChart {};
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,9 +14,28 @@
 #include "core/state/chart_state.h"
 #include "core/state/constant_tables.h"
 #include "interpretation/common/recorded_chapters.h"
+#include "interpretation/common/rule_row.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
 namespace zorvic::testing {
+
+// The line rule `label` of the table writes.
+inline RecordedChapters::Line Written(std::span<const RuleRow> table, RuleNumber label) {
+  for (const RuleRow& row : table)
+    if (row.number == label) return {row.chapter, std::string(row.text)};
+  ADD_FAILURE() << "no rule " << RuleLabel(label);
+  return {};
+}
+// The lines the plainly numbered rules of the table write, in that order.
+inline std::vector<RecordedChapters::Line> WrittenRows(std::span<const RuleRow> table, std::vector<int> numbers) {
+  std::vector<RecordedChapters::Line> lines;
+  for (int n : numbers) {
+    RuleNumber label;
+    label.number = static_cast<int16_t>(n);
+    lines.push_back(Written(table, label));
+  }
+  return lines;
+}
 
 class SiderealRuleChart : public ::testing::Test {
  protected:
