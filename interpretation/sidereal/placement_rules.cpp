@@ -17,7 +17,6 @@ using sidereal_reads::Sign;  // the function, not the type
 
 constexpr int kJoinedReportShown = 84;
 
-int SignOfHouseStart(S s, int house) { return SignOfLongitude(s.HouseStart[house]); }
 double At(S s, int body) { return SiderealPosition(s, body); }
 bool Strong(S s, int body) { return s.StrongFlag[body] >= 1; }
 
@@ -52,7 +51,6 @@ bool KetuInFirstSign(S s) { return Sign(s, kKetu) == HS(s, 1); }
 int ThirdLord(S s) { return s.ClassicalSignRuler[SignOfHouseStart(s, 3)]; }
 bool MalePlanet(int body) { return OneOf(body, {kSun, kMars, kJupiter}); }
 bool FemalePlanet(int body) { return OneOf(body, {kRara, kVenus}); }
-bool BothIn(S s, int a, int b, int house) { return InHouse(s, a, house) && InHouse(s, b, house); }
 
 bool BrotherPairing(S s) {
   const int third = ThirdLord(s);
@@ -152,9 +150,6 @@ bool ManyChildren(S s) {
     if (!InHouse(s, p, 11) || !Strong(s, p)) return false;
   return !Pag(s, kJupiter) && Dob(s, kJupiter);
 }
-
-void RaiseCount1(ChartState& s) { ++s.SiderealCount1; }
-void RaiseCount2(ChartState& s) { ++s.SiderealCount2; }
 
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
+#include "core/state/sign_of_longitude.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 
 namespace zorvic::sidereal_reads {
@@ -43,10 +44,18 @@ inline bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
     if (InHouse(s, body, h)) return true;
   return false;
 }
+inline bool BothIn(S s, int a, int b, int house) { return InHouse(s, a, house) && InHouse(s, b, house); }
+// The sign of house k from its start degree.
+inline int SignOfHouseStart(S s, int house) { return SignOfLongitude(s.HouseStart[house]); }
 inline bool SignHolds(S s, int sign, std::initializer_list<int> bodies) {
   for (int body : bodies)
     if (Sign(s, body) == sign) return true;
   return false;
 }
+
+// The tallies of the rule chapters, raised by a block or a step row.
+inline void RaiseCount1(ChartState& s) { ++s.SiderealCount1; }
+inline void RaiseCount2(ChartState& s) { ++s.SiderealCount2; }
+inline void RaiseWork3(ChartState& s) { ++s.SiderealWork3; }
 
 }  // namespace zorvic::sidereal_reads

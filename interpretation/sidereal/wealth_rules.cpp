@@ -16,11 +16,9 @@ namespace {
 using namespace sidereal_reads;
 using sidereal_reads::Sign;  // the function, not the type
 
-int SignOfHouseStart(S s, int house) { return SignOfLongitude(s.HouseStart[house]); }
 int SecondLord(S s) { return s.ClassicalSignRuler[SignOfHouseStart(s, 2)]; }
 int EleventhLord(S s) { return s.ClassicalSignRuler[SignOfHouseStart(s, 11)]; }
 int NinthLord(S s) { return s.ClassicalSignRuler[SignOfHouseStart(s, 9)]; }
-bool BothIn(S s, int a, int b, int house) { return InHouse(s, a, house) && InHouse(s, b, house); }
 
 // ---- Shadow points, wealth and poverty ----
 
@@ -53,7 +51,7 @@ bool PovertyBlock(S s) {
       (Sign(s, kMars) == second && InHouse(s, lord11, 6)) || SignHolds(s, second, {kSaturn, kRahu, kKetu});
   const bool second_lord_in_sixth = InHouse(s, lord2, 6);
   const bool loss =
-      second_lord_in_sixth && (InAnyHouse(s, kRahu, {12}) || InHouse(s, kSaturn, 12) || InHouse(s, kMars, 12) ||
+      second_lord_in_sixth && (InHouse(s, kRahu, 12) || InHouse(s, kSaturn, 12) || InHouse(s, kMars, 12) ||
                                InHouse(s, lord11, 6) || Sign(s, kKetu) == HS(s, 12));
   return malefic_in_eleventh && LS(s, 11) == second && malefic_in_second && loss;
 }
@@ -78,10 +76,6 @@ bool AllInSign(S s, int sign, std::initializer_list<int> bodies) {
 
 // The lord of house k stands in house h by the strict test.
 bool LordIn(S s, int k, int h) { return InHouse(s, Lord(s, k), h); }
-
-void RaiseCount1(ChartState& s) { ++s.SiderealCount1; }
-void RaiseCount2(ChartState& s) { ++s.SiderealCount2; }
-void RaiseWork3(ChartState& s) { ++s.SiderealWork3; }
 
 }  // namespace
 
