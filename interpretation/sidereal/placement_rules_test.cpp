@@ -44,6 +44,13 @@ TEST_F(PlacementRulesTest, TheModernFifthLordWritesOnlyFromInsideTheFourthHouse)
     EXPECT_EQ(Run(InterpretFifthLordInFourth), c.writes ? std::vector<Line>{land} : std::vector<Line>{})
         << c.rising << " " << c.lord << " at " << c.at;
   }
+  // The lord in house 4 without the rule's scores: nothing reaches chapter
+  // 4, whatever sentence the buffer still holds and whatever the Rara's mark.
+  Chart(kSagittarius, {{kMars, 345}});
+  Mark(kRara, "DOB");
+  Set(s.KarmicStatus, kJupiter, 5);
+  s.TextBuffer = "Мало детей.";
+  EXPECT_TRUE(Run(InterpretFifthLordInFourth).empty());
 }
 
 TEST_F(PlacementRulesTest, TheRarasSignChoosesItsRulesAndTheExpressReportSkipsTheFullOnes) {
@@ -178,11 +185,13 @@ TEST_F(PlacementRulesTest, EachMarsAndNodeBlockIsEnteredOnlyOnItsPlacement) {
   }
   Mark(kVenus, "POR");
   for (int sex : {0, 1, 2}) {
-    Chart(kAries, {{kMars, 190}, {kJupiter, 0}, {kRahu, 0}, {kKetu, 200}});
-    Sex(sex);
-    EXPECT_EQ(Run(InterpretMarsNodePlacements),
-              sex == 2 ? std::vector<Line>{Written(MarsNodePlacementRules(), 3)} : std::vector<Line>{})
-        << "sex " << sex;
+    for (double mars : {190.0, 220.0}) {  // Libra is the seventh sign, Scorpio is not
+      Chart(kAries, {{kMars, mars}, {kJupiter, 0}, {kRahu, 0}, {kKetu, 200}});
+      Sex(sex);
+      EXPECT_EQ(Run(InterpretMarsNodePlacements),
+                sex == 2 && mars == 190 ? std::vector<Line>{Written(MarsNodePlacementRules(), 3)} : std::vector<Line>{})
+          << "sex " << sex << " Mars " << mars;
+    }
   }
 }
 

@@ -321,5 +321,20 @@ TEST_F(HouseLordsTest, RahuInScorpioSpeaksByTheSex) {
   }
 }
 
+TEST_F(HouseLordsTest, MarsAndJupiterSevenSignNumbersApartAreCountedWithoutWrap) {
+  Mark(kRara, "DOB");
+  struct Case {
+    double mars, jupiter;
+    bool writes;
+  };
+  // Aries and Scorpio, Pisces and Leo: 7 apart; Aries and Libra: 6.
+  for (const Case& c : std::vector<Case>{{10, 220, true}, {350, 130, true}, {10, 190, false}}) {
+    Chart(kAries, {{kMars, c.mars}, {kJupiter, c.jupiter}});
+    EXPECT_EQ(Run(InterpretHouseLords),
+              c.writes ? WrittenRows(PlanetsInHousesAndSignsRules(), {2}) : std::vector<Line>{})
+        << c.mars << " " << c.jupiter;
+  }
+}
+
 }  // namespace
 }  // namespace zorvic
