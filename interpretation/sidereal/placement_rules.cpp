@@ -15,8 +15,6 @@ namespace {
 using namespace sidereal_reads;
 using sidereal_reads::Sign;  // the function, not the type
 
-constexpr int kJoinedReportShown = 84;
-
 double At(S s, int body) { return SiderealPosition(s, body); }
 bool Strong(S s, int body) { return s.StrongFlag[body] >= 1; }
 
@@ -239,7 +237,7 @@ constexpr RuleRow kSiblings[] = {
     {"1e", En, BrotherPairing, Doc0, "You will be endowed with co-born."},
     {2, Ru, [](S s) { return SunInThird(s) && s.StrongFlag[kMars] < 1 && Pag(s, kJupiter) && Karmic(s, kMercury) < 0; }, Doc0, "Отношения с братьями и сестрами принесут мало счастья."},
     {3, Ru, MoreBrothers, Doc0, "(Младшие) родственники будут мужского пола."},
-    {"3e", En, [](S s) { return MoreBrothers(s) && s.ModeFlags[kJoinedReportShown].Number() != kJoinedReportShown; }, Doc0, "You will have brother(s)( born after you)."},
+    {"3e", En, [](S s) { return MoreBrothers(s) && !ReportShown(s); }, Doc0, "You will have brother(s)( born after you)."},
     {4, Always, BrotherAndSister, Doc0, "У Вас будут брат и сестра."},
     {5, Ru, ElderSister, Doc0, "Будет старшая сестра и младший брат. Берегите 3-го брата."},
     {"5e", En, ElderSister, Doc0, "The birth of an elder sister and there will be younger brothers."},

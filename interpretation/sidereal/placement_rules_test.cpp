@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/state/body_numbers.h"
+#include "core/state/run_flags.h"
 #include "core/state/sign_of_longitude.h"
 #include "interpretation/sidereal/rule_chart_fixture.h"
 
@@ -233,7 +234,7 @@ TEST_F(PlacementRulesTest, TheSunInTheThirdHouseCountsItsMaleAndFemalePlanets) {
   Chart(kAries, {{kSun, 65}, {kJupiter, 70}, {kMars, 75}, {kRara, 0}, {kVenus, 0}});
   Language(1);
   EXPECT_EQ(Run(InterpretSiblingRules), std::vector<Line>{Written(SiblingRules(), "3e")});
-  s.ModeFlags[84] = Cell(int16_t{84});  // the joined report was shown
+  SetFlag(s, kReportShown, 84);  // the joined report was shown
   EXPECT_TRUE(Run(InterpretSiblingRules).empty());
 }
 
