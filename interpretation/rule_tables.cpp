@@ -6,8 +6,10 @@
 #include "interpretation/patterns/few_aspect_rules.h"
 #include "interpretation/patterns/pattern_rules.h"
 #include "interpretation/patterns/status_rule_tables.h"
+#include "interpretation/sidereal/placement_rules.h"
 #include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_rules.h"
+#include "interpretation/sidereal/wealth_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
 #include "interpretation/sunsign/sun_sign_tables.h"
@@ -106,6 +108,27 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretChartType solar-lunar", patterns::SolarLunarTypeRules()},
       {"InterpretChartType dispersed", patterns::DispersedTypeRules()},
       {"InterpretChartType outcome", patterns::ChartOutcomeRules()},
+      {"InterpretFifthLordInFourth", FifthLordInFourthRules()},
+      {"InterpretRaraSignRules", RaraSignRules()},
+      {"InterpretMercuryVenusPlacements", MercuryVenusPlacementRules()},
+      {"InterpretMarsNodePlacements", MarsNodePlacementRules()},
+      {"InterpretSiblingRules", SiblingRules()},
+      {"InterpretWomanMarriageRules", WomanMarriageRules()},
+      {"InterpretHusbandRules", HusbandRules()},
+      {"InterpretChildrenRules", ChildrenRules()},
+      {"InterpretWealthRules", WealthRules()},
+      {"InterpretHouseLords, lord 1", HouseLordRules(1)},
+      {"InterpretHouseLords, lord 2", HouseLordRules(2)},
+      {"InterpretHouseLords, lord 3", HouseLordRules(3)},
+      {"InterpretHouseLords, lord 4", HouseLordRules(4)},
+      {"InterpretHouseLords, lord 5", HouseLordRules(5)},
+      {"InterpretHouseLords, lord 6", HouseLordRules(6)},
+      {"InterpretHouseLords, lord 7", HouseLordRules(7)},
+      {"InterpretHouseLords, lord 8", HouseLordRules(8)},
+      {"InterpretHouseLords, lord 10", HouseLordRules(10)},
+      {"InterpretHouseLords, lord 11", HouseLordRules(11)},
+      {"InterpretHouseLords, lord 12", HouseLordRules(12)},
+      {"InterpretHouseLords, planets", PlanetsInHousesAndSignsRules()},
   };
   // clang-format on
   return tables;

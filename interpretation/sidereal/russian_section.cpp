@@ -5,15 +5,14 @@
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/rule_call.h"
-#include "interpretation/sidereal/rule_reads.h"
 #include "interpretation/sidereal/sidereal_chart.h"
+#include "interpretation/sidereal/sidereal_reads.h"
 
 namespace zorvic {
 namespace {
 
-using rule_reads::Afetic, rule_reads::Cosmic, rule_reads::Dob, rule_reads::Fav, rule_reads::HS, rule_reads::Karmic,
-    rule_reads::Lord, rule_reads::LS, rule_reads::Pag, rule_reads::Por, rule_reads::S, rule_reads::Sign,
-    rule_reads::Unfav;
+using namespace sidereal_reads;
+using sidereal_reads::Sign;  // the function, not the type
 
 // The last house of the sign, as the houses are tested 1 to 12.
 int HouseOfSign(S s, int sign) {
@@ -45,9 +44,6 @@ bool AstrologersPosition(S s) { return Fav(s, kUranus) > 17 && Afetic(s, kNeptun
 // A cardinal ascendant whose lord stands in a cardinal sign.
 bool CardinalRisingAndLord(S s) { return OneOf(HS(s, 1), {10, 4, 1, 7}) && OneOf(LS(s, 1), {1, 4, 7, 10}); }
 bool MarsInTheTenth(S s) { return Sign(s, kMars) == HS(s, 10); }
-
-void RaiseSiderealCount1(ChartState& s) { ++s.SiderealCount1; }
-void RaiseSiderealCount2(ChartState& s) { ++s.SiderealCount2; }
 
 using namespace rule_notation;
 // Sex <> 1: a woman's chart or one without a sex.
@@ -619,13 +615,13 @@ constexpr RuleRow kLord12[] = {
 // clang-format off
 // The lord of house 10 by the house of its sign.
 constexpr RuleRow kLord10[] = {
-    {1, Always, [](S s) { return LordIn(s, 10, 1); }, Statist, "", {}, RaiseSiderealCount2},
+    {1, Always, [](S s) { return LordIn(s, 10, 1); }, Statist, "", {}, RaiseCount2},
     {2, Always,
      [](S s) { return LordIn(s, 10, 1) && Fav(s, kMercury) > 8 && Afetic(s, kJupiter) > 65 && Afetic(s, kSun) > 90; },
      Doc10, "Вы будете знающим, известным."},
     {3, Always, [](S s) { return LordIn(s, 10, 1) && Unfav(s, kRara) > 13; }, Doc6, "Обеспокоенность головной болью."},
     {4, Always, [](S s) { return LordIn(s, 10, 1) && HS(s, 1) == 10; }, Doc10, "Возможно, Вы станете инженером."},
-    {5, Always, [](S s) { return LordIn(s, 10, 4); }, Statist, "", {}, RaiseSiderealCount2},
+    {5, Always, [](S s) { return LordIn(s, 10, 4); }, Statist, "", {}, RaiseCount2},
     {6, Always,
      [](S s) {
        return LordIn(s, 10, 4) && !Pag(s, kJupiter) && Afetic(s, kJupiter) > 70 && Dob(s, kSaturn) && Dob(s, kRara);
@@ -644,7 +640,7 @@ constexpr RuleRow kLord10[] = {
               !Pag(s, kJupiter) && Dob(s, kMercury) && Afetic(s, kJupiter) > 65;
      },
      Doc0, "Мудрый государственный деятель, ученый, профессор, писатель, педагог, актер и тому подобное."},
-    {9, Always, [](S s) { return LordIn(s, 10, 6); }, Statist, "", {}, RaiseSiderealCount1},
+    {9, Always, [](S s) { return LordIn(s, 10, 6); }, Statist, "", {}, RaiseCount1},
     {10, Always,
      [](S s) {
        return LordIn(s, 10, 8) && Afetic(s, kMercury) > Afetic(s, kVenus) && Afetic(s, kPluto) > 75 &&
@@ -652,15 +648,15 @@ constexpr RuleRow kLord10[] = {
      },
      Doc10,
      "Если Вы выберете профессию, связанную с отходами, минеральными веществами, компаниями по страхованию жизни, кожаными товарами и тому подобным, то добьется особенного успеха; в противном случае Вы терпите большую неудачу в своей профессии."},
-    {11, Always, [](S s) { return LordIn(s, 10, 9) && HS(s, 1) != 10; }, Statist, "", {}, RaiseSiderealCount2},
+    {11, Always, [](S s) { return LordIn(s, 10, 9) && HS(s, 1) != 10; }, Statist, "", {}, RaiseCount2},
 };
 // clang-format on
 
 // clang-format off
 // The lord of house 11 by the house of its sign.
 constexpr RuleRow kLord11[] = {
-    {1, Always, [](S s) { return LordIn(s, 11, 1); }, Statist, "", {}, RaiseSiderealCount2},
-    {2, Always, [](S s) { return LordIn(s, 11, 2); }, Statist, "", {}, RaiseSiderealCount2},
+    {1, Always, [](S s) { return LordIn(s, 11, 1); }, Statist, "", {}, RaiseCount2},
+    {2, Always, [](S s) { return LordIn(s, 11, 2); }, Statist, "", {}, RaiseCount2},
     {3, Always,
      [](S s) {
        return LordIn(s, 11, 4) && s.BeneficPoints[kSaturn] > 1 && Dob(s, kRara) && Dob(s, kSaturn) &&
@@ -674,7 +670,7 @@ constexpr RuleRow kLord11[] = {
               Afetic(s, kVenus) > Afetic(s, kSaturn);
      },
      Doc7, "Cвободолюбив, добродетелeн, чувственeн и будет жить под управлением своей жены."},
-    {5, Always, [](S s) { return LordIn(s, 11, 9); }, Statist, "", {}, RaiseSiderealCount2},
+    {5, Always, [](S s) { return LordIn(s, 11, 9); }, Statist, "", {}, RaiseCount2},
 };
 // clang-format on
 
@@ -703,7 +699,7 @@ constexpr RuleRow kLordsClosing[] = {
      },
      Doc2,
      "Вы будете зарабатывать на жизнь в чужих странах ( место зарабатывания средств к существованию не будет одним и это не будет постоянное место.)."},
-    {5, Always, MarsInTheTenth, Statist, "", {}, RaiseSiderealCount2},
+    {5, Always, MarsInTheTenth, Statist, "", {}, RaiseCount2},
     {6, Always,
      [](S s) {
        return MarsInTheTenth(s) && Afetic(s, kVenus) > 90 && Karmic(s, kMars) > 2 && Afetic(s, kPluto) > 45 &&
@@ -727,7 +723,7 @@ constexpr RuleRow kLordsClosing[] = {
     {11, After(10), NoTest, Doc0,
      "Вы можете быть связаны с правительством и получить помощь от выдающихся персон и авторитетных личностей."},
     {12, After(10), NoTest, Doc11, "У Вас будет много влиятельных, сильных или духовных друзей."},
-    {13, After(10), NoTest, Statist, "", {}, RaiseSiderealCount2},
+    {13, After(10), NoTest, Statist, "", {}, RaiseCount2},
     {14, After(10), [](S s) { return !Pag(s, kJupiter); }, Doc0, "Вы уважаемы и влиятельны."},
     {15, After(10), [](S s) { return Afetic(s, kSaturn) > 60 && Karmic(s, kPluto) > 5; }, Doc0,
      "У Вас далеко идущие планы и высокие амбиции, Вы будете удачливы и стойки в их реализации, однако это потребует времени."},
@@ -848,8 +844,8 @@ constexpr int kLordOrder[] = {4, 5, 6, 7, 8, 12, 10, 11};
 
 }  // namespace
 
-int RaraHouse(const ChartState& state) { return HouseOfSign(state, rule_reads::Sign(state, kRara)); }
-int JupiterHouse(const ChartState& state) { return HouseOfSign(state, rule_reads::Sign(state, kJupiter)); }
+int RaraHouse(const ChartState& state) { return HouseOfSign(state, sidereal_reads::Sign(state, kRara)); }
+int JupiterHouse(const ChartState& state) { return HouseOfSign(state, sidereal_reads::Sign(state, kJupiter)); }
 
 int NakshatraDivision(double longitude) {
   for (int n = 1; n <= 27; ++n) {
@@ -884,8 +880,8 @@ void InterpretRaraHouseRules(ChartState& state, ChapterWriter& chapters) {
   RunRules(kRaraHouse, state, chapters);
   // Before the house's rules, whatever they give.
   const int house = RaraHouse(state);
-  if (house == 4) RaiseSiderealCount2(state);
-  if (house == 12) RaiseSiderealCount1(state);
+  if (house == 4) RaiseCount2(state);
+  if (house == 12) RaiseCount1(state);
   RunRules(kLaterRaraHouse, state, chapters);
   InterpretRaraNakshatra(state, chapters);
 }
@@ -902,7 +898,7 @@ void InterpretHouseLordsBySign(ChartState& state, ChapterWriter& chapters) {
 
 void InterpretJupiterHouseRules(ChartState& state, ChapterWriter& chapters) {
   if (!Russian(state)) return;
-  if (JupiterHouse(state) == 11) RaiseSiderealCount2(state);
+  if (JupiterHouse(state) == 11) RaiseCount2(state);
   RunRules(kJupiterHouse, state, chapters);
 }
 

@@ -6,26 +6,15 @@
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/rule_call.h"
-#include "interpretation/sidereal/rule_reads.h"
 #include "interpretation/sidereal/sidereal_chart.h"
+#include "interpretation/sidereal/sidereal_reads.h"
 
 namespace zorvic {
 namespace {
 
-using rule_reads::Afetic, rule_reads::Cosmic, rule_reads::Dob, rule_reads::Fav, rule_reads::HS, rule_reads::Karmic,
-    rule_reads::Lord, rule_reads::LS, rule_reads::Pag, rule_reads::Por, rule_reads::S, rule_reads::Sign,
-    rule_reads::Unfav;
+using namespace sidereal_reads;
+using sidereal_reads::Sign;  // the function, not the type
 
-bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
-  for (int h : houses)
-    if (InHouse(s, body, h)) return true;
-  return false;
-}
-bool SignHolds(S s, int sign, std::initializer_list<int> bodies) {
-  for (int body : bodies)
-    if (Sign(s, body) == sign) return true;
-  return false;
-}
 bool MarkedRaraIn(S s, int sign) { return Sign(s, kRara) == sign && Pag(s, kRara); }
 bool MarkedMercuryIn(S s, int sign) { return Sign(s, kMercury) == sign && Pag(s, kMercury); }
 // A sign holding one of the malefics named, or the Rara or Mercury while

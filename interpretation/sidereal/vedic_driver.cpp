@@ -2,9 +2,11 @@
 
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/run_flags.h"
+#include "interpretation/sidereal/placement_rules.h"
 #include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_chart.h"
 #include "interpretation/sidereal/sidereal_rules.h"
+#include "interpretation/sidereal/wealth_rules.h"
 
 namespace zorvic {
 
@@ -27,8 +29,9 @@ void InterpretVedicChart(ChartState& state, ChapterWriter& chapters) {
   InterpretChildrenAndMarriage(state, chapters);
   InterpretAscendantSignRules(state, chapters);
   WriteVirupaLines(state, chapters);
-  // After the children rules, before the wealth rules.
+  InterpretPlacementChapters(state, chapters);
   RussianRaraAndJupiterSection(state, chapters);
+  InterpretWealthRules(state, chapters);  // ends with the house-lords chapter
 }
 
 }  // namespace zorvic

@@ -146,14 +146,15 @@ TEST_F(VedicDriverTest, TwoRunsOfOneChartGiveTheSameStrengthsAndLines) {
   const auto virupa = s.Virupa;
   const auto strong = s.StrongFlag;
   const auto malefic = s.MaleficPoints;
-  s.SiderealCount1 = 5;
+  const int32_t count1 = s.SiderealCount1;  // this chart's own raises
+  s.SiderealCount1 = count1 + 5;
   EXPECT_EQ(Run(), first);
   for (int p = kSun; p <= kSaturn; ++p) {
     EXPECT_EQ(s.Virupa[p], virupa[p]) << p;
     EXPECT_EQ(s.StrongFlag[p], strong[p]) << p;
     EXPECT_EQ(s.MaleficPoints[p], malefic[p]) << p;
   }
-  EXPECT_EQ(s.SiderealCount1, 0);
+  EXPECT_EQ(s.SiderealCount1, count1) << "the tallies start from 0 at every gated run";
   EXPECT_EQ(FlagValue(s, kReportShown), 84);
 }
 

@@ -11,6 +11,8 @@
 #include "core/chart/testing/chart_fixture.h"
 #include "core/state/body_numbers.h"
 #include "core/state/sign_of_longitude.h"
+#include "interpretation/sidereal/placement_rules.h"
+#include "interpretation/sidereal/wealth_rules.h"
 #include "platform/numtext/numtext.h"
 #include "tests/scenarios/scenario_fixture.h"
 
@@ -106,6 +108,53 @@ TEST_F(SiderealEndToEndTest, AnEnglishRunOfThePersonOf33WritesNoNakshatraLine) {
   ASSERT_FALSE(FileText("0text.doc").empty());
   EXPECT_EQ(Count(FileText("0.doc"), "В 28-32 лет"), 0);
   EXPECT_EQ(Count(FileText("0text.doc"), "В 28-32 лет"), 0);
+}
+
+// The sentence of a rule as its table holds it, with the line end a chapter
+// file gives it.
+std::string LineOf(std::span<const RuleRow> table, int number) {
+  for (const RuleRow& row : table)
+    if (row.number.number == number && !row.number.twin) return std::string(row.text) + "\r\n";
+  ADD_FAILURE() << "no rule " << number;
+  return {};
+}
+std::string TwinLineOf(std::span<const RuleRow> table, int number) {
+  for (const RuleRow& row : table)
+    if (row.number.number == number && row.number.twin) return std::string(row.text) + "\r\n";
+  ADD_FAILURE() << "no twin of rule " << number;
+  return {};
+}
+
+// These lines follow from the positions and the sidereal driver alone: the
+// sibling pairing and the lords' houses read no score of another driver.
+TEST_F(SiderealEndToEndTest, PersonTwentyEightInRussianHasAYoungerBrother) {
+  InterpretSamplePerson("28");
+  // Leo rising: Venus, lord of house 3, and Mars in Aries (house 9).
+  ASSERT_EQ(State().HouseSign[1], 5);
+  const std::string brother = LineOf(SiblingRules(), 1);
+  EXPECT_EQ(Count(FileText("0.doc"), brother), 1) << FileText("0.doc");
+  EXPECT_EQ(Count(FileText("0text.doc"), brother), 1);
+}
+
+TEST_F(SiderealEndToEndTest, PersonTwentyEightInEnglishHasCoBornAndHisSecondLordInTheNinth) {
+  State().Language = Cell(int16_t{1});
+  InterpretSamplePerson("28");
+  // Mercury, lord of house 2, at 3 Aries in house 9.
+  const std::string co_born = TwinLineOf(SiblingRules(), 1);
+  const std::string wealthy = LineOf(HouseLordRules(2), 17);
+  EXPECT_EQ(Count(FileText("0.doc"), co_born), 1) << FileText("0.doc");
+  EXPECT_EQ(Count(FileText("9.doc"), wealthy), 1) << FileText("9.doc");
+  EXPECT_EQ(Count(FileText("0text.doc"), co_born), 1);
+  EXPECT_EQ(Count(FileText("0text.doc"), wealthy), 1);
+}
+
+TEST_F(SiderealEndToEndTest, PersonThirtySevenHasTheTenthLordRising) {
+  InterpretSamplePerson("37");
+  // Gemini rising: Jupiter, lord of house 10, at 4 Gemini in house 1.
+  ASSERT_EQ(State().HouseSign[1], 3);
+  const std::string own_business = LineOf(HouseLordRules(10), 1);
+  EXPECT_EQ(Count(FileText("10.doc"), own_business), 1) << FileText("10.doc");
+  EXPECT_EQ(Count(FileText("0text.doc"), own_business), 1);
 }
 
 }  // namespace

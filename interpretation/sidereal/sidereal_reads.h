@@ -1,12 +1,15 @@
 #pragma once
-// The reads of the sidereal rule tables: the chart's sign values, houses,
-// lords, scores and marks by body, as short names a table row can state its
-// test in. A value never set reads 0, a mark never set matches nothing.
+// The short reads the sidereal rule tables are written in: sign values,
+// houses, lords, scores and marks of the chart by body.
+
+#include <initializer_list>
 
 #include "core/state/body_numbers.h"
 #include "core/state/chart_state.h"
+#include "core/state/sign_of_longitude.h"
+#include "interpretation/sidereal/sidereal_chart.h"
 
-namespace zorvic::rule_reads {
+namespace zorvic::sidereal_reads {
 
 using S = const ChartState&;
 
@@ -36,5 +39,23 @@ inline double Unfav(S s, int body) { return s.UnfavAspectTotal[body].Number(); }
 inline bool Dob(S s, int body) { return s.KindnessMark[body] == "DOB"; }
 inline bool Por(S s, int body) { return s.KindnessMark[body] == "POR"; }
 inline bool Pag(S s, int body) { return s.PagMarker[body] == "PAG"; }
+inline bool InAnyHouse(S s, int body, std::initializer_list<int> houses) {
+  for (int h : houses)
+    if (InHouse(s, body, h)) return true;
+  return false;
+}
+inline bool BothIn(S s, int a, int b, int house) { return InHouse(s, a, house) && InHouse(s, b, house); }
+// The sign of house k from its start degree.
+inline int SignOfHouseStart(S s, int house) { return SignOfLongitude(s.HouseStart[house]); }
+inline bool SignHolds(S s, int sign, std::initializer_list<int> bodies) {
+  for (int body : bodies)
+    if (Sign(s, body) == sign) return true;
+  return false;
+}
 
-}  // namespace zorvic::rule_reads
+// The tallies of the rule chapters, raised by a block or a step row.
+inline void RaiseCount1(ChartState& s) { ++s.SiderealCount1; }
+inline void RaiseCount2(ChartState& s) { ++s.SiderealCount2; }
+inline void RaiseWork3(ChartState& s) { ++s.SiderealWork3; }
+
+}  // namespace zorvic::sidereal_reads
