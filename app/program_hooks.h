@@ -23,6 +23,7 @@
 #include "core/sidereal_frame/sidereal_frame.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "interpretation/strength/strength_driver.h"
 #include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
@@ -56,6 +57,8 @@ class ProgramHooks : public TracingPassHooks {
   void ConcludeRectification() override;
   // The cosmogram driver, first of the interpretation drivers.
   void AnalyzeCosmogramStructure() override;
+  // The strength driver, second of them.
+  void EvaluatePlanetStrength() override;
   // The Sun-sign chapter of a full pass.
   void InterpretSunSign() override;
   // Starts nothing when this pass could not write the exchange files: the
@@ -75,6 +78,7 @@ class ProgramHooks : public TracingPassHooks {
   ReportFiles report_;
   StatisticsLines statistics_;  // shared by the drivers: a line one leaves open, the next continues
   CosmogramStructure cosmogram_;
+  PlanetStrength strength_;
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;

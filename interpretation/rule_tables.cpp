@@ -1,6 +1,7 @@
 #include "interpretation/rule_tables.h"
 
 #include "interpretation/sidereal/sidereal_rules.h"
+#include "interpretation/strength/strength_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
 #include "interpretation/sunsign/sun_sign_tables.h"
@@ -39,6 +40,8 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretAscendantSignRules", AscendantSignRules()},
       {"InterpretChildrenAndMarriage", ChildrenAndMarriageRules()},
       {"InterpretMarriageCount", MarriageCountRules()},
+      {"EvaluatePlanetStrength, first block", strength::FirstBlockRules()},
+      {"EvaluatePlanetStrength, second block", strength::SecondBlockRules()},
   };
   // clang-format on
   return tables;

@@ -1,0 +1,358 @@
+#include "interpretation/strength/strength_driver.h"
+
+#include <gtest/gtest.h>
+
+#include "interpretation/strength/strength_fixture.h"
+#include "interpretation/strength/strength_rules.h"
+#include "interpretation/strength/strength_texts.h"
+
+namespace zorvic {
+namespace {
+
+using testing::StrengthFixture;
+
+TEST(DegreeRulerStepTest, RulerEqualToTheRemainderRaisesTheCosmicStatus) {
+  StrengthFixture f;
+  f.PlaceAll(100);  // remainder 2: Venus, not equal
+  f.Place({{kMars, 15.2}, {kSaturn, 12.7}});
+  f.driver.ScoreDegreeRulers();
+  EXPECT_EQ(f.C(kMars), 0.5);     // ruler Sun, remainder 1
+  EXPECT_EQ(f.C(kSaturn), -0.5);  // ruler Proserpina, remainder 12
+  EXPECT_EQ(f.C(kSun), -0.5);
+  EXPECT_EQ(f.A(kSun), 3);
+  EXPECT_EQ(f.A(kProserpina), 3);
+  EXPECT_EQ(f.A(kVenus), 14 * 3);
+}
+
+TEST(ElementAndRulerStepsTest, MarsInAries) {
+  // Every body in Aries gives what Mars in Aries gives, sixteen times.
+  StrengthFixture f;
+  f.PlaceAll(10);
+  f.driver.ScoreElementGroups();
+  EXPECT_EQ(f.Kind(kMars), 16 * 3);  // group, SignRuler, ClassicalSignRuler
+  EXPECT_EQ(f.Kind(kSun), 16 * 1);
+  EXPECT_EQ(f.Kind(kJupiter), 16 * 1);
+  EXPECT_EQ(f.A(kMars), 16 * (3 + 6));
+  EXPECT_EQ(f.A(kSun), 16 * 3);
+  EXPECT_EQ(f.A(kJupiter), 16 * 3);
+  EXPECT_EQ(f.A(kVenus), 0);
+  f.driver.ScoreSignRulers();
+  EXPECT_EQ(f.A(kMars), 16 * (3 + 6 + 6));
+  EXPECT_EQ(f.A(kSun), 16 * (3 + 5));  // exaltation ruler of Aries
+}
+
+TEST(HouseRulerStepTest, TheHouseNumberPicksTheRuler) {
+  // Cusps from 100 on: every body at 75 stands in house 12, whose cusp is
+  // in Gemini; the points go to SignRuler(12), Neptune.
+  StrengthFixture f;
+  f.EqualCusps(100);
+  f.PlaceAll(75);
+  f.driver.ScoreHouseRulers();
+  EXPECT_EQ(f.A(kNeptune), 16 * 7);
+  EXPECT_EQ(f.A(kMercury), 0);
+  EXPECT_EQ(f.state.WorkIndex2, 13);
+}
+
+TEST(ClosenessStepTest, SunMidheavenAndAscendant) {
+  struct Case {
+    const char* name;
+    double sun, body;
+    double asc, mc;
+    double step6, step8;  // the body's points from step 6 and from step 8
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Mend: across 0 Aries the bodies are 0.2 apart, close.
+      {"Sun 359.9, body 0.1", 359.9, 0.1, 200, 300, 3, 0},
+      {"exactly 17/60 from the Sun", 0, 17.0 / 60, 200, 300, 0, 0},
+      {"within 17/60 of the Sun", 50, 50.28, 200, 300, 3, 0},
+      {"1 from the Sun", 50, 51, 200, 300, -5, 0},
+      {"exactly 3 from the Sun", 50, 53, 200, 300, 0, 0},
+      {"exactly 1 from the Ascendant", 0, 201, 200, 300, 6, 0},
+      {"0.5 from the Ascendant", 0, 200.5, 200, 300, 6, 2},
+      {"2 from the Ascendant", 0, 202, 200, 300, 4, 0},
+      {"1.9 from the Midheaven", 0, 301.9, 200, 300, 3, 0},
+      // Mend: the Ascendant at 359.5, the body at 0.3.
+      {"Ascendant across 0 Aries", 100, 0.3, 359.5, 270, 6, 2},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StrengthFixture f;
+    f.PlaceAll(c.body);
+    f.Place({{kSun, c.sun}});
+    for (int k = 1; k <= 12; ++k) f.state.HouseCusp[k] = 150;  // far from every body
+    f.state.HouseCusp[1] = c.asc;
+    f.state.HouseCusp[10] = c.mc;
+    f.driver.ScoreClosenessToAngles();
+    EXPECT_DOUBLE_EQ(f.A(kMercury), c.step6);
+    EXPECT_EQ(f.A(kSun), 0);  // the Sun itself is skipped
+    f.state.AfeticStatus.Fill(Cell());
+    f.driver.ScoreBodiesOnCusps();
+    EXPECT_EQ(f.A(kMercury), c.step8);
+  }
+}
+
+TEST(CuspSignRulerStepTest, PointsOncePerCuspMoreForTheAngles) {
+  StrengthFixture f;
+  f.EqualCusps(15);  // cusp k in sign k
+  f.driver.ScoreCuspSignRulers();
+  EXPECT_EQ(f.A(kMars), 3 + 3);     // cusp 1, Aries
+  EXPECT_EQ(f.A(kSaturn), 3 + 2);   // cusp 10, Capricorn
+  EXPECT_EQ(f.A(kMercury), 3 + 3);  // Gemini and Virgo
+  EXPECT_EQ(f.A(kVenus), 3 + 3);    // Taurus and Libra
+  EXPECT_EQ(f.A(kPluto), 3);        // Scorpio
+  EXPECT_EQ(f.A(kChiron), 0);
+}
+
+TEST(KindnessStepTest, MarsAndSaturnGiveToTheRulersOfTheirDegrees) {
+  // The other of the two at 300 (Aquarius) gives Neptune 2 (exaltation),
+  // Venus 4 (decan 30), the Rara 10 (five degrees 60), Jupiter 12 (degree 300).
+  struct Case {
+    int body;
+    double longitude;
+    std::vector<std::pair<int, double>> kindness;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Exaltation Sun +2, decan Sun +4, five-degree Venus +10, sect degree Lilith +12.
+      {kMars, 12.5, {{kSun, 6}, {kVenus, 10 + 4}, {kLilith, 12}, {kMars, 0}, {kNeptune, 2}, {kRara, 10}, {kJupiter, 12}}},
+      // Exaltation Sun +2, five-degree Sun +10, decan Mars +4, degree Pluto +12 and its partner Mars -6.
+      {kSaturn, 7.2, {{kSun, 12}, {kMars, 4 - 6}, {kPluto, 12}, {kVenus, 4}, {kNeptune, 2}, {kSaturn, 0}}},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.body);
+    StrengthFixture f;
+    f.Place({{kMars, 300}, {kSaturn, 300}, {c.body, c.longitude}});
+    f.driver.ScoreKindnessOfMarsSaturn();
+    for (auto [body, points] : c.kindness) EXPECT_EQ(f.Kind(body), points) << body;
+  }
+}
+
+TEST(AlcocodenTest, TheHighestKindnessIsPrintedWithTheLineLeftOpen) {
+  StrengthFixture f;
+  for (int b = 1; b <= 16; ++b) f.state.KindnessScore[b] = Cell(double(b == kJupiter ? 9 : b == kSaturn ? -3 : 1));
+  f.driver.FindAlcocodenAndAnareta();
+  EXPECT_EQ(f.state.AlcocodenBody.Number(), kJupiter);
+  EXPECT_EQ(f.state.AnaretaBody.Number(), kSaturn);
+  f.view.PrintMain("Тип");
+  ASSERT_EQ(f.view.main_lines.size(), 1u);
+  EXPECT_EQ(f.view.main_lines[0], "Aлькокоден ЮпитерТип");
+}
+
+TEST(AlcocodenTest, NothingPrintedFromRahuOnOrInEnglish) {
+  for (bool english : {false, true}) {
+    StrengthFixture f;
+    if (english) f.English();
+    for (int b = 1; b <= 16; ++b) f.state.KindnessScore[b] = Cell(double(b == (english ? kSun : kRahu) ? 9 : 1));
+    f.driver.FindAlcocodenAndAnareta();
+    EXPECT_TRUE(f.view.main_lines.empty());
+  }
+}
+
+TEST(DominantBodyTest, HighestGainsTenAndLowestLosesTen) {
+  StrengthFixture f;
+  for (int b = 1; b <= 16; ++b)
+    f.state.AfeticStatus[b] = Cell(double(50 + (b == kMars ? 30 : 0) - (b == kVenus ? 20 : 0)));
+  f.driver.FindDominantBody();
+  EXPECT_EQ(f.state.DominantBody.Number(), kMars);
+  EXPECT_EQ(f.A(kMars), 90);
+  EXPECT_EQ(f.A(kVenus), 20);
+}
+
+TEST(SectStepTest, RulerGroupAndSideOfTheHorizon) {
+  struct Case {
+    const char* name;
+    int body;
+    double longitude, asc, desc;
+    double cosmic;
+    int ruler;  // gains 3
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"Jupiter 20.5, above", kJupiter, 20.5, 200, 20, 1.5, kJupiter},
+      {"Venus 12.2: Lilith rules", kVenus, 12.2, 200, 20, -0.5, kLilith},
+      {"Rahu: no group", kRahu, 20.5, 200, 20, 0.5, kJupiter},
+      // Saturn at 2.5 (Venus rules) above the horizon: -0.5 - 1.
+      {"Saturn above", kSaturn, 2.5, 100, 280, -1.5, kVenus},
+      // Mend: above across 0 Aries with cusp 7 at 280 and cusp 1 at 100.
+      {"Saturn below", kSaturn, 2.5, 280, 100, -0.5, kVenus},
+      // Mercury at 3.4 (Mercury rules, +0.5) and +1 as neutral ruler.
+      {"Mercury", kMercury, 3.4, 100, 280, 1.5, kMercury},
+      // Uranus at 200.3 (200 mod 14 = 4: the Rara) below: -0.5 - 1.
+      {"Uranus below", kUranus, 200.3, 100, 280, -1.5, kRara},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StrengthFixture f;
+    f.PlaceAll(c.longitude);
+    f.state.HouseCusp[1] = c.asc;
+    f.state.HouseCusp[7] = c.desc;
+    f.driver.ScoreSect();
+    EXPECT_EQ(f.C(c.body), c.cosmic);
+    EXPECT_EQ(f.A(c.ruler), 16 * 3);
+  }
+}
+
+TEST(SectSideTest, AboveAndBelowOnTheCircle) {
+  StrengthFixture f;
+  f.state.HouseCusp[1] = 100;
+  f.state.HouseCusp[7] = 280;
+  using strength::OnSide;
+  using strength::Side;
+  EXPECT_TRUE(OnSide(f.state, Side::Above, 10));  // from 280 over 0 to 100
+  EXPECT_FALSE(OnSide(f.state, Side::Below, 10));
+  EXPECT_TRUE(OnSide(f.state, Side::Below, 200));
+  EXPECT_FALSE(OnSide(f.state, Side::Above, 100));  // on a cusp: neither
+  EXPECT_FALSE(OnSide(f.state, Side::Below, 100));
+  EXPECT_FALSE(OnSide(f.state, Side::Below, 280));
+}
+
+TEST(ElementAgreementTest, SameFriendlyAndOpposedElements) {
+  StrengthFixture f;
+  f.PlaceAll(10);  // Aries: fire
+  f.state.SignElement[1] = Cell(1.0);
+  for (int b = 1; b <= 16; ++b) f.state.BodyElement[b] = Cell(0.0);
+  f.state.BodyElement[kSun] = Cell(1.0);      // fire in fire
+  f.state.BodyElement[kRara] = Cell(2.0);     // water in fire
+  f.state.BodyElement[kMercury] = Cell(3.0);  // air in fire
+  f.state.BodyElement[kVenus] = Cell(4.0);    // earth in fire
+  f.driver.ScoreElementAgreement();
+  EXPECT_EQ(f.C(kSun), 4);
+  EXPECT_EQ(f.C(kRara), -4);
+  EXPECT_EQ(f.C(kMercury), 3);
+  EXPECT_EQ(f.C(kVenus), 0);
+  EXPECT_EQ(f.C(kMars), 0);  // no element code
+}
+
+TEST(ReceptionStepTest, RulersAndTheFixedStar) {
+  struct Case {
+    const char* name;
+    int body;
+    double longitude;
+    int year;
+    double cosmic, afetic;
+  };
+  // clang-format off
+  const Case cases[] = {
+      // Classical and second ruler of Leo are the Sun, in its own sign.
+      {"Sun in Leo", kSun, 130, 1950, 10, 0},
+      // Mend: no detriment relation of Capricorn, Chiron keeps its score.
+      {"Chiron in Capricorn", kChiron, 280, 1950, 0, 0},
+      // Mars in Taurus meets no relation.
+      {"1960 at 55.75", kMars, 55.75, 1960, 0, 0},
+      {"1975 at 55.8: two windows, once", kMars, 55.8, 1975, 0, -5},
+      {"1950 at 55.6", kMars, 55.6, 1950, 0, -5},
+      {"1950 exactly 0.3 off", kMars, 55.8, 1950, 0, 0},
+      {"1940 at 55.5", kMars, 55.5, 1940, 0, 0},
+      {"2002 at 56", kMars, 56, 2002, 0, 0},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StrengthFixture f;
+    f.SetBirthDate(c.year, 6, 1);
+    f.PlaceAll(45);  // Taurus, where no ruler of these signs stands
+    f.Place({{c.body, c.longitude}});
+    f.state.AfeticStatus[c.body] = Cell(0.0);
+    f.driver.ScoreFixedStarAndReceptions();
+    EXPECT_EQ(f.C(c.body), c.cosmic);
+    EXPECT_EQ(f.A(c.body), c.afetic);
+  }
+}
+
+std::vector<std::string> StatisticsLinesOf(const StrengthFixture& f) { return f.Lines(Chapter::Statist); }
+
+TEST(StatusLinesTest, RussianWordsAndRoyalStatus) {
+  StrengthFixture f;
+  f.Mark({{kSun, "DOB"}, {kRara, "POR"}});
+  f.state.KarmicStatus[kVenus] = Cell(-7.0);
+  f.state.KarmicStatus[kMars] = Cell(6.9);
+  f.state.KarmicStatus[kJupiter] = Cell(7.25);
+  f.driver.WriteStatusLines();
+  // clang-format off
+  const std::vector<std::string> expected = {
+      "Солнце ДОБPЫЙ",
+      "Рара ПОPАЖЕHHЫЙ",
+      "Меркурий",
+      "Венера",
+      " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС   -7 ",
+      "Марс",
+      "Юпитер",
+      " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС    7.25 ",
+      "Сатурн", "Уран", "Нептун", "Плутон", "Хирон", "Раху", "Кету", "Селена", "Лилит", "Прозерпина",
+  };
+  // clang-format on
+  EXPECT_EQ(StatisticsLinesOf(f), expected);
+  EXPECT_EQ(f.state.KindnessMark[kSun], "DOB");
+  EXPECT_EQ(f.state.KindnessMark[kRara], "POR");
+  EXPECT_EQ(f.state.KindnessMark[kMercury], "");
+}
+
+TEST(StatusLinesTest, EnglishPrintsTheMarksAsTheyAreAndNoRoyalLine) {
+  StrengthFixture f;
+  f.English();
+  f.Mark({{kSun, "DOB"}, {kRara, "POR"}});
+  f.state.KarmicStatus[kVenus] = Cell(-7.0);
+  f.driver.WriteStatusLines();
+  const std::vector<std::string> lines = StatisticsLinesOf(f);
+  ASSERT_EQ(lines.size(), 16u);
+  EXPECT_EQ(lines[0], "СолнцеDOB");
+  EXPECT_EQ(lines[1], "РараPOR");
+  EXPECT_EQ(lines[3], "Венера");
+}
+
+TEST(SecondBlockOrderTest, RulesOneToFiveThenStatusLinesThenTheRest) {
+  StrengthFixture f;
+  ChartState& s = f.state;
+  s.ConjunctionCount = Cell(3.0);
+  s.ChartHarmoniousTotal = Cell(10.0);
+  s.CosmicStatus[kVenus] = Cell(41.0);
+  s.KarmicStatus[kVenus] = Cell(1.0);
+  s.AfeticStatus[kMars] = Cell(76.0);
+  f.driver.WriteSecondBlock();
+  ASSERT_EQ(f.chapters.lines.size(), 18u);
+  EXPECT_EQ(f.chapters.lines.front().chapter, Chapter::Doc1);
+  EXPECT_EQ(f.chapters.lines[1].chapter, Chapter::Statist);
+  EXPECT_EQ(f.chapters.lines[16].chapter, Chapter::Statist);
+  EXPECT_EQ(f.chapters.lines.back().chapter, Chapter::Doc8);
+}
+
+TEST(SecondBlockOrderTest, RuleTenReadsTheRulerOfCuspEight) {
+  StrengthFixture f;
+  ChartState& s = f.state;
+  f.EqualCusps(70);  // cusp 8 at 280, Capricorn: Saturn
+  s.WorkLord = kMercury;
+  s.UnfavAspectTotal[kSaturn] = Cell(10.0);
+  f.Mark({{kSaturn, "POR"}, {kNeptune, "POR"}, {kVenus, "POR"}, {kMars, "POR"}, {kSun, "POR"}, {kMercury, "DOB"}});
+  s.AfeticStatus[kMercury] = Cell(2.0);
+  s.AfeticStatus[kSun] = Cell(1.0);
+  s.KarmicStatus[kMercury] = Cell(1.0);
+  f.driver.WriteSecondBlock();
+  EXPECT_EQ(f.Lines(Chapter::Doc5).size(), 1u);
+  EXPECT_EQ(s.WorkLord, kSaturn);
+}
+
+TEST(FirstBlockValuesTest, BodiesFromThirteenOnAreNoBody) {
+  StrengthFixture f;
+  ChartState& s = f.state;
+  s.DominantBody = Cell(int16_t{14});
+  s.AlcocodenBody = Cell(int16_t{16});
+  s.AnaretaBody = Cell(int16_t{13});
+  for (int b = 1; b <= 16; ++b) s.KarmicStatus[b] = Cell(1.0);
+  f.driver.WriteFirstBlock();
+  EXPECT_EQ(s.DominantAmong12.Number(), 0);
+  EXPECT_EQ(s.AlcocodenAmong12.Number(), 0);
+  EXPECT_EQ(s.AnaretaAmong12.Number(), 0);
+  EXPECT_EQ(s.KarmicTotal12.Number(), 12);
+  EXPECT_TRUE(f.Sentences().empty());  // rule 4 does not take 0 = 0
+  s.DominantBody = Cell(int16_t{12});
+  s.AnaretaBody = Cell(int16_t{12});
+  f.driver.WriteFirstBlock();
+  EXPECT_EQ(f.Lines(Chapter::Doc3), std::vector<std::string>{std::string(strength_texts::kFirstBlock4)});
+}
+
+}  // namespace
+}  // namespace zorvic
