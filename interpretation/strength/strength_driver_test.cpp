@@ -354,5 +354,91 @@ TEST(FirstBlockValuesTest, BodiesFromThirteenOnAreNoBody) {
   EXPECT_EQ(f.Lines(Chapter::Doc3), std::vector<std::string>{std::string(strength_texts::kFirstBlock4)});
 }
 
+// A chart worked out by hand. Every body stands in Libra within 19 degrees
+// (182 .. 201), so no harmonic of any pair is kept and the pairs closer
+// than the conjunction orb are the only aspects.
+struct HandChart : StrengthFixture {
+  HandChart() {
+    // clang-format off
+    Place({{kSun, 186.0}, {kRara, 196.4}, {kMercury, 187.5}, {kVenus, 190.5}, {kMars, 192.2}, {kJupiter, 188.0},
+           {kSaturn, 195.3}, {kUranus, 189.4}, {kNeptune, 186.8}, {kPluto, 191.0}, {kChiron, 193.6},
+           {kRahu, 182.0}, {kKetu, 200.5}, {kSelena, 201.0}, {kLilith, 182.0}, {kProserpina, 190.0}});
+    const double cusps[] = {95, 125, 155, 185, 195, 245, 275, 305, 335, 5, 35, 65};
+    // clang-format on
+    for (int k = 1; k <= 12; ++k) state.HouseCusp[k] = cusps[k - 1];
+    // What the pass and the cosmogram left before the driver.
+    for (int b = 1; b <= 16; ++b) state.AfeticStatus[b] = Cell(50.0);
+    state.AfeticStatus[kRara] = Cell(200.0);
+    state.AfeticStatus[kMars] = Cell(500.0);
+    state.KarmicStatus[kVenus] = Cell(3.0);
+    state.KarmicStatus[kSaturn] = Cell(-8.0);
+    state.CosmicStatus[kVenus] = Cell(100.0);
+    state.CosmicStatus[kJupiter] = Cell(-100.0);
+    SetBirthDate(1965, 12, 5);
+  }
+};
+
+TEST(HandChartTest, FirstDriverPass) {
+  HandChart f;
+  f.driver.EvaluatePlanetStrength();
+  const ChartState& s = f.state;
+  // Kindness: Libra gives Chiron, Mercury and Uranus 16 each and Venus 32.
+  // Mars at 192.2: Saturn 2 + 4, Uranus 10 + 12. Saturn at 195.3: Saturn
+  // 2 + 4, the Rara 10, Chiron 12 and its partner Jupiter -6. Uranus 38 is
+  // the highest, Jupiter -6 the lowest.
+  EXPECT_EQ(f.Kind(kUranus), 38);
+  EXPECT_EQ(f.Kind(kVenus), 32);
+  EXPECT_EQ(f.Kind(kChiron), 28);
+  EXPECT_EQ(s.AlcocodenBody.Number(), kUranus);
+  EXPECT_EQ(s.AnaretaBody.Number(), kJupiter);
+  EXPECT_EQ(s.DominantBody.Number(), kMars);
+  EXPECT_EQ(f.view.main_lines, std::vector<std::string>{"Aлькокоден Уран"});
+
+  // Conjunctions only: Chiron within 3 of the Rara, Mars, Saturn and Pluto
+  // (harmonious 4); Selena within 3 of Ketu, Lilith on Rahu (tense 2).
+  EXPECT_EQ(s.ChartHarmoniousTotal.Number(), 4);
+  EXPECT_EQ(s.ChartTenseTotal.Number(), 2);
+  EXPECT_EQ(s.TrineCount.Number() + s.SquareCount.Number() + s.OppositionCount.Number() + s.SextileCount.Number() +
+                s.SemisextileCount.Number(),
+            0);
+
+  // First block: Venus at 190.5 in house 4 (rule 1), the Rara above 99 and
+  // Venus's karmic 3 (rule 3). Second block: conjunctions alone and
+  // harmonious above tense (rule 1), Venus's cosmic 100 and Mars (rule 13).
+  const std::vector<RecordedChapters::Line> sentences = {
+      {Chapter::Doc11, std::string(strength_texts::kFirstBlock1)},
+      {Chapter::Doc1, std::string(strength_texts::kFirstBlock3)},
+      {Chapter::Doc1, std::string(strength_texts::kSecondBlock1)},
+      {Chapter::Doc8, std::string(strength_texts::kSecondBlock13)},
+  };
+  std::vector<RecordedChapters::Line> written;
+  for (const auto& line : f.chapters.lines)
+    if (line.chapter != Chapter::Statist) written.push_back(line);
+  EXPECT_EQ(written, sentences);
+  // The status lines stand between rules 1..5 and 6..21 of the second block.
+  EXPECT_EQ(f.chapters.lines[3].text, "Солнце");
+  // clang-format off
+  const std::vector<std::string> statistics = {
+      "Солнце", "Рара", "Меркурий", "Венера", "Марс", "Юпитер", "Сатурн",
+      " ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС   -8 ",
+      "Уран", "Нептун", "Плутон", "Хирон", "Раху", "Кету", "Селена", "Лилит", "Прозерпина"};
+  // clang-format on
+  EXPECT_EQ(StatisticsLinesOf(f), statistics);
+}
+
+TEST(HandChartTest, ASecondPassReadsTheMarksTheFirstLeft) {
+  HandChart f;
+  f.driver.EvaluatePlanetStrength();
+  f.Mark({{kJupiter, "POR"}, {kSun, "DOB"}});  // as the status driver would leave them
+  f.chapters.lines.clear();
+  f.driver.EvaluatePlanetStrength();
+  EXPECT_EQ(f.state.AlcocodenBody.Number(), kUranus);  // the kindness scores start again from 0
+  EXPECT_EQ(f.Lines(Chapter::Doc1)[0], strength_texts::kFirstBlock2);
+  const std::vector<std::string> statistics = StatisticsLinesOf(f);
+  EXPECT_EQ(statistics[0], "Солнце ДОБPЫЙ");
+  EXPECT_EQ(statistics[5], "Юпитер ПОPАЖЕHHЫЙ");
+  EXPECT_EQ(f.view.main_lines, std::vector<std::string>{"Aлькокоден УранAлькокоден Уран"});
+}
+
 }  // namespace
 }  // namespace zorvic
