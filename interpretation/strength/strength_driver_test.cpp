@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "interpretation/strength/strength_fixture.h"
 #include "interpretation/strength/strength_rules.h"
 #include "interpretation/strength/strength_texts.h"
@@ -352,6 +355,31 @@ TEST(FirstBlockValuesTest, BodiesFromThirteenOnAreNoBody) {
   s.AnaretaBody = Cell(int16_t{12});
   f.driver.WriteFirstBlock();
   EXPECT_EQ(f.Lines(Chapter::Doc3), std::vector<std::string>{std::string(strength_texts::kFirstBlock4)});
+}
+
+TEST(BadInputTest, AnEmptyStateAndStrayLongitudesRunThrough) {
+  {
+    // Nothing filled: no tables, no longitudes, no names.
+    testing::FakeMainView view;
+    RecordedChapters chapters;
+    StatisticsLines statistics(chapters);
+    auto state = std::make_unique<ChartState>();
+    PlanetStrength(*state, view, chapters, statistics).EvaluatePlanetStrength();
+    int status_lines = 0;
+    for (const auto& line : chapters.lines) status_lines += line.chapter == Chapter::Statist;
+    EXPECT_EQ(status_lines, 16);  // names empty
+  }
+  StrengthFixture f;
+  f.EqualCusps(10);
+  f.PlaceAll(100);
+  f.Place({{kKetu, 360}, {kRahu, -5}, {kLilith, std::nan("")}, {kSelena, 1e300}});
+  f.driver.EvaluatePlanetStrength();
+  // Ketu at 360 reads as 0: Mars rules the degree in both cycles (-0.5
+  // twice), and no reception of Aries holds with the others in Cancer.
+  EXPECT_EQ(f.C(kKetu), -1);
+  EXPECT_TRUE(f.state.AfeticStatus[0].IsNothing());  // no ruler lookup gives no body
+  EXPECT_GE(f.state.DominantBody.Number(), 1);
+  EXPECT_LE(f.state.DominantBody.Number(), 16);
 }
 
 // A chart worked out by hand. Every body stands in Libra within 19 degrees

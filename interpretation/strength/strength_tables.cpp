@@ -10,10 +10,11 @@ namespace zorvic::strength {
 
 namespace {
 
+// A longitude that is not a finite number reads as 0, as its sign is Aries.
+double OnCircle(double longitude) { return std::isfinite(longitude) ? LongitudeInCircle(longitude) : 0; }
+
 int CycleAt(const std::array<int, 14>& cycle, double longitude, double width) {
-  const double x = LongitudeInCircle(longitude);
-  const int r = static_cast<int>(std::floor(x / width)) % 14;
-  return cycle[r];
+  return cycle[static_cast<int>(std::floor(OnCircle(longitude) / width)) % 14];
 }
 
 template <typename Scores>
@@ -46,7 +47,7 @@ Extremes Search(const Scores& scores) {
 
 }  // namespace
 
-int DegreeRemainder(double longitude) { return static_cast<int>(std::floor(LongitudeInCircle(longitude))) % 14; }
+int DegreeRemainder(double longitude) { return static_cast<int>(std::floor(OnCircle(longitude))) % 14; }
 int FindDegreeRuler(double longitude) { return CycleAt(kDegreeRulerCycle, longitude, 1); }
 int FindFiveDegreeRuler(double longitude) { return CycleAt(kDegreeRulerCycle, longitude, 5); }
 int FindDecanRuler(double longitude) { return CycleAt(kDegreeRulerCycle, longitude, 10); }

@@ -316,8 +316,9 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
 }
 
 // A rectification whose best candidate falls on a whole minute leaves the
-// chart an interpretation at that minute computes: the afetic base as
-// loaded, the bodies, the cusps and the date records of the exchange files.
+// chart an interpretation at that minute computes: the afetic scores as the
+// drivers leave them, the bodies, the cusps and the date records of the
+// exchange files.
 TEST_F(RectificationEndToEndTest, TheRectifiedChartIsTheChartOfAnInterpretationAtTheBestTime) {
   TypeBirthData();  // 5 December 1965, 10:30 three hours east
   Click(Form().Compute);
@@ -356,6 +357,9 @@ TEST_F(RectificationEndToEndTest, TheRectifiedChartIsTheChartOfAnInterpretationA
   Restart();
   TypeBirthData();
   Click(Form().Cmd120);
+  // The drivers, which ran in the rectification pass, add to the afetic
+  // scores; the interpretation runs them in its next pass.
+  Click(Form().Compute);
   const Chart interpreted = chart();
   EXPECT_EQ(rectified.afetic, interpreted.afetic);
   EXPECT_EQ(rectified.afet, interpreted.afet);

@@ -53,6 +53,9 @@ TEST_F(StrengthFlowTest, TheAlcocodenStatusLinesAndAspectFilesOfASamplePerson) {
                                       [](const std::string& l) { return l.find("Aлькокоден ") != std::string::npos; });
   ASSERT_NE(alcocoden, lines.end());
   EXPECT_NE(alcocoden->find("Aлькокоден " + State().BodyName[kJupiter]), std::string::npos) << *alcocoden;
+  // The program's own notices stand on a line of their own.
+  Form().PrintMainNotice("Notice");
+  EXPECT_TRUE(MainWindowSays("Notice"));
   EXPECT_EQ(Record("ex22.txt", 31, 18), "6");
   EXPECT_EQ(Record("ex22.txt", 19, 18), "15");
   // After the degree rulers: Mars 70 + 2 (fast) + 6 before Rahu and Ketu
