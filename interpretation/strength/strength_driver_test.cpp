@@ -367,7 +367,7 @@ TEST(BadInputTest, AnEmptyStateAndStrayLongitudesRunThrough) {
     PlanetStrength(*state, view, chapters, statistics).EvaluatePlanetStrength();
     int status_lines = 0;
     for (const auto& line : chapters.lines) status_lines += line.chapter == Chapter::Statist;
-    EXPECT_EQ(status_lines, 16);  // names empty
+    EXPECT_EQ(status_lines, 17);  // names empty; Ketu royal: twelve conjunctions within 3 give it 24
   }
   StrengthFixture f;
   f.EqualCusps(10);
