@@ -13,11 +13,6 @@ namespace {
 
 class CosmogramFlowTest : public ScenarioTest {
  protected:
-  // The shipped tables where a user keeps them: in the working folder.
-  void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-  }
   // Whether `wanted` stand in `lines` in this order.
   static bool InOrder(const std::vector<std::string>& lines, const std::vector<std::string>& wanted) {
     auto at = lines.begin();
@@ -31,14 +26,8 @@ class CosmogramFlowTest : public ScenarioTest {
 };
 
 TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAndSentence) {
-  CopyShippedTables();
-  Show();
-  TypeBirthData();
-  State().Sex = Cell(int16_t{2});
-  SetFlag(State(), kTimeKnown, 1);
-  State().SampleCode = "36";
-  Click(Form().Compute);
-  Click(Form().Cmd120);
+  CopyShippedTables(ZORVIC_DATA);
+  StartSampleInterpretation();
 
   // Fire 6, earth 5.5, air 2.8, water 2.8: yang 8.8 against yin 8.3, no
   // element ahead. Mutable 9.6 leads cardinal 6 and fixed 1.5. Zone 3

@@ -120,6 +120,23 @@ class ScenarioTest : public ::testing::Test {
   }
 
   static void Click(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  // The shipped tables of the afetic base and the cosmogram where a user
+  // keeps them: in the working folder.
+  void CopyShippedTables(const fs::path& data) {
+    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
+      fs::copy_file(data / name, folder_ / name);
+  }
+  // The typed birth data as a sample person with the sex chosen, a plain
+  // calculation, then "Интерпретация "; the next "Рассчитать" interprets.
+  void StartSampleInterpretation() {
+    Show();
+    TypeBirthData();
+    State().Sex = Cell(int16_t{2});
+    SetFlag(State(), kTimeKnown, 1);
+    State().SampleCode = "36";
+    Click(Form().Compute);
+    Click(Form().Cmd120);
+  }
 
   // The file as text; "" when it does not exist.
   static std::string FileText(const std::string& name) {

@@ -15,19 +15,9 @@ namespace {
 
 class StrengthFlowTest : public ScenarioTest {
  protected:
-  void CopyShippedTables() {
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-  }
   void Interpret() {
-    CopyShippedTables();
-    Show();
-    TypeBirthData();
-    State().Sex = Cell(int16_t{2});
-    SetFlag(State(), kTimeKnown, 1);
-    State().SampleCode = "36";
-    Click(Form().Compute);
-    Click(Form().Cmd120);
+    CopyShippedTables(ZORVIC_DATA);
+    StartSampleInterpretation();
     Click(Form().Compute);
   }
   static std::string Record(const std::string& file, int record, int first = 1) {
