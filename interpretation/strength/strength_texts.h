@@ -12,7 +12,7 @@ namespace zorvic::strength_texts {
 inline constexpr std::string_view kAlcocodenLabel = "Aлькокоден ";
 inline constexpr std::string_view kFirstBlock1 = "Талант, но суждения часто парадоксальны, постоянная распыленность и противоречия, из-за которых многие Ваши планы и проекты так и остаются пустыми замыслами.";
 inline constexpr std::string_view kFirstBlock2 = "Cначала вроде бы многое удается, но из-за постоянных противоречий Вы растрачиваете достигнутое и в итоге рискуете остаться ни с чем.";
-inline constexpr std::string_view kFirstBlock3 = "Постоянные поиски большой и чистой любви, Вы вечно что-то ищете и редко находите желаемое, но порою Вам везет, и один случайный поворот событий способен изменить всю Вашу жизнь.";
+inline constexpr std::string_view kFirstBlock3 = "Постоянные поиски большой и чистой любви, Вы вечно что-то ищете и так и не находите желаемого, хотя порою Вам везет, и один случайный поворот событий способен изменить всю Вашу жизнь.";
 inline constexpr std::string_view kFirstBlock4 = "Любую информацию Вы воспринимаете очень бурно, даже болезненно";
 inline constexpr std::string_view kFirstBlock5 = "Нереализованные возможности в жизни и опасности.";
 inline constexpr std::string_view kFirstBlock6 = "Постоянное везение, любые неудачи преодолеваются легко.";
