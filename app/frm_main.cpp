@@ -395,11 +395,11 @@ void frmMain::Form_Unload() {
 
 void frmMain::closeEvent(QCloseEvent* event) {
   if (forms::BusyGuard::Active() && AnyProgramRunning()) {
-    PrintMain(state_.Language.Number() == 1
-                  ? "Please wait: the program is waiting for the interpreter programs to finish; the window can "
-                    "be closed after that."
-                  : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно "
-                    "будет закрыть после них.");
+    PrintMainNotice(state_.Language.Number() == 1
+                        ? "Please wait: the program is waiting for the interpreter programs to finish; the window can "
+                          "be closed after that."
+                        : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно "
+                          "будет закрыть после них.");
   }
   Form::closeEvent(event);
 }
@@ -501,6 +501,11 @@ void frmMain::PrintOut(const std::string& text, PrintEnd end) {
 void frmMain::PrintMain(const std::string& text, PrintEnd end) {
   Print(text, LineEndOf(end));
   FitPrintSurfacesSoon();
+}
+
+void frmMain::PrintMainNotice(const std::string& text) {
+  if (Surface().LineOpen()) Print("");
+  PrintMain(text);
 }
 
 // Once for a run of prints (a scan prints hundreds), when the window next

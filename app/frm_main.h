@@ -90,6 +90,7 @@ class frmMain : public forms::Form, public MainView {
   void ClearOut() override;
   void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
+  void PrintMainNotice(const std::string& text) override;
   void ShowReport(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   void Beep() override;

@@ -26,6 +26,7 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
       report_(state, view),
       statistics_(report_),
       cosmogram_(state, view, report_, statistics_),
+      strength_(state, view, report_, statistics_),
       status_(state, report_, statistics_),
       exchange_(state, view),
       batch_(state, view, std::move(batch)) {}
@@ -91,6 +92,10 @@ void ProgramHooks::ConcludeRectification() {
 void ProgramHooks::AnalyzeCosmogramStructure() {
   TracingPassHooks::AnalyzeCosmogramStructure();
   cosmogram_.AnalyzeCosmogramStructure();
+}
+void ProgramHooks::EvaluatePlanetStrength() {
+  TracingPassHooks::EvaluatePlanetStrength();
+  strength_.EvaluatePlanetStrength();
 }
 void ProgramHooks::InterpretStatusAndPatterns() {
   TracingPassHooks::InterpretStatusAndPatterns();

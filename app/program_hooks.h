@@ -24,6 +24,7 @@
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 #include "interpretation/patterns/status_driver.h"
+#include "interpretation/strength/strength_driver.h"
 #include "interpretation/structure/cosmogram_driver.h"
 
 namespace zorvic {
@@ -57,10 +58,12 @@ class ProgramHooks : public TracingPassHooks {
   void ConcludeRectification() override;
   // The cosmogram driver, first of the interpretation drivers.
   void AnalyzeCosmogramStructure() override;
-  // The body-state pass of a Russian report.
-  void InterpretBodyStates() override;
+  // The strength driver, second of them.
+  void EvaluatePlanetStrength() override;
   // The status driver, third of the interpretation drivers.
   void InterpretStatusAndPatterns() override;
+  // The body-state pass of a Russian report.
+  void InterpretBodyStates() override;
   // The chart types and the outcome rules, in a Russian pass.
   void InterpretChartType() override;
   // The Sun-sign chapter of a full pass.
@@ -82,6 +85,7 @@ class ProgramHooks : public TracingPassHooks {
   ReportFiles report_;
   StatisticsLines statistics_;  // shared by the drivers: a line one leaves open, the next continues
   CosmogramStructure cosmogram_;
+  PlanetStrength strength_;
   StatusPatterns status_;
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;

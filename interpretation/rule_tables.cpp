@@ -10,6 +10,7 @@
 #include "interpretation/sidereal/russian_section.h"
 #include "interpretation/sidereal/sidereal_rules.h"
 #include "interpretation/sidereal/wealth_rules.h"
+#include "interpretation/strength/strength_rules.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
 #include "interpretation/sunsign/sun_sign_tables.h"
@@ -129,6 +130,8 @@ const std::vector<RegisteredRuleTable>& RuleTables() {
       {"InterpretHouseLords, lord 11", HouseLordRules(11)},
       {"InterpretHouseLords, lord 12", HouseLordRules(12)},
       {"InterpretHouseLords, planets", PlanetsInHousesAndSignsRules()},
+      {"EvaluatePlanetStrength, first block", strength::FirstBlockRules()},
+      {"EvaluatePlanetStrength, second block", strength::SecondBlockRules()},
   };
   // clang-format on
   return tables;

@@ -73,7 +73,7 @@ bool ProgramBatch::WaitForAll() {
 }
 
 void ProgramBatch::Say(std::string_view russian, std::string_view english) {
-  view_.PrintMain(std::string(Russian(state_) ? russian : english));
+  view_.PrintMainNotice(std::string(Russian(state_) ? russian : english));
 }
 
 std::string ProgramBatch::LimitText() const {

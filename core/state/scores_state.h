@@ -67,6 +67,22 @@ struct ScoresState {
   Cell SaturnSiderealSign;
   Cell RahuSiderealSign;
   Cell KetuSiderealSign;
+
+  // The strength driver's counts over the whole chart of its last aspect
+  // stage, for its second block of sentences.
+  Cell ConjunctionCount;
+  Cell OppositionCount;
+  Cell TrineCount;
+  Cell SquareCount;
+  Cell SextileCount;
+  Cell SemisextileCount;
+  // What its first block of sentences works out after its third rule:
+  // KarmicStatus summed over bodies 1..12, and the dominant body, the
+  // Alcocoden and the Anareta where they are one of bodies 1..12, else 0.
+  Cell KarmicTotal12;
+  Cell DominantAmong12;
+  Cell AlcocodenAmong12;
+  Cell AnaretaAmong12;
 };
 
 }  // namespace zorvic

@@ -46,6 +46,9 @@ class MainView {
   virtual void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) = 0;
   // The main window's own surface.
   virtual void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) = 0;
+  // A notice of the program's own on the main window's surface, on a line
+  // of its own: a line a driver left open for the next print is ended first.
+  virtual void PrintMainNotice(const std::string& text) { PrintMain(text); }
   // The report box Text6.
   virtual void ShowReport(const std::string& text) = 0;
 

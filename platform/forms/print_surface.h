@@ -24,6 +24,8 @@ class PrintSurface : public Control<QFrame> {
   void Cls();
   // Every line printed since the last Cls, the open line last.
   std::vector<std::string> Lines() const;
+  // Whether the last print left its line open for the next one.
+  bool LineOpen() const { return lineOpen_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -46,6 +46,10 @@ class FakeMainView : public MainView {
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override {
     Print(main_lines, main_open_, text, end);
   }
+  void PrintMainNotice(const std::string& text) override {
+    main_open_ = false;
+    PrintMain(text);
+  }
   void ShowReport(const std::string& text) override { reports.push_back(text); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
