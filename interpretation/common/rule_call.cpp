@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "interpretation/common/rule_observer.h"
+
 namespace zorvic {
 
 RuleCall::RuleCall(ChartState& state, ChapterWriter& chapters) : state_(state), chapters_(chapters) {}
@@ -10,11 +12,14 @@ void RuleCall::Run(std::span<const RuleRow> rows) {
   for (size_t i = 0; i < rows.size(); ++i) {
     const RuleRow& row = rows[i];
     const bool further_line = i > 0 && rows[i - 1].number == row.number;
+    ObservedRow seen(row);
     if (further_line && !Fired(row.number)) continue;
     if (!Admits(row.gate, state_)) continue;
     if (row.gate.after.IsRule() && !Fired(row.gate.after)) continue;
+    seen.outcome.gates = true;
     if (row.test && !row.test(state_)) continue;
     if (!TermsHold(row.terms, state_)) continue;
+    seen.outcome.test = true;
     if (row.step) {
       row.step(state_);
       continue;
@@ -23,6 +28,7 @@ void RuleCall::Run(std::span<const RuleRow> rows) {
     if (row.text.empty()) continue;  // a gate-only step
     state_.TextBuffer = row.text;
     chapters_.Append(row.chapter, state_.TextBuffer);
+    seen.outcome.wrote = true;
   }
 }
 

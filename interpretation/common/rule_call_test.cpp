@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interpretation/common/recorded_chapters.h"
+#include "interpretation/common/rule_observer.h"
 
 namespace zorvic {
 
@@ -198,6 +199,56 @@ TEST(RuleNumberTest, LabelsOrderByBlockNumberAndTwin) {
   EXPECT_EQ(RuleLabel("A12"), "A12");
   EXPECT_EQ(RuleLabel("3e"), "3e");
   EXPECT_EQ(RuleLabel(40), "40");
+}
+
+}  // namespace
+}  // namespace zorvic
+
+namespace zorvic {
+namespace {
+
+std::vector<std::pair<const RuleRow*, RuleOutcome>>* observed = nullptr;
+void Record(const RuleRow& row, const RuleOutcome& outcome) { observed->push_back({&row, outcome}); }
+
+// An observer sees every row of the call, with how far it got: a Russian
+// full run of a man with Mars at 80.
+TEST_F(RuleCallTest, AnObserverSeesEveryRowWithItsGatesTestAndLine) {
+  Set({0, 0, 1, 80});
+  std::vector<std::pair<const RuleRow*, RuleOutcome>> seen;
+  observed = &seen;
+  EXPECT_EQ(SetRuleObserver(Record), nullptr);
+  RunRules(kSample, state, chapters);
+  EXPECT_EQ(SetRuleObserver(nullptr), Record);
+  observed = nullptr;
+
+  struct Expected {
+    bool gates, test, wrote;
+  };
+  // clang-format off
+  const Expected expected[] = {
+      {true, true, true},     // 1 RuFull
+      {true, true, true},     // 2 Mars strong
+      {true, true, true},     // 3 after 2
+      {true, false, false},   // 4 Mars not strong
+      {false, false, false},  // 5 after 4, which did not fire
+      {true, true, true},     // 6
+      {false, false, false},  // 6 for a woman
+      {true, true, true},     // 6 for a man
+      {false, false, false},  // 7 English
+  };
+  // clang-format on
+  ASSERT_EQ(seen.size(), std::size(kSample));
+  for (size_t i = 0; i < seen.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].first, &kSample[i]);
+    EXPECT_EQ(seen[i].second.gates, expected[i].gates);
+    EXPECT_EQ(seen[i].second.test, expected[i].test);
+    EXPECT_EQ(seen[i].second.wrote, expected[i].wrote);
+  }
+
+  seen.clear();
+  RunRules(kSample, state, chapters);  // removed: sees nothing
+  EXPECT_TRUE(seen.empty());
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "interpretation/common/rule_call.h"
+#include "interpretation/common/status_moments.h"
 #include "interpretation/structure/cosmogram_sentences.h"
 #include "interpretation/structure/structure_rules.h"
 #include "interpretation/structure/structure_scores.h"
@@ -198,6 +199,7 @@ void CosmogramStructure::AnalyzeCosmogramStructure() {
   CorrectByLuminarySigns();
   CountBodiesPerSign();
   FindSolarLeaders();
+  NoteStatusMoment(StatusMoment::kAfterCosmogram, s_);
 }
 
 std::vector<double> CosmogramStructure::ReadTable(const char* name, int count) {

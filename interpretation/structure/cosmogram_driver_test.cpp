@@ -4,9 +4,12 @@
 
 #include <fstream>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/report/report_files.h"
 #include "core/state/pass_start.h"
+#include "interpretation/common/status_moments.h"
 #include "interpretation/structure/structure_fixture.h"
 #include "interpretation/structure/structure_texts.h"
 #include "platform/clock/present_year.h"
@@ -179,6 +182,31 @@ TEST(CosmogramCorrectionsTest, ThePresentYearGoesIntoEventAge) {
 void SpreadOverSigns(StructureFixture& f) {
   const double spread[] = {5, 65, 95, 125, 155, 185, 215, 245, 275, 305, 335, 15, 195, 25, 45, 55};
   for (int i = 1; i <= 16; ++i) f.Place({{i, spread[i - 1]}});
+}
+
+std::vector<std::pair<StatusMoment, double>>* said_moments = nullptr;
+void RecordMoment(StatusMoment moment, const ChartState& state) {
+  said_moments->push_back({moment, state.AfeticStatus[5].Number() + state.CosmicStatus[1].Number()});
+}
+
+// The driver says once, at its end, that the statuses its rules read are
+// set, on the state as it leaves it.
+TEST(CosmogramCorrectionsTest, TheDriverSaysItsStatusMomentOnceAtItsEnd) {
+  InWorkingFolder folder;
+  folder.CopyShippedTables();
+  StructureFixture f;
+  f.English();
+  SpreadOverSigns(f);
+  std::vector<std::pair<StatusMoment, double>> said;
+  said_moments = &said;
+  const StatusMomentListener before = SetStatusMomentListener(RecordMoment);
+  f.driver.AnalyzeCosmogramStructure();
+  SetStatusMomentListener(before);
+  said_moments = nullptr;
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0].first, StatusMoment::kAfterCosmogram);
+  EXPECT_EQ(said[0].second, f.A(5) + f.C(1));
+  EXPECT_EQ(f.C(1), 6);  // the Sun exalted in Aries, set by the cosmic table before the end
 }
 
 TEST(CosmogramSignCountTest, APointThatBringsASignToThreeCallsTheConcentrationRule) {

@@ -5,12 +5,15 @@
 #include <cstdio>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "core/report/report_lines.h"
 #include "platform/textfile/cp1251.h"
 
 namespace zorvic {
 namespace {
+
+TableRowObserver row_observer = nullptr;
 
 std::string RowId(std::string_view table, int number) { return std::string(table) + " " + std::to_string(number); }
 
@@ -216,6 +219,8 @@ SoundRules CompileAndSay(const ProgramRules& rules) {
   return compiled;
 }
 
+TableRowObserver SetTableRowObserver(TableRowObserver observer) { return std::exchange(row_observer, observer); }
+
 int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,
               InterpreterReport& report) {
   int written = 0;
@@ -225,6 +230,7 @@ int WriteRows(const CompiledTable& table, int partner, const InterpreterState& s
     if (row.partner != partner) continue;
     const bool holds = row.test.Holds(context);
     results[size_t(row.number)] = holds ? 1 : 0;
+    if (row_observer) row_observer(table, row, holds);
     if (!holds) continue;
     report.TextBuffer = std::string(row.line);
     report.AppendReportLine(row.file);

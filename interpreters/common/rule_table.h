@@ -88,6 +88,13 @@ struct SoundRules {
 };
 SoundRules CompileAndSay(const ProgramRules& rules);
 
+// A listener on WriteRows, for a tool that measures how often each row
+// holds over many charts: called for every row tested, with whether its test
+// held (and so its line was written). The programs install none.
+using TableRowObserver = void (*)(const CompiledTable& table, const CompiledRow& row, bool held);
+// Installs `observer` (nullptr removes it) and gives the one it replaces.
+TableRowObserver SetTableRowObserver(TableRowObserver observer);
+
 // Tests, in order, the rows of the table whose partner is `partner`; each
 // that holds appends its line to its file. The number of lines written.
 int WriteRows(const CompiledTable& table, int partner, const InterpreterState& state, std::span<const double> work,

@@ -78,6 +78,36 @@ TEST_F(RuleTableTest, NestedRowsWriteExactlyWhenTheRowTheyReadWrote) {
   EXPECT_EQ(Written({{"AF(2)", 10}, {"W(2)", "POR"}}, 2), "statist.doc:   ЗАГОЛОВОК\r\n1.doc:Строка шесть.\r\n5.doc:");
 }
 
+std::vector<std::string>* observed_rows = nullptr;
+void RecordRow(const CompiledTable& table, const CompiledRow& row, bool held) {
+  observed_rows->push_back(std::string(table.name) + " " + std::to_string(row.number) + (held ? " held" : " failed"));
+}
+
+// An observer hears every row of the block run, whether it held or not, and
+// nothing of a block not run.
+TEST(RuleTableObserver, HearsEveryRowTestedOfTheBlockRun) {
+  TestFolder chart;
+  ASSERT_TRUE(testing::WriteSparseExchangeSet(chart.path(), {{"AF(2)", 11}, {"W(2)", "POR"}}));
+  InterpreterState state;
+  ASSERT_TRUE(LoadInterpreterState(state, chart.path()).ok());
+  std::vector<std::string> problems;
+  const CompiledRules rules = CompiledRules::Compile(kChainRules, problems);
+  TestFolder out;
+  InterpreterReport report(out.path());
+  const double work[] = {3};
+  std::vector<std::string> seen;
+  observed_rows = &seen;
+  EXPECT_EQ(SetTableRowObserver(RecordRow), nullptr);
+  WriteRows(rules.Table("Chain"), 1, state, work, report);
+  EXPECT_TRUE(seen.empty());
+  WriteRows(rules.Table("Chain"), 0, state, work, report);
+  EXPECT_EQ(SetTableRowObserver(nullptr), RecordRow);
+  WriteRows(rules.Table("Chain"), 0, state, work, report);
+  observed_rows = nullptr;
+  EXPECT_EQ(seen, (std::vector<std::string>{"Chain 1 held", "Chain 2 held", "Chain 3 held", "Chain 4 held",
+                                            "Chain 5 failed", "Chain 6 held"}));
+}
+
 TEST(RuleTableCompile, AnUnsoundTableIsNamedRowByRow) {
   // clang-format off
   static constexpr TableRow kBad[] = {
