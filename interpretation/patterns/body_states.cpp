@@ -7,6 +7,7 @@
 #include "core/state/run_flags.h"
 #include "core/state/sign_of_longitude.h"
 #include "interpretation/common/rule_call.h"
+#include "interpretation/common/status_moments.h"
 
 namespace zorvic::patterns {
 
@@ -435,6 +436,7 @@ void InterpretBodyStates(ChartState& s, ChapterWriter& chapters) {
     from = to;
   }
   call.Run(rows.subspan(from));
+  NoteStatusMoment(StatusMoment::kAfterBodyStateLowering, s);
 }
 
 }  // namespace zorvic::patterns

@@ -8,6 +8,7 @@
 #include "core/state/run_flags.h"
 #include "core/state/sign_of_longitude.h"
 #include "interpretation/common/rule_call.h"
+#include "interpretation/common/status_moments.h"
 #include "interpretation/strength/aspect_stage.h"
 #include "interpretation/strength/strength_rules.h"
 #include "interpretation/strength/strength_tables.h"
@@ -67,11 +68,13 @@ void PlanetStrength::EvaluatePlanetStrength() {
   ScoreFiveDegreeRulers();
   ScoreKindnessOfMarsSaturn();
   FindAlcocodenAndAnareta();
+  NoteStatusMoment(StatusMoment::kAfterStrengthStep12, s_);
   WriteFirstBlock();
   ScoreElementAgreement();
   ScoreSect();
   ScoreFixedStarAndReceptions();
   EvaluateAspects();
+  NoteStatusMoment(StatusMoment::kAfterAspectStage, s_);
   WriteSecondBlock();
 }
 
