@@ -99,6 +99,7 @@ void ProgramHooks::EvaluatePlanetStrength() {
 }
 void ProgramHooks::InterpretStatusAndPatterns() {
   TracingPassHooks::InterpretStatusAndPatterns();
+  if (before_status_) before_status_(state_);
   status_.InterpretStatusAndPatterns();
 }
 void ProgramHooks::InterpretBodyStates() {

@@ -39,6 +39,9 @@ class ProgramHooks : public TracingPassHooks {
   // A seam for tests: runs on the state after the drivers, right before the
   // Sun-sign chapter reads their scores, marks and tallies.
   void SetBeforeSunSign(std::function<void(ChartState&)> step) { before_sun_sign_ = std::move(step); }
+  // A seam for tests: runs on the state the strength driver leaves, right
+  // before the status driver turns its tallies into totals and marks.
+  void SetBeforeStatus(std::function<void(ChartState&)> step) { before_status_ = std::move(step); }
 
   // The stages the program does itself; every other stage is its stand-in.
   bool RefuseRectificationPass() override;
@@ -91,6 +94,7 @@ class ProgramHooks : public TracingPassHooks {
   ProgramBatch batch_;
   bool exchange_written_ = false;
   std::function<void(ChartState&)> before_sun_sign_;
+  std::function<void(ChartState&)> before_status_;
 };
 
 }  // namespace zorvic
