@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <span>
+
 #include "core/state/body_numbers.h"
 #include "core/state/pass_start.h"
+#include "interpretation/patterns/dominant_rules.h"
+#include "interpretation/patterns/few_aspect_rules.h"
+#include "interpretation/patterns/pattern_rules.h"
 #include "interpretation/patterns/status_fixture.h"
 #include "interpretation/patterns/status_texts.h"
 
@@ -395,6 +401,147 @@ TEST(DegreeCorrectionTest, ParityFirstAndLastDegreeFortuneAndKetu) {
     EXPECT_EQ(f.state.BodyLongitude[kFortune].Number(), c.point);
     EXPECT_EQ(f.state.BodyLongitude[kKetu].Number(), 123.25);
   }
+}
+
+// A whole chart through the driver, worked out by hand. Thirteen bodies
+// stand together at 10 (Aries, house 9 of cusps 105, 135, .. 75) with
+// common tallies 2 and 1 and a phenomenal plus of .5: all kind. Saturn
+// (10, 9) and Pluto (15, 14) are kind too; Uranus at 169.5 (1, 3) and
+// Selena at 290.3 (.5, 2) afflicted, Neptune at 230.5 (4, 1) kind.
+// - Conjunctions: the 13 kind bodies meet 12 partners at 0 degrees, each
+//   pair +3 and +3: their common plus grows by 72; the totals stay.
+// - Search: only Uranus-Neptune-Selena passes (61, 59.8, 120.8: 6, 6, 3;
+//   P = 241.6): a small trine (+1 to Selena; Neptune kind at 100 writes its
+//   first rule). Every side from 10 fails (159.5: 2, off by 20.5; 139.5:
+//   3, off by 19.5; 79.7: 5, off by 7.7). Aries holds 3: the concentrated
+//   chart writes all three (Saturn 80, fixed 5 over mutable 2, Saturn's
+//   cosmic 9 over Mercury's 8, cardinal 4); no three signs below 1.1, no
+//   four of 8..12 below 1, no six or eight below 1; Saturn kind keeps the
+//   scattered interests silent.
+// - Mars alone has few aspects (2 major): the grudge rule (afetic 90,
+//   Saturn's minus 9, Pluto's cosmic 17 and minus 14); Venus 8 is not above
+//   Saturn 9 and Mars' karmic 1 not below 0.
+// - Both luminaries in house 9: both rules (Rara 60 over Sun 50, Ketu 40
+//   over Rahu 30).
+// - Mars dominant and kind: rules 1 and 2 (zones 2 over 1, Pluto's karmic 2
+//   over Saturn's 1, Mars 12 over Saturn 9); Jupiter's plus 2.5 is below
+//   Saturn's minus; the anareta is Lilith.
+// - Cosmic: from 1 (Mars 8, Saturn 2, Pluto 10) +2 per major (3; Mars 2),
+//   +1 per minor (1; Mars none; Lilith none and no major: -5), Selena +1,
+//   then +1 for an even degree (169.5: -1). No sign's first or last degree.
+// - Fortune point 10 - 10 + 105; Ketu back at 190.
+TEST(StatusDriverTest, AFixtureChartsTablesAndSentencesAsWorkedOutByHand) {
+  StatusFixture f;
+  ChartState& s = f.state;
+  f.Place(10, {{kUranus, 169.5}, {kNeptune, 230.5}, {kSelena, 290.3}});
+  for (int b = 1; b <= 16; ++b) {
+    s.FavCommonAspects[b] = Cell(2.0);
+    s.UnfavCommonAspects[b] = Cell(1.0);
+    s.FavPhenomenalAspects[b] = Cell(0.5);
+    s.AspectCountMa[b] = Cell(int16_t{3});
+    s.AspectCountMi[b] = Cell(int16_t{1});
+    s.CosmicStatus[b] = Cell(1.0);
+    s.KarmicStatus[b] = Cell(1.0);
+    s.AfeticStatus[b] = Cell(100.0);
+    s.KindnessScore[b] = Cell(int16_t{5});
+  }
+  const std::pair<int, std::pair<double, double>> common[] = {
+      {kSaturn, {10, 9}}, {kPluto, {15, 14}}, {kUranus, {1, 3}}, {kNeptune, {4, 1}}, {kSelena, {0.5, 2}}};
+  for (const auto& [b, plus_minus] : common) {
+    s.FavCommonAspects[b] = Cell(plus_minus.first);
+    s.UnfavCommonAspects[b] = Cell(plus_minus.second);
+  }
+  s.AspectCountMa[kMars] = Cell(int16_t{2});
+  s.AspectCountMi[kMars].Clear();
+  s.AspectCountMa[kLilith].Clear();
+  s.AspectCountMi[kLilith].Clear();
+  s.CosmicStatus[kMars] = Cell(8.0);
+  s.CosmicStatus[kSaturn] = Cell(2.0);
+  s.CosmicStatus[kPluto] = Cell(10.0);
+  s.KarmicStatus[kPluto] = Cell(2.0);
+  f.SetA({{kSun, 50}, {kRara, 60}, {kMars, 90}, {kSaturn, 80}, {kRahu, 30}, {kKetu, 40}});
+  f.Signs({3, 0.5, 0.5, 0.5, 0.5, 1, 0.5, 1, 0.5, 1, 0.5, 0.5});
+  s.CrossTallyFixed = Cell(5.0);
+  s.CrossTallyMutable = Cell(2.0);
+  s.CrossTallyCardinal = Cell(4.0);
+  s.ZoneTally1 = Cell(2.0);
+  s.ZoneTally2 = Cell(1.0);
+  s.DominantBody = Cell(int16_t{kMars});
+  s.AnaretaBody = Cell(int16_t{kLilith});
+  for (int h = 1; h <= 12; ++h) s.HouseCusp[h] = std::fmod(105.0 + 30 * (h - 1), 360.0);
+  s.BodyLongitudeCopy[19] = Cell(190.0);
+
+  f.driver.InterpretStatusAndPatterns();
+
+  const auto text = [](std::span<const RuleRow> rows, int number) {
+    for (const RuleRow& row : rows)
+      if (row.number.number == number) return std::string(row.text);
+    return std::string("missing rule");
+  };
+  const std::span<const RuleRow> concentrated = patterns::ConcentratedChartRules();
+  ASSERT_EQ(concentrated.size(), 3u);
+  const Lines sentences = {std::string(concentrated[0].text),         std::string(concentrated[1].text),
+                           std::string(concentrated[2].text),         text(patterns::SmallTrineRules(), 1),
+                           text(patterns::FewAspectsMarsRules(), 32), text(patterns::LuminariesAboveRules(), 1),
+                           text(patterns::LuminariesAboveRules(), 2), text(patterns::DominantMarsRules(), 1),
+                           text(patterns::DominantMarsRules(), 2)};
+  EXPECT_EQ(f.Sentences(), sentences);
+  EXPECT_EQ(f.Lines(Chapter::Doc1), sentences);
+
+  // The 53 lines. Names fill zone 1 (columns 1..14); numbers carry a
+  // leading and a trailing blank, an unset one prints nothing.
+  const auto zone = [](const std::string& name) {
+    size_t letters = 0;
+    for (unsigned char c : name) letters += (c & 0xC0) != 0x80;
+    return name + std::string(14 - letters, ' ');
+  };
+  const std::string n = "  ";  // the two blanks before a longitude
+  Lines expected;
+  for (int b = 1; b <= 16; ++b) {
+    const char* at = b == kUranus ? " 169.5 " : b == kNeptune ? " 230.5 " : b == kSelena ? " 290.3 " : " 10 ";
+    expected.push_back(zone(s.BodyName[b]) + n + (b == kKetu ? " 190 " : at));
+  }
+  expected.push_back(zone(s.BodyName[17]) + n);
+  expected.push_back(std::string(texts::kAspectHeadingRu));
+  expected.push_back(std::string(texts::kAspectSignsLine));
+  for (int b = 1; b <= 16; ++b) {
+    const char* row = b == kSaturn    ? " 82   9   .5  "
+                      : b == kPluto   ? " 87   14   .5  "
+                      : b == kUranus  ? " 1   3   .5  "
+                      : b == kNeptune ? " 4   1   .5  "
+                      : b == kSelena  ? " .5   2   .5  "
+                                      : " 74   1   .5  ";
+    expected.push_back(s.BodyName[b] + row);
+  }
+  expected.push_back(std::string(texts::kStatusHeadingRu));
+  expected.push_back(std::string(texts::kColumnHeadingRu));
+  for (int b = 1; b <= 16; ++b) {
+    const int cosmic = b == kMars     ? 13
+                       : b == kSaturn ? 10
+                       : b == kPluto  ? 18
+                       : b == kLilith ? -3
+                       : b == kUranus ? 7
+                       : b == kSelena ? 10
+                                      : 9;
+    const std::string afetic = b == kSun      ? "50"
+                               : b == kRara   ? "60"
+                               : b == kMars   ? "90"
+                               : b == kSaturn ? "80"
+                               : b == kRahu   ? "30"
+                               : b == kKetu   ? "40"
+                                              : "100";
+    const auto number = [](const std::string& digits) {
+      return (digits[0] == '-' ? digits : " " + digits) + " " +
+             std::string(13 - digits.size() - (digits[0] != '-'), ' ');
+    };
+    expected.push_back(zone(s.BodyName[b]) + number(b == kPluto ? "2" : "1") + number(std::to_string(cosmic)) +
+                       number(afetic) + " 5 ");
+  }
+  EXPECT_EQ(f.Lines(Chapter::Statist), expected);
+  EXPECT_EQ(s.BodyLongitude[19].Number(), 105);
+  EXPECT_EQ(s.KindnessMark[kUranus], "POR");
+  EXPECT_EQ(s.KindnessMark[kSelena], "POR");
+  EXPECT_EQ(s.KindnessMark[kNeptune], "DOB");
 }
 
 }  // namespace
