@@ -14,7 +14,9 @@
 // rest on the positions and this driver alone, not on the strength
 // driver's tallies, marks or dominant body, which decide the sentences.
 
+#include <algorithm>
 #include <array>
+#include <sstream>
 
 #include "core/report/report_lines.h"
 #include "interpretation/patterns/dominant_rules.h"
@@ -193,41 +195,34 @@ TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDeriva
     if (at != lines.end() && at->starts_with(" ИМЕЕТ КОРОЛЕВСКИЙ СТАТУС")) ++at;
   }
   ASSERT_GE(lines.end() - at, 53);
-  const auto numbers_after = [](const std::string& line, size_t from) {
+  // The numbers of a body's row after its name; as many as expected, or
+  // zeros after a failure.
+  const auto row = [&s](const std::string& line, int body, size_t count) {
+    EXPECT_EQ(line.rfind(s.BodyName[body], 0), 0u) << line;
     std::vector<double> found;
-    std::istringstream in(line.substr(from));
+    std::istringstream in(line.substr(std::min(line.size(), s.BodyName[body].size())));
     for (double v; in >> v;) found.push_back(v);
+    EXPECT_EQ(found.size(), count) << line;
+    found.resize(count);
     return found;
   };
   for (int b = 1; b <= 17; ++b) {
-    const std::string& line = at[b - 1];
-    ASSERT_EQ(line.rfind(s.BodyName[b], 0), 0u) << line;
-    const std::vector<double> v = numbers_after(line, s.BodyName[b].size());
-    ASSERT_EQ(v.size(), 1u) << line;
     // Ketu opposite the Rahu again after the body step; Selena and
     // Proserpina are single numbers, printed to seven digits.
-    EXPECT_NEAR(v[0], b == kKetu ? s.BodyLongitude[kRahu].Number() + 180 : s.BodyLongitude[b].Number(), 1e-4) << line;
+    const double longitude = b == kKetu ? s.BodyLongitude[kRahu].Number() + 180 : s.BodyLongitude[b].Number();
+    EXPECT_NEAR(row(at[b - 1], b, 1)[0], longitude, 1e-4) << at[b - 1];
   }
   EXPECT_EQ(at[17], std::string(texts::kAspectHeadingRu));
   EXPECT_EQ(at[18], std::string(texts::kAspectSignsLine));
   for (int b = 1; b <= 16; ++b) {
-    const std::string& line = at[18 + b];
-    ASSERT_EQ(line.rfind(s.BodyName[b], 0), 0u) << line;
-    const std::vector<double> v = numbers_after(line, s.BodyName[b].size());
-    ASSERT_EQ(v.size(), 4u) << line;
-    for (int t = 0; t < 4; ++t) EXPECT_NEAR(v[t], tally[b - 1][t], kNear) << line;
+    const std::vector<double> v = row(at[18 + b], b, 4);
+    for (int t = 0; t < 4; ++t) EXPECT_NEAR(v[t], tally[b - 1][t], kNear) << at[18 + b];
   }
   EXPECT_EQ(at[35], std::string(texts::kStatusHeadingRu));
   EXPECT_EQ(at[36], std::string(texts::kColumnHeadingRu));
   for (int b = 1; b <= 16; ++b) {
-    const std::string& line = at[36 + b];
-    ASSERT_EQ(line.rfind(s.BodyName[b], 0), 0u) << line;
-    const std::vector<double> v = numbers_after(line, s.BodyName[b].size());
-    ASSERT_EQ(v.size(), 4u) << line;
-    EXPECT_EQ(v[0], karmic[b]) << line;
-    EXPECT_EQ(v[1], cosmic[b] + cosmic_share[b - 1]) << line;
-    EXPECT_EQ(v[2], afetic[b]) << line;
-    EXPECT_EQ(v[3], kindness[b]) << line;
+    const std::vector<double> expected = {karmic[b], cosmic[b] + cosmic_share[b - 1], afetic[b], kindness[b]};
+    EXPECT_EQ(row(at[36 + b], b, 4), expected) << at[36 + b];
   }
 
   // 0text.doc: the four sentences, once each and in the order the driver
