@@ -8,6 +8,8 @@
 // body also from the shipped "af.txt" and the speeds of the day), so the
 // drivers that run after it cannot change them.
 
+#include "interpretation/strength/strength_rules.h"
+#include "interpretation/strength/strength_texts.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
@@ -88,6 +90,149 @@ TEST_F(StrengthFlowTest, TheAlcocodenStatusLinesAndAspectFilesOfASamplePerson) {
   EXPECT_EQ(Count(report, "Сильная, деятельная, знающая себя личность."), 0);
   EXPECT_EQ(Count(report, "Талант, но суждения часто парадоксальны"), 0);
   EXPECT_EQ(Count(report, "Вы честолюбивы, стремитесь сделать карьеру"), 0);
+}
+
+// The sentence of a rule of a block, as its table holds it.
+std::string RuleText(std::span<const RuleRow> block, int rule) {
+  for (const RuleRow& row : block)
+    if (row.number.number == rule && !row.text.empty()) return std::string(row.text);
+  return {};
+}
+
+// 7 October 1952, Petersburg (sample "35"), at the typed local hour 12:
+// Sun 194.03, Rara 64.29, Mercury 203.34, Venus 221.83, Mars 266.59,
+// Jupiter 49.74, Saturn 197.47, Uranus 108.40, Neptune 201.17, Pluto
+// 142.72, Chiron 277.09, Rahu 319.98, Ketu 139.98, Selena 332.85, Lilith
+// 141.41, Proserpina 195.68; cusp 1 at 236.08, cusp 10 at 181.06. The
+// pass and the cosmogram driver leave the afetic statuses ("af.txt", the
+// speed points, the node corrections) 52, 62, 63, 47, 62, 61, 74, 58, 65,
+// 64, 60, 60, 57, 60, 57, 60, the karmic statuses -1.5, -0.5, 2.5, -9.5,
+// 1.5, 1.5, -2.5, 3, 0, 3.5, 2.5, 3, 8, 2, 7, -5.5 and the element tallies
+// fire 3.5, earth 1.8, water 3. Worked out by hand from these:
+// - Step 1 (degree rulers) gives Saturn 74 + 3 (Neptune's degree 201)
+//   and Venus 47 + 3 (Pluto's degree 142): Saturn is the dominant body,
+//   Venus the weakest.
+// - Kindness: the element groups (fire: Mars, Pluto, Ketu, Lilith; water:
+//   Venus, Uranus, Selena; air: Sun, Rara, Mercury, Saturn, Neptune, Rahu,
+//   Proserpina; earth: Jupiter, Chiron) give the Sun 10, the Rara 5,
+//   Mercury 9, Venus 14, Mars 5, Jupiter 7, Saturn 5, Uranus 8, Neptune
+//   and Pluto 4, Chiron 7, Proserpina 2. Mars at 266.59 gives Chiron 2
+//   (exaltation ruler of Sagittarius), Proserpina 4 and so Saturn 4 (decan
+//   26), the Rara 10 (five degrees 53) and Mars 12 (sect degree 266 mod 14
+//   = 0); Saturn at 197.47 gives Saturn 2 and 4, the Rara 10 and the Sun
+//   12. The Rara's 25 is the highest (the Alcocoden); Rahu .. Lilith have
+//   0 and the look-ahead ends the lowest at Lilith (the Anareta).
+// - The aspect stage: 10 conjunctions (Sun-Saturn, Sun-Proserpina,
+//   Mercury-Saturn, Mercury-Neptune, Saturn-Neptune, Saturn-Proserpina,
+//   Neptune-Proserpina, Pluto-Ketu, Pluto-Lilith, Ketu-Lilith), 5
+//   oppositions (Pluto-Rahu at 177.26 in each harmonic step; Rahu-Ketu and
+//   Rahu-Lilith have Rahu first), 1 trine (Mars-Pluto), 28 squares, 12
+//   sextiles, no semisextile; harmonious total 80.51, tense 145.79.
+//   Ketu's karmic status rises from 8 to 31 by its aspects, Lilith's from
+//   7 to 9; Venus keeps -9.5.
+// - The first block, with no marks or totals of an earlier pass: Venus is
+//   not in Libra (rule 1); the dominant Saturn is not the Anareta, which is
+//   no body among 1..12 (rules 4, 5); the karmic total of bodies 1..12 is
+//   3.5 (rule 7, which needs more than 9); Lilith's karmic status is 7, not
+//   below 0 (rule 9); the others test a mark.
+// - The second block: the tense total exceeds the harmonious (rule 1);
+//   K(Sun) is -1.5 (rule 3); squares outnumber oppositions (rule 5);
+//   K(Venus) -9.5 is below K(Jupiter) 1.5 (rule 13); the others test a mark.
+class SamplePersonStrength : public StrengthFlowTest {
+ protected:
+  void Interpret(bool earlier_pass = false) {
+    CopyShippedTables(ZORVIC_DATA);
+    Show();
+    PickSamplePerson("35", "12");
+    // What an earlier pass of the chart leaves: every mark kind, and the
+    // favourable totals of its aspect stage (Mars 8.2, Mercury 10.56).
+    if (earlier_pass) {
+      for (int b = 1; b <= 16; ++b) State().KindnessMark[b] = "DOB";
+      State().FavAspectTotal[kMars] = Cell(8.2);
+      State().FavAspectTotal[kMercury] = Cell(10.56);
+    }
+    Click(Form().Cmd120);
+    Click(Form().Compute);
+  }
+  // The statistics file's status lines: from the Sun's on, 16 names with
+  // their words and the royal-status lines between them.
+  std::vector<std::string> StatusLines() {
+    const std::vector<std::string> lines = LinesOf(FileText("statist.doc"));
+    auto at = std::find_if(lines.begin(), lines.end(),
+                           [&](const std::string& l) { return l.starts_with(State().BodyName[kSun]); });
+    std::vector<std::string> found;
+    for (int names = 0; at != lines.end() && names < 17; ++at) {
+      if (!at->starts_with(strength_texts::kRoyalStatus) && ++names == 17) break;
+      found.push_back(*at);
+    }
+    return found;
+  }
+  std::vector<std::string> ExpectedStatusLines(std::string_view words) {
+    const std::string royal(strength_texts::kRoyalStatus);
+    std::vector<std::string> lines;
+    for (int b = 1; b <= 16; ++b) {
+      lines.push_back(State().BodyName[b] + std::string(words));
+      // The value in column 29: the text's 25 characters and 3 blanks.
+      if (b == kVenus) lines.push_back(royal + "   -9.5 ");
+      if (b == kKetu) lines.push_back(royal + "    31 ");
+      if (b == kLilith) lines.push_back(royal + "    9 ");
+    }
+    return lines;
+  }
+  void ExpectTheChartsFiles() {
+    const std::vector<std::string> lines = Form().Surface().Lines();
+    const std::string alcocoden = std::string(strength_texts::kAlcocodenLabel) + State().BodyName[kRara];
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [&](const std::string& l) { return l.starts_with(alcocoden); }),
+              1);
+    EXPECT_EQ(Record("ex22.txt", 19, 18), "15");
+    EXPECT_EQ(Record("ex22.txt", 21, 18), "7");
+    EXPECT_EQ(Record("ex22.txt", 31, 18), "2");
+    EXPECT_NEAR(std::stod(Record("ex22.txt", 38, 18)), 80.51, 0.006);
+    EXPECT_NEAR(std::stod(Record("ex22.txt", 39, 18)), 145.79, 0.006);
+    const std::vector<std::string> ma = {"3", "", "4", "", "4", "5", "4", "3", "7", "3", "", "9", "3", "", "4", "1"};
+    for (int b = 1; b <= 16; ++b) EXPECT_EQ(Record("ma.txt", b), ma[b - 1]) << b;
+    EXPECT_NEAR(std::stod(Record("www.txt", 1)), 129.75, 0.006);
+    EXPECT_EQ(Record("www.txt", 111), "180");
+  }
+  // How often each sentence of the blocks stands in the joined report.
+  std::vector<int> SentenceCounts(std::span<const RuleRow> block, int rules) {
+    const std::string report = FileText("0text.doc");
+    std::vector<int> counts;
+    for (int rule = 1; rule <= rules; ++rule) counts.push_back(Count(report, RuleText(block, rule)));
+    return counts;
+  }
+};
+
+TEST_F(SamplePersonStrength, TheFirstPassOfAPickedChartWritesNoStrengthSentence) {
+  Interpret();
+  ExpectTheChartsFiles();
+  EXPECT_EQ(StatusLines(), ExpectedStatusLines(""));
+  EXPECT_EQ(SentenceCounts(strength::FirstBlockRules(), 9), std::vector<int>(9, 0));
+  EXPECT_EQ(SentenceCounts(strength::SecondBlockRules(), 21), std::vector<int>(21, 0));
+}
+
+// With every mark kind: first-block rule 6 holds (Pluto, Jupiter, the Rara
+// and Venus kind; Mars's 8.2 above 8, Mercury's 10.56 above 7; the
+// Alcocoden's afetic status above the no-body Anareta's 0), rule 8 does
+// not (Jupiter 117 below Venus 153 after step 12). Second-block rule 14
+// holds (Jupiter and Venus stay far above 70 and 65: nothing after step 12
+// lowers Venus, and Jupiter has no conjunction with Mars or Saturn and no
+// square or opposition with Venus); its rule 15 does not (earth 1.8 below
+// fire 3.5); rule 16 needs Lilith's unfavourable total 7.17 above 9, rule
+// 18 Selena's karmic status 4 above 9; rules 6..9 with the Sun kind fail on
+// Chiron's afetic status, the totals, Saturn's tense total 12.35 and the
+// Anareta not being the dominant body; rules 2 and 4 need fewer
+// oppositions and squares (33) than trines and sextiles (13); the rest
+// test an afflicted mark.
+TEST_F(SamplePersonStrength, AnEarlierPassesMarksBringTheSentencesOfBothBlocks) {
+  Interpret(true);
+  ExpectTheChartsFiles();
+  EXPECT_EQ(StatusLines(), ExpectedStatusLines(strength_texts::kKindWords));
+  std::vector<int> first(9, 0), second(21, 0);
+  first[6 - 1] = 1;
+  second[14 - 1] = 1;
+  EXPECT_EQ(SentenceCounts(strength::FirstBlockRules(), 9), first);
+  EXPECT_EQ(SentenceCounts(strength::SecondBlockRules(), 21), second);
 }
 
 }  // namespace
