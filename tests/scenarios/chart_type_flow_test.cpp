@@ -80,55 +80,78 @@ TEST_F(ChartTypeFlowTest, ASamplePersonsInterpretationPrintsThePlanetaryTypeInEv
 //   makes Lilith the Anareta unless a body scores below 0;
 // - the chart type from the signs and their occupancy (1 for the Sun to
 //   Pluto, 0.5 for the points after them);
-// - the outcome rules keyed to the Alcocoden or the Anareta stay silent
-//   unless their key is the derived one, and the Aries rule needs four
-//   bodies below 30 degrees at all;
+// - the aspect tallies of the strength pass (every pair of bodies, its
+//   harmonic steps, the weights above and below each exact angle) give the
+//   kindness marks, "POR" where the unfavourable total exceeds the
+//   favourable; the conjunction scoring by those marks then moves the totals
+//   the later rules read;
+// - from marks, totals, occupancy, motion and the Sun's elongation (folded
+//   into -180..180) follow the body-state rules and outcome rules that read
+//   nothing else (kDerivedBodyStateRules, kDerivedOutcomeRules): each is in
+//   the report exactly when the case lists it; the outcome rules keyed to
+//   the Alcocoden or the Anareta stay silent unless their key is the
+//   derived one;
 // - the body-state pass lowers the afetic status of a retrograde Mercury
 //   (full report), Mars, Jupiter and Saturn by one, and is the only Russian
 //   driver that changes it: "afet.txt" holds the English run's values with
-//   those lowered; a retrograde Venus is not lowered. Saturn's retrograde block writes rule 61, which has no
-//   test of its own, and Mars's writes rule 38.
+//   those lowered; a retrograde Venus is not lowered.
 struct SampleChart {
   const char* code;
   int alcocoden, anareta;
   std::vector<std::string_view> headings;  // in the order printed
   std::vector<int> retrograde;             // of Mercury to Saturn
-  int bodies_in_aries;                     // below 30 degrees
+  const char* marks;                       // of bodies 1..16, "D" for "DOB", "P" for "POR"
+  std::vector<int> body_state_rules;       // of kDerivedBodyStateRules, those written
+  std::vector<int> outcome_rules;          // of kDerivedOutcomeRules, those written
   const char* derivation;
 };
 
 // clang-format off
 const SampleChart kSampleCharts[] = {
-    {"21", kRara, kMars, {patterns::kLunarHeading, patterns::kLunarPlanetaryHeading}, {kJupiter, kSaturn}, 1,
+    {"21", kRara, kMars, {patterns::kLunarHeading, patterns::kLunarPlanetaryHeading}, {kJupiter, kSaturn}, "DDDDDPPDDPDDDPDD", {3, 61}, {},
      "Sun 11.38 alone in Aries; Pisces holds the Rara 332.00, Mercury 349.56, Venus 348.00 and Neptune 333.11 "
      "(occupancy 4, the only crowded sign): no body in the Sun's sign, so the lunar walk is complete with 4 in the "
      "Rara's sign; kindness: Rara 24 highest, Mars -1 lowest"},
-    {"24", kMars, kLilith, {patterns::kPlanetaryHeading}, {}, 4,
+    {"24", kMars, kLilith, {patterns::kPlanetaryHeading}, {}, "DDDPPPDPDPPDDPPD", {}, {},
      "Sun 353.56 alone in Pisces, Rara 255.20 alone in Sagittarius; Aries holds Mercury 3.24, Venus 17.04, "
      "Saturn 4.20 and Lilith 28.00 (3.5, the only crowded sign): planetary, and the dispersed block is tested; "
      "kindness: Mars 31"},
-    {"40", kChiron, kLilith, {patterns::kCentredHeading}, {kJupiter}, 0,
+    {"40", kChiron, kLilith, {patterns::kCentredHeading}, {kJupiter}, "DDPDDDDPPPPPPDDP", {}, {},
      "Sun 44.35 and Rara 46.47 in Taurus; Sagittarius and Pisces at exactly 2.5 are no rival: centred, and three "
      "busy signs (Gemini 1.5) write neither C4 nor C5; kindness: Chiron 24"},
-    {"27", kSun, kLilith, {patterns::kSolarHeading}, {kJupiter, kSaturn}, 2,
+    {"27", kSun, kLilith, {patterns::kSolarHeading}, {kJupiter, kSaturn}, "PPPDDDDDDPPPPPPP", {3, 61}, {},
      "Sun 196.00 in Libra with Mars 182.49, Rahu 191.02 and Proserpina 189.55; Taurus and Libra both at exactly 3 "
      "are two crowded signs, so no sum; Mars stops the lunar walk; kindness: Sun 40"},
-    {"28", kRara, kMars, {patterns::kSolarHeading, patterns::kSolarLunarHeading}, {kVenus}, 1,
+    {"28", kRara, kMars, {patterns::kSolarHeading, patterns::kSolarLunarHeading}, {kVenus}, "DPPPPPPPDPPDPDPD", {}, {},
      "Sun 30.58 in Taurus with Venus 46.80 and Mars 46.21, Rara 273.26 in Capricorn with Jupiter 278.24 and Ketu "
      "285.10: solar and solar-lunar; Venus retrograde; Taurus at 3 is the only crowded sign, but both luminaries' signs are shared, "
      "so neither the planetary type nor the sum; kindness: Rara 24, Mars -2"},
-    {"39", kMars, kLilith, {patterns::kSolarHeading, patterns::kSolarPlanetaryHeading}, {}, 2,
+    {"39", kMars, kLilith, {patterns::kSolarHeading, patterns::kSolarPlanetaryHeading}, {}, "PPPPDPDDPPPPPPDP", {6, 118}, {},
      "Sun 323.45 in Aquarius with Mercury 308.82, Jupiter 320.45 and Rahu 303.89 (3.5, the only crowded sign), "
      "Rara 216.48 alone in Scorpio: solar and the sum; kindness: Mars 37"},
-    {"23", kRara, kLilith, {}, {}, 0,
+    {"23", kRara, kLilith, {}, {}, "DPDPDDPDPPPPPPPP", {3}, {},
      "Sun 142.81 in Leo with Mercury 126.23, Rara 299.50 in Capricorn with Pluto 283.58, no sign at 3: no type; "
      "kindness: Rara 25"},
-    {"37", kPluto, kLilith, {patterns::kSolarHeading, patterns::kSolarPlanetaryHeading}, {kMercury, kSaturn}, 1,
+    {"37", kPluto, kLilith, {patterns::kSolarHeading, patterns::kSolarPlanetaryHeading}, {kMercury, kSaturn}, "PPPPPPPPPPPPDPPP", {6, 24, 27, 61, 62, 118}, {},
      "Sun 342.68 in Pisces with Mercury 330.42 and Ketu 351.88 (Pisces 2.5), Gemini crowded with Mars 60.91, "
      "Jupiter 86.48, Neptune 73.03 and Pluto 69.81 (4); Rara 59.97 alone in Taurus; Mercury retrograde in the "
      "full report is lowered too; kindness: Pluto 23"},
+    {"32", kPluto, kLilith, {}, {}, "PDDPDDPDPDPPDDPP", {}, {37},
+     "Sun 75.67 in Gemini with Jupiter 70.52, Rara 109.39 in Cancer with Venus 113.15, Mars 108.64 and Saturn "
+     "114.16 (4, the only crowded sign, but the Rara's): no type, and Jupiter stops the lunar walk; kindness: Pluto "
+     "21; Pluto and Mars kind: outcome rule 37"},
+    {"31", kRara, kLilith, {patterns::kLunarHeading, patterns::kLunarPlanetaryHeading}, {kMars, kJupiter},
+     "DPPPDPPPPPDPPDPD", {3, 36, 38}, {},
+     "Sun 311.46 alone in Aquarius, Rara 107.37 in Cancer with Jupiter 102.29 and Pluto 109.36 (3, the only "
+     "crowded sign): lunar; kindness: Rara 20; Mars retrograde: rules 36 and 38 without tests, 37 not (Mars's unfavourable total 0.38), 43 not (its "
+     "favourable total 7.97)"},
 };
 // clang-format on
+
+// The rules of the two drivers whose tests read only what the derivation
+// above gives.
+const int kDerivedBodyStateRules[] = {3, 6, 11, 24, 27, 36, 37, 38, 43, 61, 62, 87, 98, 99, 109, 118};
+const int kDerivedOutcomeRules[] = {30, 31, 34, 36, 37, 41, 42, 44, 45};
 
 // The outcome rules keyed to the Alcocoden (true) or the Anareta, with the
 // bodies that open them.
@@ -209,13 +232,16 @@ TEST_P(SamplePersonsChartTypeTest, TheMainWindowTheReportAndTheAfeticFileShowThe
     for (const std::string& text : TextsOf(ChartOutcomeRules(), k.rule))
       EXPECT_EQ(Count(report, text), 0) << "outcome rule " << k.rule;
   }
-  if (c.bodies_in_aries < 4)
-    for (const std::string& text : TextsOf(ChartOutcomeRules(), 42)) EXPECT_EQ(Count(report, text), 0);
-
-  const bool saturn = std::count(c.retrograde.begin(), c.retrograde.end(), kSaturn) == 1;
-  const bool mars = std::count(c.retrograde.begin(), c.retrograde.end(), kMars) == 1;
-  EXPECT_EQ(Count(report, TextsOf(BodyStateRules(), 61).at(0)), saturn ? 1 : 0);
-  EXPECT_EQ(Count(report, TextsOf(BodyStateRules(), 38).at(0)), mars ? 1 : 0);
+  for (int rule : kDerivedOutcomeRules)
+    for (const std::string& text : TextsOf(ChartOutcomeRules(), rule))
+      EXPECT_EQ(Count(report, text), std::count(c.outcome_rules.begin(), c.outcome_rules.end(), rule))
+          << "outcome rule " << rule;
+  for (int rule : kDerivedBodyStateRules)
+    for (const std::string& text : TextsOf(BodyStateRules(), rule))
+      EXPECT_EQ(Count(report, text), std::count(c.body_state_rules.begin(), c.body_state_rules.end(), rule))
+          << "body-state rule " << rule;
+  for (int body = kSun; body <= kProserpina; ++body)
+    EXPECT_EQ(State().KindnessMark[body], c.marks[body - 1] == 'D' ? "DOB" : "POR") << body;
 
   std::vector<double> expected_afet;
   const std::vector<double> russian = AfetFile();
