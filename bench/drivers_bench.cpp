@@ -81,40 +81,30 @@ class SampleRun {
   std::unique_ptr<ProgramRun> run_;
 };
 
-// The five drivers a Russian pass runs before the sidereal one.
-void BM_FiveDrivers(benchmark::State& bench) {
+// The drivers in the order of a Russian pass, the sidereal one left out;
+// those before `first_timed` run untimed.
+void TimeDrivers(benchmark::State& bench, int first_timed) {
   SampleRun run;
   ProgramHooks& hooks = run.Hooks();
+  void (ProgramHooks::*const drivers[])() = {
+      &ProgramHooks::AnalyzeCosmogramStructure, &ProgramHooks::EvaluatePlanetStrength,
+      &ProgramHooks::InterpretStatusAndPatterns, &ProgramHooks::InterpretBodyStates, &ProgramHooks::InterpretChartType};
   for (auto _ : bench) {
     bench.PauseTiming();
     run.StartDriverPass();
+    for (int i = 0; i < first_timed; ++i) (hooks.*drivers[i])();
     bench.ResumeTiming();
-    hooks.AnalyzeCosmogramStructure();
-    hooks.EvaluatePlanetStrength();
-    hooks.InterpretStatusAndPatterns();
-    hooks.InterpretBodyStates();
-    hooks.InterpretChartType();
+    for (int i = first_timed; i < 5; ++i) (hooks.*drivers[i])();
   }
   if (!run.Wrote()) bench.SkipWithError("the drivers wrote nothing");
 }
+
+// The five drivers together.
+void BM_FiveDrivers(benchmark::State& bench) { TimeDrivers(bench, 0); }
 BENCHMARK(BM_FiveDrivers)->Unit(benchmark::kMillisecond);
 
 // The two Russian drivers alone, over what the three before them leave.
-void BM_BodyStatesAndChartType(benchmark::State& bench) {
-  SampleRun run;
-  ProgramHooks& hooks = run.Hooks();
-  for (auto _ : bench) {
-    bench.PauseTiming();
-    run.StartDriverPass();
-    hooks.AnalyzeCosmogramStructure();
-    hooks.EvaluatePlanetStrength();
-    hooks.InterpretStatusAndPatterns();
-    bench.ResumeTiming();
-    hooks.InterpretBodyStates();
-    hooks.InterpretChartType();
-  }
-  if (!run.Wrote()) bench.SkipWithError("the drivers wrote nothing");
-}
+void BM_BodyStatesAndChartType(benchmark::State& bench) { TimeDrivers(bench, 3); }
 BENCHMARK(BM_BodyStatesAndChartType)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -186,15 +186,6 @@ class SamplePersonsChartTypeTest : public ChartTypeFlowTest, public ::testing::W
     Click(Form().Cmd120);
     Click(Form().Compute);
   }
-  // The afetic statuses of bodies 1..16 as "afet.txt" holds them.
-  static std::vector<double> AfetFile() {
-    std::vector<double> values;
-    for (std::string line : LinesOf(FileText("afet.txt"))) {
-      std::replace(line.begin(), line.end(), ',', '.');
-      values.push_back(line.find_first_not_of(' ') == std::string::npos ? 0 : std::stod(line));
-    }
-    return values;
-  }
 };
 
 TEST_P(SamplePersonsChartTypeTest, TheMainWindowTheReportAndTheAfeticFileShowTheDerivedChart) {
@@ -223,8 +214,9 @@ TEST_P(SamplePersonsChartTypeTest, TheMainWindowTheReportAndTheAfeticFileShowThe
   EXPECT_EQ(Count(report, std::string(PlanetaryTypeRules()[0].text)), planetary ? 1 : 0);
   const bool solar_lunar = std::count(c.headings.begin(), c.headings.end(), kSolarLunarHeading) == 1;
   EXPECT_EQ(Count(report, std::string(SolarLunarTypeRules()[0].text)), solar_lunar ? 1 : 0);
-  if (c.headings.empty() || c.headings[0] != kCentredHeading)
+  if (c.headings.empty() || c.headings[0] != kCentredHeading) {
     for (const RuleRow& row : CentredTypeRules()) EXPECT_EQ(Count(report, std::string(row.text)), 0);
+  }
 
   for (const KeyedRule& k : kKeyedOutcomeRules) {
     const int key = k.alcocoden ? c.alcocoden : c.anareta;
