@@ -106,6 +106,8 @@ struct SampleChart {
   const char* derivation;
 };
 
+void PrintTo(const SampleChart& c, std::ostream* os) { *os << "sample person " << c.code; }
+
 // clang-format off
 const SampleChart kSampleCharts[] = {
     {"21", kRara, kMars, {patterns::kLunarHeading, patterns::kLunarPlanetaryHeading}, {kJupiter, kSaturn}, "DDDDDPPDDPDDDPDD", {3, 61}, {},
