@@ -39,16 +39,6 @@ class BodyStatesFlowTest : public ScenarioTest {
     Click(Form().Compute);
   }
 
-  // The afetic statuses of bodies 1..16 as "afet.txt" holds them.
-  static std::vector<double> AfetFile() {
-    std::vector<double> values;
-    for (std::string line : LinesOf(FileText("afet.txt"))) {
-      std::replace(line.begin(), line.end(), ',', '.');
-      values.push_back(line.find_first_not_of(' ') == std::string::npos ? 0 : std::stod(line));
-    }
-    return values;
-  }
-
   // "afet.txt" of an English run of the same chart in a new run of the
   // program, with each named body's value lowered by one.
   std::vector<double> EnglishAfetLowered(const std::string& code, std::initializer_list<int> lowered) {

@@ -170,6 +170,16 @@ class ScenarioTest : public ::testing::Test {
     return lines;
   }
 
+  // The afetic statuses of bodies 1..16 as "afet.txt" holds them.
+  static std::vector<double> AfetFile() {
+    std::vector<double> values;
+    for (std::string line : LinesOf(FileText("afet.txt"))) {
+      std::replace(line.begin(), line.end(), ',', '.');
+      values.push_back(line.find_first_not_of(' ') == std::string::npos ? 0 : std::stod(line));
+    }
+    return values;
+  }
+
   static int Count(const std::vector<std::string>& entries, const std::string& entry) {
     return static_cast<int>(std::count(entries.begin(), entries.end(), entry));
   }
