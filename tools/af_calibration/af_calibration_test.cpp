@@ -1,11 +1,16 @@
 // The calibration study on 20 charts: one seed gives one report, the report
 // has its summary, its four moments and a line for every rule of every
 // table, and each rule's counts nest (a test holds only where the gates
-// did, a line is written only where the test held). No figure is checked.
+// did, a line is written only where the test held). Every driver is seen:
+// each moment is said in every chart, every visited row belongs to a
+// registered table and each driver's tables count under its own stage. A
+// candidate table replaces the shipped one for the run. No rule's figure
+// is checked.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -50,15 +55,25 @@ class StudyReportTest : public ::testing::Test {
       ASSERT_EQ(std::system(command.c_str()), 0) << command;
     }
     report_ = new std::string(ReadText(folder_ / "first.md"));
+
+    // A candidate base of 200 everywhere, beside the shipped tables.
+    fs::create_directories(folder_ / "candidate");
+    std::ofstream table(folder_ / "candidate" / "af.txt", std::ios::binary);
+    for (int body = 1; body <= 16; ++body) table << "200,200,200,200,200,200,200,200,200,200,200,200\r\n";
+    table.close();
+    const std::string command = std::string(AF_CALIBRATION_PROGRAM) + " --charts 3 --seed 7 --tables " +
+                                (folder_ / "candidate").string() + " --out " + (folder_ / "candidate.md").string() +
+                                " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
   }
   static void TearDownTestSuite() {
     delete report_;
     fs::remove_all(folder_);
   }
 
-  static std::vector<std::string> Lines() {
+  static std::vector<std::string> Lines(const std::string& report = *report_) {
     std::vector<std::string> lines;
-    std::stringstream in(*report_);
+    std::stringstream in(report);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
   }
@@ -103,6 +118,50 @@ TEST_F(StudyReportTest, TheReportHasItsSummaryMomentsAndEveryRuleWithNestedCount
   });
   EXPECT_GT(program_tables.size(), 8u);
   for (const std::string& routine : program_tables) EXPECT_TRUE(routines.count(routine)) << routine;
+}
+
+TEST_F(StudyReportTest, EveryDriverSaysItsMomentsAndItsTablesCountUnderItsStage) {
+  const std::vector<std::string> lines = Lines();
+  int said = 0;
+  for (const std::string& line : lines) {
+    if (line.starts_with("### ")) {
+      EXPECT_NE(line.find("said by its driver in 20 of 20 charts"), std::string::npos) << line;
+      ++said;
+    }
+  }
+  EXPECT_EQ(said, 4);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "Rows visited outside every registered table: none."), lines.end());
+
+  std::map<std::string, int> reached;
+  bool in_rules = false;
+  for (const std::string& line : lines) {
+    if (line.starts_with("## ")) in_rules = line.starts_with("## Every rule");
+    if (!in_rules || !line.starts_with("| ") || line.starts_with("| subsystem")) continue;
+    const std::vector<std::string> cells = Cells(line);
+    for (const char* stage :
+         {"EvaluatePlanetStrength", "InterpretStatusAndPatterns", "InterpretBodyStates", "InterpretChartType"}) {
+      if (!cells[1].starts_with(stage)) continue;
+      if (cells[0] != "(never reached)") {
+        EXPECT_EQ(cells[0], stage) << line;
+        ++reached[stage];
+      }
+    }
+  }
+  EXPECT_EQ(reached.size(), 4u);
+}
+
+TEST_F(StudyReportTest, ACandidateTableReplacesTheShippedOneForTheRun) {
+  const std::vector<std::string> lines = Lines(ReadText(folder_ / "candidate.md"));
+  const auto sun =
+      std::find_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("| Sun | "); });
+  ASSERT_NE(sun, lines.end());
+  // The cosmogram's moment sees the base with at most a few points of speed,
+  // siege and node.
+  const double low = std::stod(Cells(*sun)[1]);
+  EXPECT_GE(low, 180) << *sun;
+  EXPECT_LE(low, 210) << *sun;
+  EXPECT_NE(lines[2].find("Base table: af.txt, FNV-1a "), std::string::npos);
+  EXPECT_EQ(Lines()[2].find(lines[2].substr(lines[2].find("FNV-1a"))), std::string::npos);
 }
 
 // The summary's figures of one subsystem add up from its rules' lines.

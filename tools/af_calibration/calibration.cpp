@@ -75,7 +75,8 @@ struct Observation {
   std::vector<RuleLine> rules;
   std::vector<TableRules*> table_of_rule;
   std::vector<std::unique_ptr<TableRules>> tables;
-  std::map<const RuleRow*, int> interpretation_rows;  // row -> rule
+  std::map<const RuleRow*, int> interpretation_rows;             // row -> rule
+  std::map<std::string, std::set<const RuleRow*>> unregistered;  // stage -> rows
 
   std::vector<uint8_t> chart_flags;  // this chart's, per rule
   const PassTrace* trace = nullptr;
@@ -83,18 +84,23 @@ struct Observation {
   std::array<bool, kStatusMomentCount> noted{};
   std::array<std::array<std::array<double, kBodies>, kStatusKinds>, kStatusMomentCount> moment{};
 
+  std::string Stage() const {
+    return trace && !trace->entries().empty() ? trace->entries().back() : "(outside a stage)";
+  }
+
   void Mark(int rule, uint8_t flags) {
     chart_flags[static_cast<size_t>(rule)] |= flags;
     TableRules& table = *table_of_rule[static_cast<size_t>(rule)];
-    if (table.subsystem.empty()) {
-      table.subsystem = trace && !trace->entries().empty() ? trace->entries().back() : "(outside a stage)";
-    }
+    if (table.subsystem.empty()) table.subsystem = Stage();
   }
 };
 
 void ObserveRule(const RuleRow& row, const RuleOutcome& outcome) {
   const auto found = observing->interpretation_rows.find(&row);
-  if (found == observing->interpretation_rows.end()) return;
+  if (found == observing->interpretation_rows.end()) {
+    observing->unregistered[observing->Stage()].insert(&row);
+    return;
+  }
   observing->Mark(found->second, static_cast<uint8_t>((outcome.gates ? kGates : 0) | (outcome.test ? kTest : 0) |
                                                       (outcome.wrote ? kWrote : 0)));
 }
@@ -154,7 +160,8 @@ std::string Degrees(double value) {
 
 void CopyTables(const fs::path& from, const fs::path& to) {
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
-    if (entry.path().extension() == ".txt") fs::copy_file(entry.path(), to / entry.path().filename());
+    if (entry.path().extension() == ".txt")
+      fs::copy_file(entry.path(), to / entry.path().filename(), fs::copy_options::overwrite_existing);
   }
 }
 
@@ -163,6 +170,7 @@ void RunChart(Observation& o, const StudySettings& settings, EphemerisLibrary& l
               const fs::path& folder, StudyResult& result) {
   fs::create_directories(folder);
   CopyTables(settings.data_folder, folder);
+  if (!settings.candidate_folder.empty()) CopyTables(settings.candidate_folder, folder);
   const fs::path before = fs::current_path();
   fs::current_path(folder);
   {
@@ -242,6 +250,7 @@ StudyResult RunStudy(const StudySettings& settings, EphemerisLibrary& library, s
     const std::string& subsystem = o.table_of_rule[r]->subsystem;
     result.rules[r].subsystem = subsystem.empty() ? "(never reached)" : subsystem;
   }
+  for (const auto& [stage, rows] : o.unregistered) result.unregistered_rows[stage] = static_cast<int>(rows.size());
 
   SetStatusMomentListener(moments_before);
   observing = nullptr;
@@ -285,6 +294,11 @@ std::string Report(const StudySettings& settings, const StudyResult& result, con
   line("Exchange files read by the programs without a fault: " + std::to_string(result.full_exchange) +
        " full passes, " + std::to_string(result.express_exchange) + " express passes of " + std::to_string(n) + ".");
   line("A rule counts in a chart when it held in either pass; \"fires\" is its test holding after its gates.");
+  std::string unregistered;
+  for (const auto& [stage, rows] : result.unregistered_rows)
+    unregistered += (unregistered.empty() ? " " : ", ") + std::to_string(rows) + " in " + stage;
+  line("Rows visited outside every registered table:" + (unregistered.empty() ? std::string(" none") : unregistered) +
+       ".");
   line("");
   line("## Summary per subsystem");
   line("");

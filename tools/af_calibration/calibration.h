@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +54,9 @@ struct StudySettings {
   int charts = 1000;
   uint64_t seed = 1;
   std::filesystem::path data_folder;  // the tables copied into every chart's folder
+  // When set, its tables replace those of data_folder with the same name: a
+  // candidate table is measured without touching the shipped data.
+  std::filesystem::path candidate_folder;
   std::filesystem::path work_folder;  // the charts' folders are made inside it
   int present_year = 2026;            // dorsel's present year, fixed so that a seed gives one report
 };
@@ -79,6 +83,9 @@ struct StudyResult {
   // The charts whose full and whose express pass left exchange files the
   // programs read without a fault.
   int full_exchange = 0, express_exchange = 0;
+  // Rows the evaluators visited that belong to no registered table, per
+  // pass stage: such a table would go uncounted.
+  std::map<std::string, int> unregistered_rows;
 };
 
 // Runs the study; needs a QApplication. Progress goes to `progress` when

@@ -1,4 +1,4 @@
-// af_calibration [--charts N] [--seed S] [--data FOLDER] [--out FILE]
+// af_calibration [--charts N] [--seed S] [--data FOLDER] [--tables FOLDER] [--out FILE]
 // Runs the calibration study and writes its report (to standard output
 // when no file is given); the run time goes to the error output.
 
@@ -32,7 +32,7 @@ std::string TableName(const fs::path& file) {
 }
 
 int Usage() {
-  std::cerr << "usage: af_calibration [--charts N] [--seed S] [--data FOLDER] [--out FILE]\n";
+  std::cerr << "usage: af_calibration [--charts N] [--seed S] [--data FOLDER] [--tables FOLDER] [--out FILE]\n";
   return 2;
 }
 
@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
       settings.seed = std::strtoull(value.c_str(), nullptr, 10);
     } else if (arg == "--data") {
       settings.data_folder = value;
+    } else if (arg == "--tables") {
+      settings.candidate_folder = value;
     } else if (arg == "--out") {
       out_file = value;
     } else {
@@ -60,6 +62,10 @@ int main(int argc, char** argv) {
     }
   }
   if (settings.charts < 1) return Usage();
+  if (!settings.candidate_folder.empty() && !fs::is_directory(settings.candidate_folder)) {
+    std::cerr << "af_calibration: no folder " << settings.candidate_folder.string() << "\n";
+    return 2;
+  }
 
   // Per-user settings and the charts' folders in a folder of the run's own.
   std::string pattern = (fs::temp_directory_path() / "af-calibration-XXXXXX").string();
@@ -71,6 +77,7 @@ int main(int argc, char** argv) {
   setenv("XDG_CONFIG_HOME", (work / "config").c_str(), 1);
   settings.work_folder = work / "charts";
   settings.data_folder = fs::absolute(settings.data_folder);
+  if (!settings.candidate_folder.empty()) settings.candidate_folder = fs::absolute(settings.candidate_folder);
 
   // The windows' complaints of the offscreen platform, once per chart.
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -84,7 +91,11 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const af_calibration::StudyResult result = af_calibration::RunStudy(settings, library, &std::cerr);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  const std::string report = af_calibration::Report(settings, result, TableName(settings.data_folder / "af.txt"));
+  const std::string report = af_calibration::Report(
+      settings, result,
+      TableName(!settings.candidate_folder.empty() && fs::exists(settings.candidate_folder / "af.txt")
+                    ? settings.candidate_folder / "af.txt"
+                    : settings.data_folder / "af.txt"));
   fs::remove_all(work);
 
   if (out_file.empty()) {
