@@ -4,10 +4,10 @@
 // marks that vary with it so that different rules hold.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "bench/bench_folder.h"
 #include "core/chart/testing/fake_main_view.h"
 #include "core/report/report_files.h"
 #include "core/state/pass_start.h"
@@ -28,11 +28,8 @@ struct CountingWriter : ChapterWriter {
 };
 
 void BM_ChartTypeDriver(benchmark::State& bench) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "zorvic-chart-type-XXXXXX").string();
-  const fs::path folder = ::mkdtemp(pattern.data());
-  const fs::path old = fs::current_path();
-  fs::current_path(folder);
+  BenchWorkingFolder work;
+  const std::filesystem::path& folder = work.path();
 
   auto owned = std::make_unique<ChartState>();
   ChartState& state = *owned;
@@ -73,8 +70,6 @@ void BM_ChartTypeDriver(benchmark::State& bench) {
   bench.counters["sentences"] =
       benchmark::Counter(static_cast<double>(chapters.lines), benchmark::Counter::kAvgIterations);
   bench.counters["main lines"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kAvgIterations);
-  fs::current_path(old);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_ChartTypeDriver)->Unit(benchmark::kMillisecond);
 

@@ -3,10 +3,10 @@
 // files there, in Russian, a different chart each time.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "bench/bench_folder.h"
 #include "core/chart/testing/fake_main_view.h"
 #include "core/report/report_files.h"
 #include "core/report/statistics_lines.h"
@@ -17,13 +17,9 @@ namespace zorvic {
 namespace {
 
 void BM_CosmogramDriver(benchmark::State& bench) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "zorvic-cosmogram-XXXXXX").string();
-  const fs::path folder = ::mkdtemp(pattern.data());
-  const fs::path old = fs::current_path();
-  for (const char* name : {"datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-    fs::copy_file(fs::path(ZORVIC_DATA) / name, folder / name);
-  fs::current_path(folder);
+  BenchWorkingFolder work({"datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"},
+                          ZORVIC_DATA);
+  const std::filesystem::path& folder = work.path();
 
   ChartState state;
   FillConstantTables(state);
@@ -49,8 +45,6 @@ void BM_CosmogramDriver(benchmark::State& bench) {
     driver.AnalyzeCosmogramStructure();
     statistics.Finish();
   }
-  fs::current_path(old);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_CosmogramDriver)->Unit(benchmark::kMillisecond);
 

@@ -6,12 +6,12 @@
 // the chapter files emptied.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 
 #include "app/program_run.h"
+#include "bench/bench_folder.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "core/state/pass_start.h"
 #include "core/state/run_flags.h"
@@ -26,12 +26,7 @@ namespace fs = std::filesystem;
 // 10:30 in Moscow.
 class SampleRun {
  public:
-  SampleRun() : old_(fs::current_path()) {
-    std::string pattern = (fs::temp_directory_path() / "zorvic-drivers-XXXXXX").string();
-    folder_ = ::mkdtemp(pattern.data());
-    for (const char* name : {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"})
-      fs::copy_file(fs::path(ZORVIC_DATA) / name, folder_ / name);
-    fs::current_path(folder_);
+  SampleRun() {
     run_ = std::make_unique<ProgramRun>(library_, BatchSettings{ZORVIC_DOUBLES_DIR, std::chrono::seconds(30)});
     frmMain& form = run_->MainForm();
     form.Show();
@@ -48,11 +43,7 @@ class SampleRun {
     form.Cmd120->click();
     form.Compute->click();
   }
-  ~SampleRun() {
-    run_.reset();
-    fs::current_path(old_);
-    fs::remove_all(folder_);
-  }
+  ~SampleRun() { run_.reset(); }
 
   ChartState& State() { return run_->State(); }
   ProgramHooks& Hooks() { return run_->Hooks(); }
@@ -64,7 +55,7 @@ class SampleRun {
   bool Wrote() {
     bool alcocoden = false;
     for (const std::string& line : Form().Surface().Lines()) alcocoden |= line.rfind("Aлькокоден ", 0) == 0;
-    return alcocoden && fs::file_size(folder_ / "1.doc") > 0;
+    return alcocoden && fs::file_size(folder_.path() / "1.doc") > 0;
   }
 
   void StartDriverPass() {
@@ -75,8 +66,8 @@ class SampleRun {
   }
 
  private:
-  fs::path old_;
-  fs::path folder_;
+  BenchWorkingFolder folder_{
+      {"af.txt", "datks.txt", "datvvl.txt", "ekz.txt", "datstih.txt", "datzns.txt", "datkos.txt"}, ZORVIC_DATA};
   kvr::Library library_{KELVORA_LIBRARY, {}};
   std::unique_ptr<ProgramRun> run_;
 };

@@ -4,10 +4,10 @@
 // strength pass leaves.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "bench/bench_folder.h"
 #include "core/chart/testing/fake_main_view.h"
 #include "core/report/report_files.h"
 #include "core/report/statistics_lines.h"
@@ -18,11 +18,8 @@ namespace zorvic {
 namespace {
 
 void BM_StatusDriver(benchmark::State& bench) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "zorvic-status-XXXXXX").string();
-  const fs::path folder = ::mkdtemp(pattern.data());
-  const fs::path old = fs::current_path();
-  fs::current_path(folder);
+  BenchWorkingFolder work;
+  const std::filesystem::path& folder = work.path();
 
   ChartState state;
   FillConstantTables(state);
@@ -57,8 +54,6 @@ void BM_StatusDriver(benchmark::State& bench) {
     driver.InterpretStatusAndPatterns();
     statistics.Finish();
   }
-  fs::current_path(old);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_StatusDriver)->Unit(benchmark::kMillisecond);
 

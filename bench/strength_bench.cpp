@@ -3,10 +3,10 @@
 // different chart each time, the cusps from the chart's Ascendant.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <filesystem>
 
+#include "bench/bench_folder.h"
 #include "core/chart/testing/fake_main_view.h"
 #include "core/report/report_files.h"
 #include "core/report/statistics_lines.h"
@@ -17,11 +17,8 @@ namespace zorvic {
 namespace {
 
 void BM_StrengthDriver(benchmark::State& bench) {
-  namespace fs = std::filesystem;
-  std::string pattern = (fs::temp_directory_path() / "zorvic-strength-XXXXXX").string();
-  const fs::path folder = ::mkdtemp(pattern.data());
-  const fs::path old = fs::current_path();
-  fs::current_path(folder);
+  BenchWorkingFolder work;
+  const std::filesystem::path& folder = work.path();
 
   ChartState state;
   FillConstantTables(state);
@@ -52,8 +49,6 @@ void BM_StrengthDriver(benchmark::State& bench) {
     driver.EvaluatePlanetStrength();
     statistics.Finish();
   }
-  fs::current_path(old);
-  fs::remove_all(folder);
 }
 BENCHMARK(BM_StrengthDriver)->Unit(benchmark::kMillisecond);
 
