@@ -132,8 +132,8 @@ TEST(PassSteps, InterpretationOfASampleChartGivesEveryBodyItsBaseStatus) {
       EXPECT_EQ(s.RetrogradeFlag[body], xx[3] < 0 ? -1 : 0);
     }
     const double base = table[body - 1][SignOfLongitude(s.BodyLongitude[body].Number()) - 1];
-    EXPECT_GE(base, 45);
-    EXPECT_LE(base, 80);
+    EXPECT_GE(base, 40);
+    EXPECT_LE(base, 100);
     EXPECT_EQ(s.AfeticStatus[body].Number(), base + points);
   }
   // 1990 lies beyond the Chiron table: the library's Chiron stays.

@@ -115,16 +115,15 @@ TEST_F(StatusFlowTest, ASamplePersonsInterpretationRunsTheSearchAndWritesTheTabl
 // (the Rara at 29.63). No T-square.
 //
 // Sentences: the small trine Uranus-Neptune-Selena holds Neptune (afetic
-// 119 > 55, kind): its first rule; Venus' cosmic score (-3 + 4) is not
+// 129 > 55, kind): its first rule; Venus' cosmic score (-3 + 4) is not
 // below 0, so not its third. Mars is the one planet with few aspects (2
-// major, none minor); of its rules only the grudge rule holds (afetic 166,
+// major, none minor); of its rules only the grudge rule holds (afetic 176,
 // Saturn's minus 11.6 > 8, Pluto's cosmic 26 > 9 and minus 28.2 > 13).
 // The Sun (house 11) and the Rara (house 3) are not both above the
-// horizon. Mars is dominant and kind (no afflicted-dominant sentences):
-// zone 1 (1) ahead of zone 2 (0.1) and Pluto's karmic -2 above Saturn's
-// -2.5 give rules 1 and 2 (Mars 12 above Saturn 10 at that point); rule 3
-// fails on Jupiter's plus 4.17 below Saturn's minus, rule 6 on Mars' minus,
-// and the anareta is Lilith. The concentrated chart (Sagittarius and
+// horizon. The dominant body is Rahu (100 in Gemini, its own sign, ahead
+// of Mars' 98 after the degree rulers), which has no rules of its own; it
+// is afflicted, but the afflicted-dominant rule fails on Saturn's minus
+// 11.6, not above 13 (the Rara's 12.67 is above 9). The concentrated chart (Sagittarius and
 // Capricorn hold 2.5) finds fixed signs (1.5) behind mutable ones (9.6);
 // the scattered interests fail on Jupiter's plus total, not below 3.
 TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDerivation) {
@@ -145,12 +144,12 @@ TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDeriva
   const ChartState& s = State();
 
   // What the earlier drivers hand over, as the derivation takes it.
-  EXPECT_EQ(dominant.Number(), kMars);
+  EXPECT_EQ(dominant.Number(), kRahu);
   EXPECT_EQ(anareta.Number(), kLilith);
   EXPECT_GT(zone1.Number(), zone2.Number());
   EXPECT_LT(fixed.Number(), mutable_signs.Number());
-  EXPECT_EQ(afetic[kMars], 166);
-  EXPECT_EQ(afetic[kNeptune], 119);
+  EXPECT_EQ(afetic[kMars], 176);
+  EXPECT_EQ(afetic[kNeptune], 129);
 
   // clang-format off
   const double hh[] = {1.353139, 9.152156, 2.481052, 0.509947, 6.459938, 4.174917, 0.251408, 3.992625,
@@ -225,7 +224,7 @@ TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDeriva
     EXPECT_EQ(row(at[36 + b], b, 4), expected) << at[36 + b];
   }
 
-  // 0text.doc: the four sentences, once each and in the order the driver
+  // 0text.doc: the two sentences, once each and in the order the driver
   // reaches them; no other sentence of the routines it called or passed by.
   const std::string report = FileText("0text.doc");
   const auto text_of = [](std::span<const RuleRow> rows, int number) {
@@ -233,8 +232,8 @@ TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDeriva
       if (row.number.number == number && !row.text.empty()) return std::string(row.text);
     return std::string("missing rule");
   };
-  const std::string expected[] = {text_of(patterns::SmallTrineRules(), 1), text_of(patterns::FewAspectsMarsRules(), 32),
-                                  text_of(patterns::DominantMarsRules(), 1), text_of(patterns::DominantMarsRules(), 2)};
+  const std::string expected[] = {text_of(patterns::SmallTrineRules(), 1),
+                                  text_of(patterns::FewAspectsMarsRules(), 32)};
   size_t from = 0;
   for (const std::string& sentence : expected) {
     EXPECT_EQ(Count(report, sentence), 1) << sentence;

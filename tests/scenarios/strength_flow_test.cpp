@@ -49,9 +49,10 @@ TEST_F(StrengthFlowTest, TheAlcocodenStatusLinesAndAspectFilesOfASamplePerson) {
   EXPECT_TRUE(MainWindowSays("Notice"));
   EXPECT_EQ(Record("ex22.txt", 31, 18), "6");
   EXPECT_EQ(Record("ex22.txt", 19, 18), "15");
-  // After the degree rulers: Mars 70 + 2 (fast) + 6 before Rahu and Ketu
-  // at 75 each; the Sun 60 + 2 + 12.
-  EXPECT_EQ(Record("ex22.txt", 21, 18), "5");
+  // After the degree rulers: Rahu in Gemini and Ketu in Sagittarius, their
+  // own signs, at 100 each, the first of them dominant, ahead of Mars
+  // (exalted in Capricorn) 90 + 2 (fast) + 6 and the Sun 70 + 2 + 12.
+  EXPECT_EQ(Record("ex22.txt", 21, 18), "12");
 
   // The status lines: the names alone in this first driver pass (no marks
   // yet), each perhaps followed by its royal-status line.
@@ -105,13 +106,13 @@ std::string RuleText(std::span<const RuleRow> block, int rule) {
 // 142.72, Chiron 277.09, Rahu 319.98, Ketu 139.98, Selena 332.85, Lilith
 // 141.41, Proserpina 195.68; cusp 1 at 236.08, cusp 10 at 181.06. The
 // pass and the cosmogram driver leave the afetic statuses ("af.txt", the
-// speed points, the node corrections) 52, 62, 63, 47, 62, 61, 74, 58, 65,
-// 64, 60, 60, 57, 60, 57, 60, the karmic statuses -1.5, -0.5, 2.5, -9.5,
+// speed points, the node corrections) 52, 72, 73, 42, 72, 71, 94, 68, 75,
+// 84, 70, 70, 67, 70, 67, 70, the karmic statuses -1.5, -0.5, 2.5, -9.5,
 // 1.5, 1.5, -2.5, 3, 0, 3.5, 2.5, 3, 8, 2, 7, -5.5 and the element tallies
 // fire 3.5, earth 1.8, water 3. Worked out by hand from these:
-// - Step 1 (degree rulers) gives Saturn 74 + 3 (Neptune's degree 201)
-//   and Venus 47 + 3 (Pluto's degree 142): Saturn is the dominant body,
-//   Venus the weakest.
+// - Step 1 (degree rulers) gives Saturn 94 + 3 (Neptune's degree 201)
+//   and Venus 42 + 3 (Pluto's degree 142): Saturn is the dominant body
+//   (Pluto next at 84 + 6), Venus the weakest.
 // - Kindness: the element groups (fire: Mars, Pluto, Ketu, Lilith; water:
 //   Venus, Uranus, Selena; air: Sun, Rara, Mercury, Saturn, Neptune, Rahu,
 //   Proserpina; earth: Jupiter, Chiron) give the Sun 10, the Rara 5,
@@ -214,7 +215,7 @@ TEST_F(SamplePersonStrength, TheFirstPassOfAPickedChartWritesNoStrengthSentence)
 // With every mark kind: first-block rule 6 holds (Pluto, Jupiter, the Rara
 // and Venus kind; Mars's 8.2 above 8, Mercury's 10.56 above 7; the
 // Alcocoden's afetic status above the no-body Anareta's 0), rule 8 does
-// not (Jupiter 117 below Venus 153 after step 12). Second-block rule 14
+// not (Jupiter 127 below Venus 148 after step 12). Second-block rule 14
 // holds (Jupiter and Venus stay far above 70 and 65: nothing after step 12
 // lowers Venus, and Jupiter has no conjunction with Mars or Saturn and no
 // square or opposition with Venus); its rule 15 does not (earth 1.8 below

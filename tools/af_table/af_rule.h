@@ -9,14 +9,14 @@
 
 namespace zorvic::af_table {
 
-// Every parameter of the rule, in one place. The table is to be calibrated
-// again once the interpretation subsystems run on real charts.
+// Every parameter of the rule, in one place; README.md gives how they were
+// measured against the rules' thresholds (tools/af_calibration).
 struct AfRule {
-  int neutral = 60;      // a sign where the body holds no dignity
-  int rulership = +15;   // the sign it rules
-  int exaltation = +10;  // the sign of its exaltation
-  int detriment = -15;   // the sign of its detriment
-  int fall = -10;        // the sign of its fall
+  int neutral = 70;      // a sign where the body holds no dignity
+  int rulership = +30;   // the sign it rules
+  int exaltation = +20;  // the sign of its exaltation
+  int detriment = -30;   // the sign of its detriment
+  int fall = -20;        // the sign of its fall
 };
 
 // Base value of a body in a sign: neutral, moved by the first dignity the

@@ -31,15 +31,15 @@ TEST(AfTable, ValuesFollowTheStrongestDignityOfTheBodyInTheSign) {
     int body, sign, value;
     // clang-format off
   } cases[] = {
-      {1, 5, 75},   // Sun rules Leo
-      {1, 1, 70},   // exalted in Aries
-      {1, 11, 45},  // detriment in Aquarius
-      {1, 7, 50},   // falls in Libra
-      {1, 3, 60},   // no dignity in Gemini
-      {3, 6, 75},   // Mercury rules Virgo and is exalted there: rulership counts
-      {3, 12, 50},  // falls in Pisces
-      {12, 9, 45},  // Rahu: detriment and fall in Sagittarius, detriment counts
-      {16, 3, 75},  // Proserpina
+      {1, 5, 100},   // Sun rules Leo
+      {1, 1, 90},    // exalted in Aries
+      {1, 11, 40},   // detriment in Aquarius
+      {1, 7, 50},    // falls in Libra
+      {1, 3, 70},    // no dignity in Gemini
+      {3, 6, 100},   // Mercury rules Virgo and is exalted there: rulership counts
+      {3, 12, 50},   // falls in Pisces
+      {12, 9, 40},   // Rahu: detriment and fall in Sagittarius, detriment counts
+      {16, 3, 100},  // Proserpina
       {10, 11, 50},  // Pluto falls in Aquarius
   };
   // clang-format on
@@ -54,8 +54,8 @@ TEST(AfTable, ReadsAs192ValuesOnTheScaleOfTheRules) {
   for (FreeItem item = reader.Next(); item.found; item = reader.Next(), ++count) {
     const Cell value = item.Value();
     ASSERT_TRUE(value.IsNumber()) << item.text;
-    EXPECT_GE(value.Number(), 45);
-    EXPECT_LE(value.Number(), 80);
+    EXPECT_GE(value.Number(), 40);
+    EXPECT_LE(value.Number(), 100);
   }
   EXPECT_EQ(count, 192);
 }
