@@ -6,6 +6,7 @@
 // Chiron 347.98, Rahu 64.69, Ketu 244.69, Selena 289.72, Lilith 316.91,
 // Proserpina 202.40.
 
+#include "interpretation/structure/structure_texts.h"
 #include "tests/scenarios/scenario_fixture.h"
 
 namespace zorvic::testing {
@@ -60,9 +61,15 @@ TEST_F(CosmogramFlowTest, ASamplePersonsInterpretationWritesTheCosmogramLinesAnd
   EXPECT_TRUE(InOrder(Form().Surface().Lines(), main_window));
   EXPECT_EQ(State().KarmicStatus[22].Number(), 3);  // mutable
   EXPECT_EQ(State().KarmicStatus[23].Number(), 3);  // zone 3
-  // The southern half: the driver's one sentence of this first pass.
+  // The southern half: the driver's one sentence of this first pass. The
+  // leading mutable cross's rule wants Mercury's afetic status above
+  // Neptune's and Venus's: Mercury in its detriment (Sagittarius) has 40
+  // and at most 3 speed points, Neptune in Scorpio and Venus in Capricorn
+  // 70 and lose at most 2. The southern rules want a kind Sun, and no mark
+  // is set before the strength driver.
   EXPECT_EQ(Count(FileText("0text.doc"), south), 1);
   EXPECT_EQ(FileText("11.doc").rfind(south, 0), 0u);
+  EXPECT_EQ(Count(FileText("0text.doc"), std::string(structure_texts::kMutableCrossText)), 0);
 }
 
 }  // namespace
