@@ -141,8 +141,7 @@ class ScenarioTest : public ::testing::Test {
   }
 
   static void Click(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
-  // The shipped tables of the afetic base and the cosmogram where a user
-  // keeps them: in the working folder.
+
   // Picks the sample person of the code in the person list, which fills the
   // fields but leaves the local time empty; then types the local hour.
   void PickSamplePerson(const std::string& code, const char* hour) {
