@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/state/body_numbers.h"
+#include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "core/state/sign_of_longitude.h"
 #include "interpretation/common/rule_call.h"
@@ -11,12 +12,7 @@
 
 namespace zorvic::patterns {
 
-double Elongation(double body, double sun) {
-  double d = std::fmod(body - sun, 360.0);
-  if (d <= -180) d += 360;
-  if (d > 180) d -= 360;
-  return d;
-}
+double Elongation(double body, double sun) { return ShortWayDifference(body, sun); }
 
 int CuspRuler(const ChartState& s, int cusp) { return s.SignRuler[SignOfLongitude(s.HouseCusp[cusp])]; }
 

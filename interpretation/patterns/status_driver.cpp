@@ -84,11 +84,6 @@ constexpr std::initializer_list<int> kAllSigns = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10,
 
 }  // namespace
 
-double FoldedSeparation(double a, double b) {
-  const double d = std::fabs(a - b);
-  return d > 180 ? 360 - d : d;
-}
-
 int SideHarmonic(double d, bool nine_at_100) {
   if (d < 19) return 0;
   if (nine_at_100 && d > 99 && d < 101) return 9;
@@ -144,7 +139,7 @@ void StatusPatterns::ScoreConjunctions() {
   for (s.LoopI = 1; s.LoopI <= kBodies; ++s.LoopI) {
     for (s.LoopJ = s.LoopI + 1; s.LoopJ <= kBodies; ++s.LoopJ) {
       const int i = s.LoopI, j = s.LoopJ;
-      const double d = FoldedSeparation(Longitude(s, i), Longitude(s, j));
+      const double d = ArcBetween(Longitude(s, i), Longitude(s, j));
       s.AspectAngle = d;
       // The cases are not symmetric in i and j, and the 3-degree cases add to the 6-degree ones.
       for (double bound : {6.0, 3.0}) {
@@ -179,15 +174,15 @@ void StatusPatterns::SearchTriangles() {
   for (s.LoopI = 1; s.LoopI <= 14; ++s.LoopI) {
     for (s.LoopJ = s.LoopI + 1; s.LoopJ <= 15; ++s.LoopJ) {
       for (s.LoopK = s.LoopJ + 1; s.LoopK <= 16; ++s.LoopK) {
-        const double d1 = FoldedSeparation(Longitude(s, s.LoopI), Longitude(s, s.LoopJ));
+        const double d1 = ArcBetween(Longitude(s, s.LoopI), Longitude(s, s.LoopJ));
         s.AspectAngle = d1;
         const int n1 = SideHarmonic(d1, true);
         if (n1 == 0) continue;
         s.HourOrHarmonic = Cell(static_cast<int16_t>(n1));
-        const double d2 = FoldedSeparation(Longitude(s, s.LoopJ), Longitude(s, s.LoopK));
+        const double d2 = ArcBetween(Longitude(s, s.LoopJ), Longitude(s, s.LoopK));
         const int n2 = SideHarmonic(d2, false);
         if (n2 == 0) continue;
-        const double d3 = FoldedSeparation(Longitude(s, s.LoopK), Longitude(s, s.LoopI));
+        const double d3 = ArcBetween(Longitude(s, s.LoopK), Longitude(s, s.LoopI));
         const int n3 = SideHarmonic(d3, true);
         if (n3 == 0) continue;
         const double perimeter = (d1 + d2) + d3;

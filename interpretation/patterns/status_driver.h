@@ -24,9 +24,6 @@ struct PatternCall {
   friend bool operator==(const PatternCall&, const PatternCall&) = default;
 };
 
-// The separation of two bodies as the search folds it, 0..180, plain
-// numbers and no wrap beyond that fold.
-double FoldedSeparation(double a, double b);
 // The harmonic of a side of d degrees, 2..12 but 7 and 11, or 0 where the
 // side fails: under 19 degrees, or off 360/n by more than the orb 12/n (n
 // rounded from 360/d with halves to even). A side of 99..101 degrees counts

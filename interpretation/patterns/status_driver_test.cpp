@@ -1,3 +1,4 @@
+#include "core/state/longitude_circle.h"
 #include "interpretation/patterns/status_driver.h"
 
 #include <gtest/gtest.h>
@@ -129,8 +130,8 @@ TEST(TriangleSearchTest, SideHarmonics) {
   };
   // clang-format on
   for (const Case& c : cases) EXPECT_EQ(SideHarmonic(c.d, c.nine_at_100), c.n) << c.d << " " << c.nine_at_100;
-  EXPECT_EQ(FoldedSeparation(359, 1), 2);
-  EXPECT_EQ(FoldedSeparation(10, 190), 180);
+  EXPECT_EQ(ArcBetween(359, 1), 2);
+  EXPECT_EQ(ArcBetween(10, 190), 180);
   EXPECT_TRUE(IsFullCircle(360 + 1e-12));
   EXPECT_TRUE(IsFullCircle(360 - 1e-12));
   EXPECT_FALSE(IsFullCircle(360 + 1e-6));

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/state/body_numbers.h"
+#include "core/state/longitude_circle.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic::strength {
@@ -221,8 +222,7 @@ void ClearAspectTallies(ChartState& s) {
 void ScoreAspectPair(ChartState& s, int i, int j) {
   s.LoopI = i;
   s.LoopJ = j;
-  double d = std::abs(s.BodyLongitude[i].Number() - s.BodyLongitude[j].Number());
-  if (d > 180) d = 360 - d;
+  const double d = ArcBetween(s.BodyLongitude[i].Number(), s.BodyLongitude[j].Number());
   s.AspectAngle = d;
   s.PairTable[i][j] = Cell(d);
   if ((i < 10 && d < 7) || (i >= 10 && d < 3)) {
