@@ -245,8 +245,9 @@ TEST_F(StatusFlowTest, TheTotalsMarksScoresTablesAndSentencesFollowTheHandDeriva
        {patterns::SmallTrineRules(), patterns::FewAspectsMarsRules(), patterns::DominantMarsRules(),
         patterns::ConcentratedChartRules(), patterns::ScatteredPatternRules(), patterns::LuminariesAboveRules()})
     for (const RuleRow& row : rows)
-      if (!row.text.empty() && std::find(std::begin(expected), std::end(expected), row.text) == std::end(expected))
+      if (!row.text.empty() && std::find(std::begin(expected), std::end(expected), row.text) == std::end(expected)) {
         EXPECT_EQ(Count(report, std::string(row.text)), 0) << row.text;
+      }
   for (std::string_view never : {texts::kAfflictedDominantText, texts::kLifeBlowsText})
     EXPECT_EQ(Count(report, std::string(never)), 0) << never;
 }
