@@ -31,7 +31,8 @@ constexpr RuleRow kAfflictedDominant[] = {
        return Por(s, static_cast<int>(s.DominantBody.Number())) && Unfav(s, kRara) > 9 && Unfav(s, kSaturn) > 13;
      }, Doc1, kAfflictedDominantText},
     {2, After(1), [](S s) {
-       return Unfav(s, kSaturn) > 13 && Unfav(s, kPluto) > 13 && Por(s, kJupiter) && s.FavCommonAspects[kMars].Number() > 9;
+       return Unfav(s, kSaturn) > 13 && Unfav(s, kPluto) > 13 && Por(s, kJupiter) &&
+              s.UnfavCommonAspects[kMars].Number() > 9;
      }, Doc1, kLifeBlowsText},
 };
 // clang-format on

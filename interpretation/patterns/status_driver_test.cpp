@@ -353,9 +353,66 @@ TEST(AfflictedDominantTest, DominantBodyMarkThenTheSecondSentence) {
     s.UnfavAspectTotal[kRara] = Cell(9.5);
     s.UnfavAspectTotal[kSaturn] = Cell(13.5);
     s.UnfavAspectTotal[kPluto] = Cell(c.pluto_unfav);
-    s.FavCommonAspects[kMars] = Cell(9.5);
+    s.UnfavCommonAspects[kMars] = Cell(9.5);
     f.driver.AfflictedDominantRules();
     EXPECT_EQ(f.Sentences(), c.expected) << c.dominant.Number();
+  }
+}
+
+// The two rules on an afflicted dominant body, cell by cell as they are
+// stated: the first on the dominant body's mark and the unfavourable totals
+// of the Rara (above 9) and Saturn (above 13); the second, only once the
+// first has written, on the unfavourable totals of Saturn and Pluto (above
+// 13), Jupiter's mark and the unfavourable common aspects of Mars (above 9).
+// Each cell is set at its bound and just past it while the others hold.
+TEST(AfflictedDominantTest, EachCellTheRulesReadAtAndPastItsBound) {
+  const std::string first =
+      "Вы будете болезненно реагировать на негативные ситуации, возникаюшие на Вашем жизненном пути.";
+  const std::string second = " А жизнь, в основном, будет преподносить удары.";
+  struct Case {
+    const char* what;
+    void (*change)(ChartState&);
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"all cells past their bounds", [](ChartState&) {}, {first, second}},
+      {"dominant body's mark DOB", [](ChartState& s) { s.KindnessMark[kMercury] = "DOB"; }, {}},
+      {"dominant body unmarked", [](ChartState& s) { s.KindnessMark[kMercury] = ""; }, {}},
+      {"Rara's total at 9", [](ChartState& s) { s.UnfavAspectTotal[kRara] = Cell(9.0); }, {}},
+      {"Rara's total at 9.01", [](ChartState& s) { s.UnfavAspectTotal[kRara] = Cell(9.01); }, {first, second}},
+      {"Saturn's total at 13", [](ChartState& s) { s.UnfavAspectTotal[kSaturn] = Cell(13.0); }, {}},
+      {"Saturn's total at 13.01", [](ChartState& s) { s.UnfavAspectTotal[kSaturn] = Cell(13.01); }, {first, second}},
+      {"Pluto's total at 13", [](ChartState& s) { s.UnfavAspectTotal[kPluto] = Cell(13.0); }, {first}},
+      {"Pluto's total at 13.01", [](ChartState& s) { s.UnfavAspectTotal[kPluto] = Cell(13.01); }, {first, second}},
+      {"Jupiter's mark DOB", [](ChartState& s) { s.KindnessMark[kJupiter] = "DOB"; }, {first}},
+      {"Mars's unfavourable common aspects at 9",
+       [](ChartState& s) { s.UnfavCommonAspects[kMars] = Cell(9.0); },
+       {first}},
+      {"Mars's unfavourable common aspects at 9.01",
+       [](ChartState& s) { s.UnfavCommonAspects[kMars] = Cell(9.01); },
+       {first, second}},
+      // Mars's favourable common aspects and unfavourable total do not count here.
+      {"Mars's favourable common aspects high, unfavourable ones at 9",
+       [](ChartState& s) {
+         s.FavCommonAspects[kMars] = Cell(20.0);
+         s.UnfavAspectTotal[kMars] = Cell(20.0);
+         s.UnfavCommonAspects[kMars] = Cell(9.0);
+       },
+       {first}},
+      {"English run", [](ChartState& s) { s.Language = Cell(int16_t{1}); }, {}},
+  };
+  for (const Case& c : cases) {
+    StatusFixture f;
+    ChartState& s = f.state;
+    s.DominantBody = Cell(int16_t{kMercury});
+    f.Mark({kMercury, kJupiter}, "POR");
+    s.UnfavAspectTotal[kRara] = Cell(9.5);
+    s.UnfavAspectTotal[kSaturn] = Cell(13.5);
+    s.UnfavAspectTotal[kPluto] = Cell(13.5);
+    s.UnfavCommonAspects[kMars] = Cell(9.5);
+    c.change(s);
+    f.driver.AfflictedDominantRules();
+    EXPECT_EQ(f.Sentences(), c.expected) << c.what;
   }
 }
 
