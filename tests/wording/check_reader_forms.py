@@ -18,7 +18,10 @@ its file and line. Not flagged:
   - an adjective that agrees with a noun of its own ("стать верным другом").
 
 Usage: check_reader_forms.py <project root> --quoted <list>
-       check_reader_forms.py --texts <file>   (which lines of a file would be flagged)
+       check_reader_forms.py --texts <file>
+The second form prints the lines of a file, one text a line, that carry such
+forms: run over the system's own texts, it renews the --quoted list whenever
+the rules here change.
 """
 
 import bisect
