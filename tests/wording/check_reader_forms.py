@@ -20,8 +20,8 @@ its file and line. Not flagged:
 Usage: check_reader_forms.py <project root> --quoted <list>
        check_reader_forms.py --texts <file>
 The second form prints the lines of a file, one text a line, that carry such
-forms: run over the system's own texts, it renews the --quoted list whenever
-the rules here change.
+forms: run over the system's own texts, and kept to those that stand in the
+sources, it renews the --quoted list whenever the rules here change.
 """
 
 import bisect
