@@ -36,7 +36,7 @@ constexpr Term kMars8[] = {UnfavAspectTotal(Rara) > 9, KindnessMark(Mercury) == 
 constexpr Term kMars9[] = {UnfavAspectTotal(Venus) > 13, UnfavAspectTotal(Pluto) > 13};
 constexpr RuleRow kDominantMars[] = {
     {1, RuFull, NoTest, Doc1, "Острое восприятие всех жизненных ситуаций, даже самых мелких, и мгновенная реакция на них.", kMars1},
-    {2, RuFull, NoTest, Doc1, "Постоянная активность, переход от обороны в наступление, стремление всегда наносить удар первым.", kMars2},
+    {2, RuFull, NoTest, Doc1, "Постоянная активность, переход от обороны в наступление, стремление всегда наносить упреждающий удар.", kMars2},
     {3, RuFull, NoTest, Doc1, "Cпособность энергичного наступления на жизнь. При этом Ваши усилия встречают поддержку и приносят ощутимые результаты.", kMars3},
     {4, Ru, NoTest, Doc1, "Cтрашная жизнь с резкими переломами, с неожиданными переворотами.", kMars4},
     {5, Ru & After(4), NoTest, Doc1, "Жизнь будет наполнена катастрофами, ужасающими трагедийными ситуациями.", kMars5},
@@ -138,7 +138,7 @@ constexpr Term kVenus5[] = {KindnessMark(Cusp7Ruler) == "POR", CosmicStatus(Satu
                             KindnessMark(Mars) == "POR", UnfavAspectTotal(Venus) > 7, KarmicStatus(Venus) < 0,
                             KindnessMark(Venus) == "POR", KindnessMark(Rara) == "POR"};
 constexpr RuleRow kDominantVenus[] = {
-    {1, Ru, NoTest, Doc1, "Мягкое прохождение всех жизненных ситуаций, комфорт и удобство, однако слишком легкая жизнь может сделать Вас расслабленным и ленивым.", kVenus1},
+    {1, Ru, NoTest, Doc1, "Мягкое прохождение всех жизненных ситуаций, комфорт и удобство, однако слишком легкая жизнь грозит расслабленностью и ленью.", kVenus1},
     {2, Ru, NoTest, Doc5, "Стимуляция всего, что связано с искусством. В Вашей жизни много места займут красота и творчество.", kVenus2},
     {3, RuFull, NoTest, Doc1, "Лень, неприязнь окружающих людей.", kVenus3},
     {4, Ru, NoTest, Doc5, "Подверженность бурным страстям.", kVenus4},
@@ -261,7 +261,7 @@ constexpr Term kChiron4[] = {AfeticStatus(Rara) > 85, KindnessMark(Chiron) == "P
 constexpr Term kChiron5[] = {AfeticStatus(Venus) > 90, KindnessMark(Chiron) == "POR", KindnessMark(Venus) == "POR"};
 constexpr RuleRow kDominantChiron[] = {
     {1, Ru, NoTest, Doc1, "Умение владеть своей судьбой, онтролировать ее ход.", kChiron1},
-    {2, Ru, NoTest, Doc1, "Возможность самому решать, самому выбирать, самому контролировать, самому исправлять свои жизненные ситуации.", kChiron2},
+    {2, Ru, NoTest, Doc1, "Возможность самому решать, самому выбирать, самому контролировать, а при необходимости и самостоятельно исправлять свои жизненные ситуации.", kChiron2},
     {3, Ru, NoTest, Doc9, "Большая способность предчувствовать, провидец.", kChiron3},
     {4, Ru, NoTest, Doc1, "Перед Вами возникают необычные проблемы, носящие двойственный характер.", kChiron4},
     {5, Ru, NoTest, Doc1, "В определенный момент жизнь круто и резко ставит Вас перед вынужденным выбором между двумя одинаково плохими путями.", kChiron5},
