@@ -15,15 +15,15 @@
 
 namespace zorvic {
 
-// A field text is read by its leading number, "," counting as the decimal
-// point as "." does.
+// A field text is read by its leading number, a comma counting as the
+// decimal point as "." does.
 
-// The number at the start of a field text, to the nearest whole number (a
-// half to the even one), held to the 16-bit range of the date values.
+// The number of a field text to the nearest whole number (a half to the
+// even one), held to the 16-bit range of the date values.
 int16_t WholeNumberOfField(std::string_view text);
 
-// The plain text of the number a field text starts with ("." as separator,
-// no blanks, a whole number without a point; no number gives "0").
+// The plain text of the number of a field text ("." as separator, no
+// blanks, a whole number without a point; no number gives "0").
 std::string PlainTextOfField(std::string_view text);
 
 // Whether the text could still grow into a number as a field reads it: the
