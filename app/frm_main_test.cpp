@@ -95,9 +95,10 @@ TEST_F(MainWindowTest, TypedFieldsKeepTheirValuesInTheChart) {
   EXPECT_EQ(state_.BirthDay, 0);
 }
 
-// West longitudes, western and half-hour zones and minutes typed key by key:
-// a text that may still become a number stays while the user types; when
-// editing ends it becomes its number's plain text.
+// West longitudes, western and half-hour zones and minutes typed key by key,
+// with a point or a comma: a text that may still become a number stays
+// while the user types; when editing ends it becomes its number's plain
+// text. A text without a number stays as it is.
 TEST_F(MainWindowTest, RewrittenFieldsWaitForTheEndOfTyping) {
   const struct {
     MainField field;
@@ -106,7 +107,7 @@ TEST_F(MainWindowTest, RewrittenFieldsWaitForTheEndOfTyping) {
     const char* done;   // after Enter
     // clang-format off
   } cases[] = {
-      {dif, "-", "-", "0"},
+      {dif, "-", "-", "-"},  // no number: left for the pass to refuse
       {dif, "-5", "-5", "-5"},
       {dif, "-3.5", "-3.5", "-3.5"},
       {dif, "5.", "5.", "5"},
@@ -116,7 +117,11 @@ TEST_F(MainWindowTest, RewrittenFieldsWaitForTheEndOfTyping) {
       {dif, "1e2", "1e2", "100"},
       {tm, "7 h", "7", "7"},
       {tm, "", "", "0"},
-      {minm, "3,5", "35", "35"},
+      {minm, "3,5", "3,5", "3.5"},
+      {latmin, "18,5", "18,5", "18.5"},
+      {dif, "-3,5", "-3,5", "-3.5"},
+      {tm, "abc", "abc", "abc"},
+      {minm, "x", "x", "x"},
       {latmin, "18.5", "18.5", "18.5"},
       {lonmin, "-55.7", "-55.7", "-55.7"},
   };
@@ -143,7 +148,7 @@ TEST_F(MainWindowTest, TextsTheProgramSetsAreRewrittenAtOnce) {
       {dif, "5.5", "5.5"},
       {tm, "", "0"},
       {tm, "7 h", "7"},
-      {lonmin, "-", "0"},
+      {lonmin, "-", "-"},
       {latmin, "18.5", "18.5"},
       {minm, "5.", "5"},
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
@@ -28,12 +29,13 @@ const std::array<FieldRule, 12> kFieldRules{{
 
 bool IsSkipped(char c) { return c == ' ' || c == '\t' || c == '\n'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsPoint(char c) { return c == '.' || c == ','; }
 
 }  // namespace
 
-int16_t WholeNumberOfField(std::string_view text) { return RoundToInt16(ReadLeadingNumber(text)); }
+int16_t WholeNumberOfField(std::string_view text) { return RoundToInt16(ReadTypedNumber(text)); }
 
-std::string PlainTextOfField(std::string_view text) { return PlainNumber(ReadLeadingNumber(text)); }
+std::string PlainTextOfField(std::string_view text) { return PlainNumber(ReadTypedNumber(text)); }
 
 bool IsBeginningOfNumber(std::string_view text) {
   std::string compact;
@@ -47,7 +49,7 @@ bool IsBeginningOfNumber(std::string_view text) {
   for (; i < n; ++i) {
     if (IsDigit(compact[i])) {
       digits = true;
-    } else if (compact[i] == '.' && !point) {
+    } else if (IsPoint(compact[i]) && !point) {
       point = true;
     } else {
       break;
@@ -71,9 +73,12 @@ std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_vie
                                           RunState& state) {
   switch (rule.effect) {
     case StoreWhole: state.*rule.whole = WholeNumberOfField(text); return std::nullopt;
-    case StoreNumber: state.*rule.number = ReadLeadingNumber(text); return std::nullopt;
+    case StoreNumber: state.*rule.number = ReadTypedNumber(text); return std::nullopt;
     case RewriteText: break;
   }
+  // A text without a number stays as typed, for the pass to refuse with the
+  // field's name: turned into 0 it would give another chart without a word.
+  if (!IsBlankText(text) && !TryReadTypedNumber(text)) return std::nullopt;
   std::string plain = PlainTextOfField(text);
   if (plain == text || (change == TextChange::Typed && IsBeginningOfNumber(text))) return std::nullopt;
   return plain;

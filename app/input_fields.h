@@ -15,16 +15,20 @@
 
 namespace zorvic {
 
-// The number at the start of a field text, to the nearest whole number (a
-// half to the even one), held to the 16-bit range of the date values.
+// A field text is read by its leading number, a comma counting as the
+// decimal point as "." does.
+
+// The number of a field text to the nearest whole number (a half to the
+// even one), held to the 16-bit range of the date values.
 int16_t WholeNumberOfField(std::string_view text);
 
-// The plain text of the number a field text starts with ("." as separator,
-// no blanks, a whole number without a point; no number gives "0").
+// The plain text of the number of a field text ("." as separator, no
+// blanks, a whole number without a point; no number gives "0").
 std::string PlainTextOfField(std::string_view text);
 
 // Whether the text could still grow into a number as a field reads it: the
-// empty text, "-", "5.", "-0.", "1e", "1e-" are beginnings; "7 h", "3,5" not.
+// empty text, "-", "5.", "3,", "-0.", "1e", "1e-" are beginnings; "7 h",
+// "3,5," not.
 bool IsBeginningOfNumber(std::string_view text);
 
 // Who changed a field's text. While the user types, a text that may still
@@ -44,7 +48,9 @@ struct FieldRule {
 const FieldRule* FieldRuleOf(MainField field);
 
 // Runs the field's rule on its new text: stores the value, or gives the
-// text the field is to show instead (nothing: leave the text as it is).
+// text the field is to show instead (nothing: leave the text as it is). A
+// rewritten field keeps a text that holds no number as it is; only the
+// empty text becomes "0".
 std::optional<std::string> ApplyFieldRule(const FieldRule& rule, std::string_view text, TextChange change,
                                           RunState& state);
 

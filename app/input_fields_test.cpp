@@ -30,10 +30,11 @@ TEST(InputFieldsTest, RewrittenFieldsShowTheirNumbersPlainText) {
   } cases[] = {
       {dif, "05", "5"},           {dif, "-4(ETD+4)", "-4"}, {dif, "-3", "-3"},
       {dif, "5.5", "5.5"},        {dif, "+5.50", "5.5"},    {dif, "-0.5", "-0.5"},
-      {dif, "3,5", "3"},          {dif, "1e3", "1000"},     {tm, "", "0"},
+      {dif, "3,5", "3.5"},        {dif, "1e3", "1000"},     {tm, "", "0"},
       {tm, "7 h", "7"},           {tm, "1 2", "12"},        {tm, "12abc", "12"},
-      {tm, "abc", "0"},           {minm, "-0", "0"},        {latmin, "18.5", "18.5"},
-      {lonmin, "-55.7", "-55.7"},
+      {minm, "-0", "0"},          {latmin, "18.5", "18.5"}, {lonmin, "-55.7", "-55.7"},
+      {latmin, "18,5", "18.5"},   {lonmin, "-55,7", "-55.7"}, {minm, "30,5", "30.5"},
+      {tm, "10,25", "10.25"},     {dif, "-3,5 ч", "-3.5"},  {dif, "1,5e1", "15"},
   };
   // clang-format on
   for (const auto& c : cases) EXPECT_EQ(Settle(c.field, c.text, TextChange::Settled), c.shown) << c.text;
@@ -64,7 +65,8 @@ TEST(InputFieldsTest, ValueFieldsStoreTheirNumberAndKeepTheirText) {
       {geolat, "100", 100},
       {geolat, "-33.9", -33.9},
       {geolon, "-74", -74},
-      {geolon, "3,5", 3},
+      {geolon, "3,5", 3.5},  {geolat, "-33,9", -33.9}, {hour, "7,5", 7.5},
+      {minute, "30,5", 30.5}, {Day, "12,5", 12},         {Day, "13,5", 14},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -87,9 +89,10 @@ TEST(InputFieldsTest, TypedBeginningOfANumberWaitsForTheEndOfEditing) {
     const char* settled;
     // clang-format off
   } cases[] = {
-      {"", "0"},    {"-", "0"},      {"+", "0"},  {".", "0"},  {"-.", "0"},
+      {"", "0"},    {"-", "-"},      {"+", "+"},  {".", "."},  {"-.", "-."},
       {"5.", "5"},  {"-0.", "0"},    {"-0", "0"}, {"05", "5"}, {"1e", "1"},
       {"1e-", "1"}, {"1e+2", "100"}, {" 5", "5"}, {"5 ", "5"}, {"-4", "-4"},
+      {"3,", "3"},  {"-3,5", "-3.5"}, {",5", "0.5"}, {"-0,", "0"}, {",", ","},
   };
   // clang-format on
   for (const auto& c : cases) {
@@ -105,13 +108,27 @@ TEST(InputFieldsTest, TypedTextThatCannotBecomeANumberIsRewrittenAtOnce) {
     const char* shown;
     // clang-format off
   } cases[] = {
-      {"7 h", "7"},       {"3,", "3"}, {"-4(", "-4"}, {"e5", "0"},  {"5.5.", "5.5"},
-      {"1e5.", "100000"}, {"--", "0"}, {"5-", "5"},   {"1ee", "1"},
+      {"7 h", "7"},       {"3,5,", "3.5"}, {"-4(", "-4"}, {"5.5.", "5.5"}, {"5,5.", "5.5"},
+      {"1e5.", "100000"}, {"5-", "5"},     {"1ee", "1"},
   };
   // clang-format on
   for (const auto& c : cases) {
     EXPECT_FALSE(IsBeginningOfNumber(c.text)) << c.text;
     EXPECT_EQ(Settle(tm, c.text, TextChange::Typed), c.shown) << c.text;
+  }
+}
+
+// "abc" in the local time once became "0" and gave a chart for midnight: a
+// text without a number now stays, while typing and when editing ends, so
+// that the pass refuses it naming the field. Only the empty text becomes 0.
+TEST(InputFieldsTest, ATextWithoutANumberStaysAsTyped) {
+  for (MainField field : {tm, minm, dif, latmin, lonmin}) {
+    for (const char* text : {"abc", "e5", "--", "x7", "ч", "1e999"}) {
+      for (TextChange change : {TextChange::Typed, TextChange::Settled})
+        EXPECT_EQ(Settle(field, text, change), text) << text;
+    }
+    EXPECT_EQ(Settle(field, "", TextChange::Settled), "0");
+    EXPECT_EQ(Settle(field, "  ", TextChange::Settled), "0");
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/state/calendar_date.h"
+#include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
@@ -34,9 +35,8 @@ CivilDate ScanBirthDate(const ChartState& state, const MainView& view) {
       state.IntervalStart.Number() == kept.start && state.IntervalEnd.Number() == kept.end &&
       state.PersonName == kept.person)
     return {kept.year, kept.month, kept.day};
-  return {RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Year))),
-          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Month))),
-          RoundToInt16(ReadLeadingNumber(view.FieldText(MainField::Day)))};
+  return {RoundToInt16(FieldNumber(view, MainField::Year)), RoundToInt16(FieldNumber(view, MainField::Month)),
+          RoundToInt16(FieldNumber(view, MainField::Day))};
 }
 
 }  // namespace zorvic

@@ -17,13 +17,16 @@ namespace zorvic {
 namespace {
 
 constexpr const char* kDateMessages[] = {"Illegal Date1", "Illegal Date2", "Illegal Date3", "Illegal Date4"};
-constexpr const char* kNoTimeRussian = "Вы не ввели время рождения. Выйдите из программы и снова зайдите.";
-constexpr const char* kNoTimeEnglish = "Reload program.Input hour of birth.";
+// The pass ends and the program goes on with everything typed, so the
+// message says what to do now rather than to leave the program.
+constexpr const char* kNoTimeRussian =
+    "Вы не ввели время рождения. Введите его, пожалуйста, и снова нажмите 'Рассчитать'.";
+constexpr const char* kNoTimeEnglish = "Input hour of birth. Then press 'Calculate' again.";
 
 // The local time as the pass takes it: in express mode its leading number.
 std::string LocalTimeText(const ChartState& state, const MainView& view) {
   const std::string typed = view.FieldText(MainField::tm);
-  if (state.ExpressMode.Number() == 1) return PlainNumber(ReadLeadingNumber(typed));
+  if (state.ExpressMode.Number() == 1) return PlainNumber(ReadTypedNumber(typed));
   return typed;
 }
 
@@ -31,8 +34,8 @@ std::string LocalTimeText(const ChartState& state, const MainView& view) {
 // difference when a local time is given, else the Greenwich hour field.
 // Each field is read by its leading number, as the pass checks them.
 double GreenwichHourOfFields(const std::string& local_time, const MainView& view) {
-  if (IsBlankText(local_time)) return ReadLeadingNumber(view.FieldText(MainField::hour));
-  return ReadLeadingNumber(local_time) - ReadLeadingNumber(view.FieldText(MainField::dif));
+  if (IsBlankText(local_time)) return FieldNumber(view, MainField::hour);
+  return ReadTypedNumber(local_time) - FieldNumber(view, MainField::dif);
 }
 
 bool NoTimeTyped(const std::string& local_time, const MainView& view) {
@@ -47,8 +50,8 @@ double IntervalMidpoint(const ChartState& s) {
 }  // namespace
 
 double CoordinateOfFields(std::string_view degrees, std::string_view minutes) {
-  const std::optional<LeadingNumber> whole = TryReadLeadingNumber(degrees);
-  const double part = ReadLeadingNumber(minutes) / 60;
+  const std::optional<LeadingNumber> whole = TryReadTypedNumber(degrees);
+  const double part = ReadTypedNumber(minutes) / 60;
   if (!whole) return part;
   if (whole->negative) return whole->value - std::fabs(part);
   if (whole->value == 0) return part;
@@ -61,11 +64,11 @@ BirthMoment DateTimeSteps::GreenwichBirthMoment() const {
   const std::string local_time = LocalTimeText(s, view_);
   double hour = 0;
   if (mode == 2) {
-    hour = IntervalMidpoint(s) - ReadLeadingNumber(view_.FieldText(MainField::dif));
+    hour = IntervalMidpoint(s) - FieldNumber(view_, MainField::dif);
   } else if (NoTimeTyped(local_time, view_)) {
     hour = HourInPlaceOfNone(s).Number();
   } else {
-    hour = GreenwichHourOfFields(local_time, view_) + ReadLeadingNumber(view_.FieldText(MainField::minm)) / 60;
+    hour = GreenwichHourOfFields(local_time, view_) + FieldNumber(view_, MainField::minm) / 60;
   }
   return {s.BirthYear, s.BirthMonth, s.BirthDay, hour};
 }
@@ -119,7 +122,7 @@ bool DateTimeSteps::ComputeGreenwichTime() {
       SetFlag(s, kDayStepBackDone, 1);
     }
   }
-  s.BirthMinute = ReadLeadingNumber(view_.FieldText(MainField::minm));
+  s.BirthMinute = FieldNumber(view_, MainField::minm);
   s.HourOrHarmonic = s.BirthHour.Number() + s.BirthMinute.Number() / 60;
   // No time typed at all: CalcBodyPositions puts its default hour in.
   if (NoTimeTyped(local_time, view_)) s.HourOrHarmonic.Clear();

@@ -156,8 +156,9 @@ TEST_F(DateTimeStepsTest, MissingLocalTimeInInterpretationEndsThePass) {
     f.view.fields[MainField::hour] = "10";
     EXPECT_FALSE(DateTimeSteps(f.state, f.view, f.library).ComputeGreenwichTime());
     ASSERT_EQ(f.view.messages.size(), 1u);
-    EXPECT_EQ(f.view.messages[0], language == 0 ? "Вы не ввели время рождения. Выйдите из программы и снова зайдите."
-                                                : "Reload program.Input hour of birth.");
+    EXPECT_EQ(f.view.messages[0],
+              language == 0 ? "Вы не ввели время рождения. Введите его, пожалуйста, и снова нажмите 'Рассчитать'."
+                            : "Input hour of birth. Then press 'Calculate' again.");
   }
 }
 

@@ -10,12 +10,12 @@ BirthData CurrentBirthData(const ChartState& state, const MainView& view, int ye
   data.year = year;
   data.month = month;
   data.day = day;
-  const double minutes = ReadLeadingNumber(view.FieldText(MainField::minm)) / 60.0;
+  const double minutes = FieldNumber(view, MainField::minm) / 60.0;
   if (LocalTimeTyped(view)) {
-    data.local_time = ReadLeadingNumber(view.FieldText(MainField::tm)) + minutes;
-    data.zone = ReadLeadingNumber(view.FieldText(MainField::dif));
+    data.local_time = FieldNumber(view, MainField::tm) + minutes;
+    data.zone = FieldNumber(view, MainField::dif);
   } else {
-    data.greenwich_time = ReadLeadingNumber(view.FieldText(MainField::hour)) + minutes;
+    data.greenwich_time = FieldNumber(view, MainField::hour) + minutes;
   }
   data.latitude = state.GeoLatitude.Number();
   data.longitude = state.GeoLongitude.Number();

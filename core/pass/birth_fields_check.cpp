@@ -53,6 +53,25 @@ constexpr Line kZoneRange{"Разница с Гринвичем лежит в п
 constexpr Line kYears{"Программа рассчитывает годы от -1000 до 3000: введите, пожалуйста, год в этих пределах.",
                       "The program covers the years -1000 to 3000: please enter a year within them."};
 
+constexpr Line kLocalHourRange{
+    "Число в поле 'Местное время, часы' лежит в пределах от 0 до 24: исправьте его, пожалуйста.",
+    "The field 'Local time, hour' takes a number from 0 to 24: please correct it."};
+constexpr Line kLocalMinutesRange{
+    "Число в поле 'Местное время, минуты' лежит в пределах от 0 до 59: исправьте его, пожалуйста.",
+    "The field 'Local time, minutes' takes a number from 0 to 59: please correct it."};
+constexpr Line kMinutesAfterLastHour{
+    "При 24 часах в поле 'Местное время, минуты' допустим только 0: исправьте, пожалуйста, время.",
+    "With 24 hours the field 'Local time, minutes' takes only 0: please correct the time."};
+constexpr Line kLatitudeMinutesRange{
+    "Число в поле 'Широта, минуты' лежит между -60 и 60: исправьте его, пожалуйста.",
+    "The field 'Latitude, minutes' takes a number between -60 and 60: please correct it."};
+constexpr Line kLongitudeMinutesRange{
+    "Число в поле 'Долгота, минуты' лежит между -60 и 60: исправьте его, пожалуйста.",
+    "The field 'Longitude, minutes' takes a number between -60 and 60: please correct it."};
+
+constexpr double kLastHour = 24;
+constexpr double kLastMinute = 59;
+constexpr double kMinutesInDegree = 60;
 constexpr double kLargestLatitude = 90;
 constexpr double kLargestLongitude = 180;
 constexpr double kLargestZone = 14;
@@ -69,7 +88,7 @@ std::optional<std::string> FieldWithoutNumber(const ChartState& state, const Mai
   for (const NumberField& f : kNumberFields) {
     const std::string text = view.FieldText(f.field);
     if (!IsRead(f.field, state, view) || (f.empty == Empty::Allowed && IsBlankText(text))) continue;
-    if (TryReadLeadingNumber(text)) continue;
+    if (TryReadTypedNumber(text)) continue;
     const std::string name = english ? f.name.english : f.name.russian;
     return english ? "Please enter a number in the field '" + name + "'."
                    : "Введите, пожалуйста, число в поле '" + name + "'.";
@@ -77,14 +96,27 @@ std::optional<std::string> FieldWithoutNumber(const ChartState& state, const Mai
   return std::nullopt;
 }
 
+// In the order of the fields; minutes before their degrees, whose range
+// they would otherwise seem to break.
 const Line* ValueBeyondRange(const MainView& view) {
   auto field = [&view](MainField f) { return view.FieldText(f); };
+  auto number = [&view](MainField f) { return FieldNumber(view, f); };
+  auto within = [](double value, double low, double high) { return value >= low && value <= high; };
+  if (RoundToInt16(number(MainField::Year)) < kFirstYear) return &kYears;
+  const double minutes = number(MainField::minm);
+  if (LocalTimeTyped(view)) {
+    const double hour = number(MainField::tm);
+    if (!within(hour, 0, kLastHour)) return &kLocalHourRange;
+    if (hour == kLastHour && minutes != 0) return &kMinutesAfterLastHour;
+  }
+  if (!within(minutes, 0, kLastMinute)) return &kLocalMinutesRange;
+  if (!(std::fabs(number(MainField::dif)) <= kLargestZone)) return &kZoneRange;
+  if (!(std::fabs(number(MainField::latmin)) < kMinutesInDegree)) return &kLatitudeMinutesRange;
   if (!(std::fabs(CoordinateOfFields(field(MainField::geolat), field(MainField::latmin))) <= kLargestLatitude))
     return &kLatitudeRange;
+  if (!(std::fabs(number(MainField::lonmin)) < kMinutesInDegree)) return &kLongitudeMinutesRange;
   if (!(std::fabs(CoordinateOfFields(field(MainField::geolon), field(MainField::lonmin))) <= kLargestLongitude))
     return &kLongitudeRange;
-  if (!(std::fabs(ReadLeadingNumber(field(MainField::dif))) <= kLargestZone)) return &kZoneRange;
-  if (RoundToInt16(ReadLeadingNumber(field(MainField::Year))) < kFirstYear) return &kYears;
   return nullptr;
 }
 

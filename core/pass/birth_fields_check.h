@@ -15,8 +15,10 @@ constexpr int kFirstYear = -1000;
 // True when a field the pass reads holds no number (each field is read by
 // its leading number; empty minutes, zone, local time and Greenwich hour are
 // allowed; the Greenwich hour is read only by a plain chart without a local
-// time), when the latitude lies beyond ±90°, the longitude beyond ±180°,
-// the zone difference beyond ±14 h, or the year before kFirstYear; the first
+// time), when the year lies before kFirstYear, the local time beyond 0..24 h
+// (24 only with 0 minutes), its minutes beyond 0..59, the zone difference
+// beyond ±14 h, the minutes of latitude or longitude at 60 or beyond either
+// way, the latitude beyond ±90° or the longitude beyond ±180°; the first
 // such fault, in the order of the fields, is printed as one line on the main
 // window in the run's language. Nothing else is printed or changed.
 [[nodiscard]] bool RefuseBirthFields(const ChartState& state, MainView& view);

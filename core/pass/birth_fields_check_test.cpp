@@ -41,6 +41,21 @@ const Refusal kLongitudeRange{"Долгота лежит в пределах о�
                               "The longitude lies between -180 and 180 degrees: please correct it."};
 const Refusal kZoneRange{"Разница с Гринвичем лежит в пределах от -14 до 14 часов: исправьте её, пожалуйста.",
                          "The difference with Greenwich lies between -14 and 14 hours: please correct it."};
+const Refusal kLocalHourRange{
+    "Число в поле 'Местное время, часы' лежит в пределах от 0 до 24: исправьте его, пожалуйста.",
+    "The field 'Local time, hour' takes a number from 0 to 24: please correct it."};
+const Refusal kLocalMinutesRange{
+    "Число в поле 'Местное время, минуты' лежит в пределах от 0 до 59: исправьте его, пожалуйста.",
+    "The field 'Local time, minutes' takes a number from 0 to 59: please correct it."};
+const Refusal kMinutesAfterLastHour{
+    "При 24 часах в поле 'Местное время, минуты' допустим только 0: исправьте, пожалуйста, время.",
+    "With 24 hours the field 'Local time, minutes' takes only 0: please correct the time."};
+const Refusal kLatitudeMinutesRange{
+    "Число в поле 'Широта, минуты' лежит между -60 и 60: исправьте его, пожалуйста.",
+    "The field 'Latitude, minutes' takes a number between -60 and 60: please correct it."};
+const Refusal kLongitudeMinutesRange{
+    "Число в поле 'Долгота, минуты' лежит между -60 и 60: исправьте его, пожалуйста.",
+    "The field 'Longitude, minutes' takes a number between -60 and 60: please correct it."};
 const Refusal kYears{"Программа рассчитывает годы от -1000 до 3000: введите, пожалуйста, год в этих пределах.",
                      "The program covers the years -1000 to 3000: please enter a year within them."};
 
@@ -84,6 +99,23 @@ const Case kCases[] = {
     {"year -1001", {{MainField::Year, "-1001"}}, &kYears},
     {"year -5000", {{MainField::Year, "-5000"}}, &kYears},
     {"first failing field named", {{MainField::Year, "abc"}, {MainField::geolat, "95"}}, &kYear},
+    {"local hour 25", {{MainField::tm, "25"}}, &kLocalHourRange},
+    {"local hour -1", {{MainField::tm, "-1"}}, &kLocalHourRange},
+    {"local hour 24,5", {{MainField::tm, "24,5"}, {MainField::minm, "0"}}, &kLocalHourRange},
+    {"local minutes 60", {{MainField::minm, "60"}}, &kLocalMinutesRange},
+    {"local minutes 75", {{MainField::minm, "75"}}, &kLocalMinutesRange},
+    {"local minutes -5", {{MainField::minm, "-5"}}, &kLocalMinutesRange},
+    {"local minutes 75 beside a Greenwich hour", {{MainField::tm, ""}, {MainField::hour, "7"},
+                                                  {MainField::minm, "75"}}, &kLocalMinutesRange},
+    {"24 h 30 min", {{MainField::tm, "24"}, {MainField::minm, "30"}}, &kMinutesAfterLastHour},
+    {"24 h 0,5 min", {{MainField::tm, "24"}, {MainField::minm, "0,5"}}, &kMinutesAfterLastHour},
+    {"zone 14,5", {{MainField::dif, "14,5"}}, &kZoneRange},
+    {"latitude minutes 60", {{MainField::latmin, "60"}}, &kLatitudeMinutesRange},
+    {"latitude minutes 185", {{MainField::latmin, "185"}}, &kLatitudeMinutesRange},
+    {"latitude minutes -60", {{MainField::geolat, "-33"}, {MainField::latmin, "-60"}}, &kLatitudeMinutesRange},
+    {"latitude 89° 75′", {{MainField::geolat, "89"}, {MainField::latmin, "75"}}, &kLatitudeMinutesRange},
+    {"longitude minutes 60,5", {{MainField::lonmin, "60,5"}}, &kLongitudeMinutesRange},
+    {"longitude minutes -75", {{MainField::geolon, "-72"}, {MainField::lonmin, "-75"}}, &kLongitudeMinutesRange},
 
     {"the fields as typed", {}, nullptr},
     {"empty minutes are 0", {{MainField::minm, ""}, {MainField::latmin, ""}, {MainField::lonmin, ""}}, nullptr},
@@ -96,35 +128,98 @@ const Case kCases[] = {
     {"zone 14", {{MainField::dif, "14"}}, nullptr},
     {"zone -14", {{MainField::dif, "-14"}}, nullptr},
     {"year -1000", {{MainField::Year, "-1000"}}, nullptr},
+    {"midnight at the day's start", {{MainField::tm, "0"}, {MainField::minm, "0"}}, nullptr},
+    {"24 h 0 min", {{MainField::tm, "24"}, {MainField::minm, "0"}}, nullptr},
+    {"24 h, no minutes", {{MainField::tm, "24"}, {MainField::minm, ""}}, nullptr},
+    {"23 h 59 min", {{MainField::tm, "23"}, {MainField::minm, "59"}}, nullptr},
+    {"a decimal local hour", {{MainField::tm, "23,5"}, {MainField::minm, "45"}}, nullptr},
+    {"a cleared local time", {{MainField::tm, ""}, {MainField::hour, "25"}, {MainField::minm, "0"}}, nullptr},
+    {"a half-hour zone with a comma", {{MainField::dif, "5,5"}}, nullptr},
+    {"minutes with fractions and signs", {{MainField::geolat, "41"}, {MainField::latmin, "18.5"},
+                                          {MainField::geolon, "-72"}, {MainField::lonmin, "-55.7"}}, nullptr},
+    {"minutes just under 60", {{MainField::latmin, "59,9"}, {MainField::geolon, "-3"}, {MainField::lonmin, "-59.9"}},
+     nullptr},
 };
 // clang-format on
 
+// A plain chart, an interpretation and a rectification with an event, in
+// Russian and in English.
+template <typename Check>
+void InEveryKindOfPass(Check check) {
+  for (int language : {0, 1}) {
+    for (int mode : {0, 1, 2}) {
+      SCOPED_TRACE(std::string(language ? "English" : "Russian") + ", mode " + std::to_string(mode));
+      check(language, mode);
+    }
+  }
+}
+
+void Prepare(PassFixture& f, int language, int mode, const std::vector<Typed>& typed) {
+  f.state.Language = static_cast<int16_t>(language);
+  if (mode > 0) f.SetMode(mode);
+  if (mode == 2) f.state.EventKind = int16_t{1};
+  for (const Typed& t : typed) f.view.fields[t.field] = t.text;
+}
+
 TEST(BirthFieldsCheck, AFieldWithoutANumberOrOutOfRangeRefusesThePassBeforeAnything) {
   for (const Case& c : kCases) {
-    for (int language : {0, 1}) {
-      for (int mode : {0, 1, 2}) {
-        SCOPED_TRACE(std::string(c.what) + (language ? ", English" : ", Russian") + ", mode " + std::to_string(mode));
-        PassFixture f;
-        f.state.Language = static_cast<int16_t>(language);
-        if (mode > 0) f.SetMode(mode);
-        if (mode == 2) f.state.EventKind = int16_t{1};
-        for (const Typed& t : c.typed) f.view.fields[t.field] = t.text;
-        const auto fields = f.view.fields;
-        const std::vector<std::string> stages = f.Run();
-        const Refusal* refusal = c.plain_chart_only && mode > 0 ? nullptr : c.refusal;
-        if (!refusal) {
-          EXPECT_FALSE(stages.empty());
-          EXPECT_EQ(stages.front(), "ResetReportFiles");
-          continue;
-        }
-        EXPECT_TRUE(stages.empty());  // no reset, no banner, no date check
-        EXPECT_EQ(f.view.main_lines, std::vector<std::string>{language ? refusal->english : refusal->russian});
-        EXPECT_TRUE(f.view.messages.empty());
-        EXPECT_EQ(f.view.out_clearings, 0);
-        EXPECT_EQ(f.view.fields, fields);
-        EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
+    SCOPED_TRACE(c.what);
+    InEveryKindOfPass([&c](int language, int mode) {
+      PassFixture f;
+      Prepare(f, language, mode, c.typed);
+      const auto fields = f.view.fields;
+      const std::vector<std::string> stages = f.Run();
+      const Refusal* refusal = c.plain_chart_only && mode > 0 ? nullptr : c.refusal;
+      if (!refusal) {
+        EXPECT_FALSE(stages.empty());
+        EXPECT_EQ(stages.front(), "ResetReportFiles");
+        return;
       }
-    }
+      EXPECT_TRUE(stages.empty());  // no reset, no banner, no date check
+      EXPECT_EQ(f.view.main_lines, std::vector<std::string>{language ? refusal->english : refusal->russian});
+      EXPECT_TRUE(f.view.messages.empty());
+      EXPECT_EQ(f.view.out_clearings, 0);
+      EXPECT_EQ(f.view.fields, fields);
+      EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
+    });
+  }
+}
+
+// A comma typed in a field is the decimal point, in every kind of pass and
+// both languages. Over 5 December 1965, 10:30 at 3 h east, 55°45′ N 37°37′ E.
+TEST(BirthFieldsCheck, ACommaInATypedFieldIsTheDecimalPoint) {
+  const struct {
+    const char* what;
+    std::vector<Typed> typed;
+    double greenwich;  // decimal Greenwich hour of the birth
+    double latitude;
+    double longitude;
+    bool plain_chart_only = false;
+    // clang-format off
+  } cases[] = {
+      {"zone 3,5", {{MainField::dif, "3,5"}}, 10.5 - 3.5, 55.75, 37 + 37 / 60.0},
+      {"local hour 10,25", {{MainField::tm, "10,25"}, {MainField::minm, "0"}}, 10.25 - 3, 55.75, 37 + 37 / 60.0},
+      {"local minutes 30,6", {{MainField::minm, "30,6"}}, 10.51 - 3, 55.75, 37 + 37 / 60.0},
+      {"latitude minutes 18,5", {{MainField::latmin, "18,5"}}, 7.5, 55 + 18.5 / 60, 37 + 37 / 60.0},
+      {"latitude -33,5", {{MainField::geolat, "-33,5"}, {MainField::latmin, ""}}, 7.5, -33.5, 37 + 37 / 60.0},
+      {"longitude minutes -55,7", {{MainField::geolon, "-72"}, {MainField::lonmin, "-55,7"}}, 7.5, 55.75,
+       -72 - 55.7 / 60},
+      {"zone with an exponent", {{MainField::dif, "0,3e1"}}, 7.5, 55.75, 37 + 37 / 60.0},
+      {"Greenwich hour 7,5, no local time", {{MainField::tm, ""}, {MainField::hour, "7,5"}, {MainField::minm, "0"}},
+       7.5, 55.75, 37 + 37 / 60.0, true},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    InEveryKindOfPass([&c](int language, int mode) {
+      if (c.plain_chart_only && mode > 0) return;
+      PassFixture f;
+      Prepare(f, language, mode, c.typed);
+      ASSERT_FALSE(f.Run().empty());
+      EXPECT_NEAR(f.state.BirthHour.Number() + f.state.BirthMinute.Number() / 60, c.greenwich, 1e-12);
+      EXPECT_NEAR(f.state.GeoLatitude.Number(), c.latitude, 1e-12);
+      EXPECT_NEAR(f.state.GeoLongitude.Number(), c.longitude, 1e-12);
+    });
   }
 }
 

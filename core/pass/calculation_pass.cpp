@@ -83,11 +83,11 @@ void CalculationPass::SettleRunValues() {
 
 void CalculationPass::ReadInputs() {
   ChartState& s = state_;
-  s.BirthDay = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Day)));
+  s.BirthDay = RoundToInt16(FieldNumber(view_, MainField::Day));
   if (EventKindSet(s)) {
-    s.BirthYear = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Year)));
-    s.BirthMonth = RoundToInt16(ReadLeadingNumber(view_.FieldText(MainField::Month)));
-    s.BirthMinute = Cell(ReadLeadingNumber(view_.FieldText(MainField::minm)));
+    s.BirthYear = RoundToInt16(FieldNumber(view_, MainField::Year));
+    s.BirthMonth = RoundToInt16(FieldNumber(view_, MainField::Month));
+    s.BirthMinute = Cell(FieldNumber(view_, MainField::minm));
     if (Mode(s) != 1) {
       view_.SetFieldText(MainField::hour, s.BirthHour.Text());
       view_.SetFieldText(MainField::minute, s.BirthMinute.Text());

@@ -122,8 +122,8 @@ TEST(CalculationPass, AnInterpretationWithoutBirthTimeEndsThePassAfterTheBannerA
     int language;
     const char* message;
   };
-  for (const Case& c : {Case{0, "Вы не ввели время рождения. Выйдите из программы и снова зайдите."},
-                        Case{1, "Reload program.Input hour of birth."}}) {
+  for (const Case& c : {Case{0, "Вы не ввели время рождения. Введите его, пожалуйста, и снова нажмите 'Рассчитать'."},
+                        Case{1, "Input hour of birth. Then press 'Calculate' again."}}) {
     SCOPED_TRACE(c.language);
     PassFixture f;
     f.state.Language = static_cast<int16_t>(c.language);

@@ -1,4 +1,5 @@
 #include <string>
+#include <vector>
 
 #include "core/report/report_files.h"
 #include "core/report/report_lines.h"
@@ -7,6 +8,7 @@
 #include "core/view/field_texts.h"
 #include "platform/cell/cell.h"
 #include "platform/numtext/numtext.h"
+#include "platform/textfile/cp1251.h"
 
 namespace zorvic {
 namespace {
@@ -26,6 +28,7 @@ void ReportFiles::WriteReportBanner() {
   ChartState& s = state_;
   AppendToFile(kRectificationLogFile, s.PersonName);
   if (s.PersonName.empty()) s.PersonName = view_.FieldText(MainField::text44);
+  NoticeLettersOutsideCodePage();
   constexpr Chapter chapter0 = Chapter::Doc0;
   const bool english = English(s);
   if (english) {
@@ -41,6 +44,24 @@ void ReportFiles::WriteReportBanner() {
   if (Russian(s)) {
     Append(chapter0, s.ExpressMode.Number() == 1 ? kExpressTitle : kFullTitle);
     Append(chapter0, PersonLine());
+  }
+}
+
+// "Zoë Łukasz" is written "Zo? ?ukasz": the user is told, and the report
+// is still written.
+void ReportFiles::NoticeLettersOutsideCodePage() const {
+  const std::vector<std::string> letters = CharactersWithoutCp1251(state_.PersonName);
+  if (letters.empty()) return;
+  std::string listed;
+  for (const std::string& letter : letters) listed += (listed.empty() ? "'" : ", '") + letter + "'";
+  const bool one = letters.size() == 1;
+  if (English(state_)) {
+    view_.PrintMainNotice(std::string(one ? "The letter " : "The letters ") + listed +
+                          " of the name cannot be written in the report: " + (one ? "it stands" : "they stand") +
+                          " there as '?'.");
+  } else {
+    view_.PrintMainNotice(std::string(one ? "Букву " : "Буквы ") + listed + " имени нельзя записать в отчёт: там " +
+                          (one ? "она заменена" : "они заменены") + " знаком '?'.");
   }
 }
 

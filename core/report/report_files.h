@@ -25,7 +25,9 @@ class ReportFiles : public ChapterWriter {
   void ResetReportFiles();
   // The rectification log's name line, then the banner of chapter 0. Fills
   // an empty PersonName from the name box; marks the English centre line
-  // written (ModeFlags 44) the first time.
+  // written (ModeFlags 44) the first time. When the name holds letters the
+  // code page of the files has not, one line on the main window names them:
+  // the files hold "?" in their place.
   void WriteReportBanner();
   // Joins chapters 0..18 into "0text.doc", replacing it whole, and returns
   // the joined report. Whether and where it is shown is the caller's.
@@ -42,6 +44,7 @@ class ReportFiles : public ChapterWriter {
   // same pass would only repeat it (a full disc fails every line).
   void Check(const FileStatus& status);
   std::string PersonLine() const;
+  void NoticeLettersOutsideCodePage() const;
 
   ChartState& state_;
   MainView& view_;

@@ -108,6 +108,46 @@ TEST_F(ReportFilesTest, EmptyNameOpensTheLogWithAnEmptyLineAndTheBannerTakesTheN
   EXPECT_EQ(banner.substr(banner.size() - person.size()), person);
 }
 
+// A typed name with letters the files' code page has not is still written,
+// "?" in their place, and one line on the main window names the letters.
+TEST_F(ReportFilesTest, ANameWithLettersOutsideTheCodePageIsWrittenAndTheLettersAreNamed) {
+  struct Case {
+    int language;
+    const char* name;
+    const char* notice;  // nothing: no line
+    const char* written;
+    // clang-format off
+  } cases[] = {
+      {0, "Zoë Łukasz", "Буквы 'ë', 'Ł' имени нельзя записать в отчёт: там они заменены знаком '?'.", "Zo? ?ukasz"},
+      {0, "Zoë Zoë", "Букву 'ë' имени нельзя записать в отчёт: там она заменена знаком '?'.", "Zo? Zo?"},
+      {1, "Zoë Łukasz", "The letters 'ë', 'Ł' of the name cannot be written in the report: they stand there as '?'.",
+       "Zo? ?ukasz"},
+      {1, "Łukasz", "The letter 'Ł' of the name cannot be written in the report: it stands there as '?'.", "?ukasz"},
+      {0, "Ёлкина Анна", nullptr, "Ёлкина Анна"},
+      {1, "Anna Yolkina", nullptr, "Anna Yolkina"},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    state.Language = Cell(int16_t(c.language));
+    state.PersonName.clear();
+    view.main_lines.clear();
+    view.fields[MainField::text44] = c.name;
+    view.fields[MainField::tm] = "10";
+    view.fields[MainField::minm] = "30";
+    report.ResetReportFiles();
+    report.WriteReportBanner();
+    EXPECT_EQ(view.main_lines, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    if (c.language == 0) {
+      EXPECT_NE(Bytes("0.doc").find(ToCp1251(std::string(c.written) + "  Год  1965")), std::string::npos);
+    }
+    // The log takes the name the pass before filled in.
+    report.ResetReportFiles();
+    report.WriteReportBanner();
+    EXPECT_EQ(Bytes("variant.doc"), ToCp1251(c.written) + "\r\n");
+  }
+}
+
 TEST_F(ReportFilesTest, EachWriterAppendsTheSentenceToItsOwnFile) {
   // clang-format off
   const std::pair<Chapter, const char*> writers[] = {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/view/main_view.h"
+#include "platform/numtext/numtext.h"
 
 namespace zorvic {
 
@@ -12,5 +13,9 @@ inline bool IsBlankText(std::string_view text) { return text.find_first_not_of("
 
 // A local time is typed: tm holds more than blanks.
 inline bool LocalTimeTyped(const MainView& view) { return !IsBlankText(view.FieldText(MainField::tm)); }
+
+// The number a field of the main window holds, as the user typed it: its
+// leading number, a comma counting as the decimal point.
+inline double FieldNumber(const MainView& view, MainField field) { return ReadTypedNumber(view.FieldText(field)); }
 
 }  // namespace zorvic

@@ -143,6 +143,12 @@ std::string PlainNumberOf(T value) {
   return std::string(buf, r.ptr - buf);
 }
 
+std::string WithPointForComma(std::string_view text) {
+  std::string point(text);
+  std::replace(point.begin(), point.end(), ',', '.');
+  return point;
+}
+
 }  // namespace
 
 double ReadLeadingNumber(std::string_view text) { return ScanLeadingNumber(text).value; }
@@ -151,6 +157,12 @@ std::optional<LeadingNumber> TryReadLeadingNumber(std::string_view text) {
   const ScannedNumber n = ScanLeadingNumber(text);
   if (!n.found || n.too_large) return std::nullopt;
   return LeadingNumber{n.value, n.negative};
+}
+
+double ReadTypedNumber(std::string_view text) { return ReadLeadingNumber(WithPointForComma(text)); }
+
+std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text) {
+  return TryReadLeadingNumber(WithPointForComma(text));
 }
 
 std::optional<double> TryReadStrictNumber(std::string_view text) {

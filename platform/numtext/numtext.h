@@ -27,6 +27,12 @@ struct LeadingNumber {
 };
 std::optional<LeadingNumber> TryReadLeadingNumber(std::string_view text);
 
+// A number a user typed into a window's field: read as the leading number,
+// a comma standing for the decimal point as well, the habit of a Russian
+// keyboard ("3,5" is 3.5, "18,5" is 18.5; "1,2,3" is 1.2 as "1.2.3" is).
+double ReadTypedNumber(std::string_view text);
+std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text);
+
 // The whole text, trimmed of white space at both ends, must be a number of the
 // leading-number syntax; otherwise there is no value.
 std::optional<double> TryReadStrictNumber(std::string_view text);

@@ -84,6 +84,29 @@ TEST(NumberReading, WhetherATextHoldsANumberAndItsSign) {
   }
 }
 
+// A typed field takes a comma for the decimal point; everything else reads
+// as the leading number does.
+TEST(NumberReading, ATypedCommaIsTheDecimalPoint) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // nothing: no number
+    // clang-format off
+  } cases[] = {
+      {"3,5", 3.5},    {"18,5", 18.5},  {"-55,7", -55.7}, {",5", 0.5},     {"5,", 5},
+      {"1,5e2", 150},  {"1,2,3", 1.2},  {"3.5,2", 3.5},   {"12abc", 12},   {"-4(ETD+4)", -4},
+      {"1e3", 1000},   {" 1 2", 12},    {",", std::nullopt}, {"abc", std::nullopt}, {"", std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+    const std::optional<LeadingNumber> read = TryReadTypedNumber(c.text);
+    ASSERT_EQ(read.has_value(), c.value.has_value());
+    EXPECT_EQ(ReadTypedNumber(c.text), c.value.value_or(0));
+  }
+  EXPECT_TRUE(TryReadTypedNumber("-0,0")->negative);
+  EXPECT_EQ(ReadLeadingNumber("3,5"), 3);  // files and lists keep the point alone
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   // clang-format off
   const std::pair<double, double> cases[] = {

@@ -85,25 +85,47 @@ void AppendUtf8(std::string& out, char32_t c) {
   }
 }
 
+// Calls take(byte) for each character of a UTF-8 text that has a cp1251
+// code, and lack(character) with its bytes for each that has none.
+template <typename Take, typename Lack>
+void EachCharacter(std::string_view utf8, Take take, Lack lack) {
+  for (size_t at = 0; at < utf8.size();) {
+    const size_t start = at;
+    char32_t c = 0;
+    const bool valid = NextCodePoint(utf8, at, c);
+    const uint8_t byte = valid ? ByteOf(c) : 0;
+    if (valid && (byte != 0 || c == 0)) {
+      take(byte);
+    } else {
+      lack(utf8.substr(start, at - start));
+    }
+  }
+}
+
 }  // namespace
 
 std::string ToCp1251(std::string_view utf8, int* replaced) {
   std::string out;
   out.reserve(utf8.size());
   int unmapped = 0;
-  for (size_t at = 0; at < utf8.size();) {
-    char32_t c = 0;
-    const bool valid = NextCodePoint(utf8, at, c);
-    const uint8_t byte = valid ? ByteOf(c) : 0;
-    if (valid && (byte != 0 || c == 0)) {
-      out += char(byte);
-    } else {
-      out += '?';
-      ++unmapped;
-    }
-  }
+  EachCharacter(
+      utf8, [&out](uint8_t byte) { out += char(byte); },
+      [&](std::string_view) {
+        out += '?';
+        ++unmapped;
+      });
   if (replaced) *replaced = unmapped;
   return out;
+}
+
+std::vector<std::string> CharactersWithoutCp1251(std::string_view utf8) {
+  std::vector<std::string> lacking;
+  EachCharacter(
+      utf8, [](uint8_t) {},
+      [&lacking](std::string_view character) {
+        if (std::find(lacking.begin(), lacking.end(), character) == lacking.end()) lacking.emplace_back(character);
+      });
+  return lacking;
 }
 
 std::string FromCp1251(std::string_view cp1251) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace zorvic {
 namespace {
 
@@ -51,6 +54,16 @@ TEST(Cp1251, CharactersWithoutACodeBecomeQuestionMarks) {
     EXPECT_EQ(ToCp1251(c.utf8, &replaced), c.cp) << c.utf8;
     EXPECT_EQ(replaced, c.replaced) << c.utf8;
   }
+}
+
+TEST(Cp1251, TheCharactersWithoutACodeAreNamedOnceEachInTheirOrder) {
+  using Names = std::vector<std::string>;
+  EXPECT_EQ(CharactersWithoutCp1251("Zoë Łukasz"), (Names{"ë", "Ł"}));
+  EXPECT_EQ(CharactersWithoutCp1251("Łódź Łukasz"), (Names{"Ł", "ó", "ź"}));
+  EXPECT_EQ(CharactersWithoutCp1251("Анна Ёлкина, №1 «Ü»"), (Names{"Ü"}));
+  EXPECT_EQ(CharactersWithoutCp1251("x😀y"), (Names{"😀"}));
+  EXPECT_EQ(CharactersWithoutCp1251(std::string("\xFF") + "A\xFF"), (Names{"\xFF"}));
+  EXPECT_TRUE(CharactersWithoutCp1251("Ivan Petrov").empty());
 }
 
 }  // namespace

@@ -3,10 +3,12 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/state/body_numbers.h"
+#include "core/state/calendar_date.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "platform/numtext/numtext.h"
@@ -28,6 +30,17 @@ constexpr const char* kTooLargeRussian =
     "Вы ввели в дату события слишком большое число: проверьте, пожалуйста, год, месяц и число события.";
 constexpr const char* kTooLargeEnglish =
     "You have entered too large a number in the date of the event: please check its year, month and day.";
+
+constexpr const char* kNoSuchMonthRussian =
+    "Месяц события вводится числом от 1 до 12: проверьте, пожалуйста, месяц события.";
+constexpr const char* kNoSuchMonthEnglish =
+    "The month of the event is a number from 1 to 12: please check the month of the event.";
+constexpr const char* kNoSuchDayRussian =
+    "В этом месяце нет такого числа: проверьте, пожалуйста, число и месяц события.";
+constexpr const char* kNoSuchDayEnglish = "This month has no such day: please check the day and month of the event.";
+
+constexpr int kMonths = 12;
+constexpr int kLongestMonth = 31;
 
 bool WithinWholeNumbers16(double value) {
   const double whole = RoundHalfEven(value);
@@ -58,6 +71,8 @@ std::string RefusalMessage(StoreOutcome outcome, bool english) {
   switch (outcome) {
     case StoreOutcome::BeforeBirth: return english ? kBeforeBirthEnglish : kBeforeBirthRussian;
     case StoreOutcome::DateTooLarge: return english ? kTooLargeEnglish : kTooLargeRussian;
+    case StoreOutcome::NoSuchMonth: return english ? kNoSuchMonthEnglish : kNoSuchMonthRussian;
+    case StoreOutcome::NoSuchDay: return english ? kNoSuchDayEnglish : kNoSuchDayRussian;
     default: return "";
   }
 }
@@ -72,6 +87,19 @@ bool EventRecords::DateTooLarge() const {
   const ChartState& s = state_;
   return s.EventYear == std::numeric_limits<int16_t>::min() || s.EventYear == std::numeric_limits<int16_t>::max() ||
          !WithinWholeNumbers16(s.EventMonth.Number()) || !WithinWholeNumbers16(s.EventDay.Number());
+}
+
+// A scoring with day 45 or month 15 would direct the planets to a date that
+// does not exist. February follows the event year's leap-year rule.
+std::optional<StoreOutcome> EventRecords::DateOutsideCalendar() const {
+  const ChartState& s = state_;
+  const double month = s.EventMonth.Number();
+  const double day = s.EventDay.Number();
+  if (month < 0 || month > kMonths) return StoreOutcome::NoSuchMonth;
+  const int whole_month = static_cast<int>(RoundHalfEven(month));
+  const int length = whole_month >= 1 ? DaysInMonth(whole_month, s.EventYear) : kLongestMonth;
+  if (day < 0 || day > length) return StoreOutcome::NoSuchDay;
+  return std::nullopt;
 }
 
 double EventRecords::AgeAtEvent(const EventRecord& directed) const {
@@ -112,6 +140,7 @@ StoreOutcome EventRecords::StoreEvent() {
     return StoreOutcome::NoKind;
   const int kind = static_cast<int>(kind_value);
   if (DateTooLarge()) return StoreOutcome::DateTooLarge;
+  if (const std::optional<StoreOutcome> refused = DateOutsideCalendar()) return *refused;
 
   EventRecord dated;
   dated[10] = s.EventYear;

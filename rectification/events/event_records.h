@@ -14,6 +14,7 @@
 // the age cannot be known: the record then keeps the event's year in element
 // 10 and holds no longitudes until RecomputePendingRecords computes them.
 
+#include <optional>
 #include <string>
 
 #include "core/ephemeris/ephemeris_library.h"
@@ -32,9 +33,12 @@ enum class StoreOutcome {
   NoKind,        // EventKind is no kind 1..30: nothing is stored
   BeforeBirth,   // refused: the event is dated before the birth
   DateTooLarge,  // refused: the year, month or day lies beyond 16-bit numbers
+  NoSuchMonth,   // refused: the month lies beyond 12 (or below 0)
+  NoSuchDay,     // refused: the month has no such day (an empty month: beyond 31)
 };
 
-// The sentence the event-date window shows for a refused store.
+// The sentence the event-date window shows for a refused store; empty for
+// an outcome that is no refusal.
 std::string RefusalMessage(StoreOutcome outcome, bool english);
 
 class EventRecords {
@@ -44,7 +48,8 @@ class EventRecords {
 
   // The store of the kind in EventKind from EventYear, EventMonth and
   // EventDay, against the natal longitudes BodyLongitude 1..10 and the saved
-  // birth year and month (the birth day plays no part). Sets EventAge,
+  // birth year and month (the birth day plays no part). An empty month or
+  // day (0) is allowed: the event's year alone may be known. Sets EventAge,
   // computes the planets of the event date into EventPositions (borrowing the
   // birth date, which is restored from its saved copy) and marks the kind
   // entered. A refused store changes nothing.
@@ -63,6 +68,7 @@ class EventRecords {
  private:
   bool ChartComputed() const;
   bool DateTooLarge() const;
+  std::optional<StoreOutcome> DateOutsideCalendar() const;
   double AgeAtEvent(const EventRecord& directed) const;
   void WriteLongitudes(int kind, double age);
   void ForgetEvent(int kind);

@@ -122,9 +122,9 @@ TEST(EventStore, ValuesFarFromTheCircleTakeAsManyTurnsAsNeeded) {
 TEST(EventStore, TheDayCountsInTheAgeAndIsKeptAsTyped) {
   StoreFixture f;
   f.ComputeChart();
-  ASSERT_EQ(f.Store(15, "2000", "6", "73"), StoreOutcome::Stored);
-  EXPECT_NEAR(f.state.EventAge, 30.25 + 73.0 / 365, 1e-12);
-  EXPECT_EQ(f.state.EventDirected[15][12].Number(), 73);
+  ASSERT_EQ(f.Store(15, "2000", "6", "30"), StoreOutcome::Stored);
+  EXPECT_NEAR(f.state.EventAge, 30.25 + 30.0 / 365, 1e-12);
+  EXPECT_EQ(f.state.EventDirected[15][12].Number(), 30);
 }
 
 TEST(EventStore, AKindOutsideOneToThirtyStoresNothing) {
@@ -163,6 +163,47 @@ TEST(EventStore, AnEventBeforeTheBirthIsRefusedAndTheKindKeepsItsEvent) {
   // The month of the birth itself is no refusal.
   EXPECT_EQ(f.Store(5, "1970", "3", ""), StoreOutcome::Stored);
   EXPECT_DOUBLE_EQ(f.state.EventAge, 0);
+}
+
+// Day 45 or month 15 was stored without a word and directed the planets
+// to a date that does not exist. An empty month or day stays allowed.
+TEST(EventStore, AMonthPastTwelveOrADayTheMonthHasNotIsRefused) {
+  const struct {
+    const char *year, *month, *day;
+    StoreOutcome outcome;
+    // clang-format off
+  } cases[] = {
+      {"2000", "15", "", StoreOutcome::NoSuchMonth},  {"2000", "13", "1", StoreOutcome::NoSuchMonth},
+      {"2000", "12,5", "", StoreOutcome::NoSuchMonth}, {"2000", "-1", "", StoreOutcome::NoSuchMonth},
+      {"2000", "6", "45", StoreOutcome::NoSuchDay},   {"2000", "6", "31", StoreOutcome::NoSuchDay},
+      {"2000", "4", "30,5", StoreOutcome::NoSuchDay}, {"2001", "2", "29", StoreOutcome::NoSuchDay},
+      {"1900", "2", "29", StoreOutcome::NoSuchDay},   {"2000", "", "32", StoreOutcome::NoSuchDay},
+      {"2000", "6", "-3", StoreOutcome::NoSuchDay},
+      {"2000", "6", "30", StoreOutcome::Stored},      {"2000", "2", "29", StoreOutcome::Stored},
+      {"2000", "12", "31", StoreOutcome::Stored},     {"2000", "", "", StoreOutcome::Stored},
+      {"2000", "6", "", StoreOutcome::Stored},        {"2000", "", "31", StoreOutcome::Stored},
+      {"2000", "0", "0", StoreOutcome::Stored},       {"2000", "6,5", "", StoreOutcome::Stored},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.year) + "/" + c.month + "/" + c.day);
+    StoreFixture f;
+    f.ComputeChart();
+    EXPECT_EQ(f.Store(7, c.year, c.month, c.day), c.outcome);
+    if (c.outcome == StoreOutcome::Stored) continue;
+    EXPECT_TRUE(f.NothingStored());
+    EXPECT_TRUE(f.library.calls.empty());
+    EXPECT_EQ(f.state.BirthYear, 0);
+  }
+  EXPECT_EQ(RefusalMessage(StoreOutcome::NoSuchMonth, false),
+            "Месяц события вводится числом от 1 до 12: проверьте, пожалуйста, месяц события.");
+  EXPECT_EQ(RefusalMessage(StoreOutcome::NoSuchMonth, true),
+            "The month of the event is a number from 1 to 12: please check the month of the event.");
+  EXPECT_EQ(RefusalMessage(StoreOutcome::NoSuchDay, false),
+            "В этом месяце нет такого числа: проверьте, пожалуйста, число и месяц события.");
+  EXPECT_EQ(RefusalMessage(StoreOutcome::NoSuchDay, true),
+            "This month has no such day: please check the day and month of the event.");
+  EXPECT_EQ(RefusalMessage(StoreOutcome::Stored, false), "");
 }
 
 TEST(EventStore, ADateBeyondSixteenBitNumbersIsRefused) {

@@ -9,7 +9,7 @@ namespace zorvic {
 namespace {
 
 double HoursOf(const std::string& hours, const std::string& minutes) {
-  return ReadLeadingNumber(hours) + ReadLeadingNumber(minutes) / 60;
+  return ReadTypedNumber(hours) + ReadTypedNumber(minutes) / 60;
 }
 
 }  // namespace
@@ -23,13 +23,11 @@ void SetIntervalEnd(ChartState& state, const IntervalTexts& fields) {
   state.IntervalEnd = HoursOf(fields.end_hour, fields.end_minutes);
 }
 
-void SetEventYear(ChartState& state, const std::string& text) {
-  state.EventYear = RoundToInt16(ReadLeadingNumber(text));
-}
+void SetEventYear(ChartState& state, const std::string& text) { state.EventYear = RoundToInt16(ReadTypedNumber(text)); }
 
-void SetEventMonth(ChartState& state, const std::string& text) { state.EventMonth = ReadLeadingNumber(text); }
+void SetEventMonth(ChartState& state, const std::string& text) { state.EventMonth = ReadTypedNumber(text); }
 
-void SetEventDay(ChartState& state, const std::string& text) { state.EventDay = ReadLeadingNumber(text); }
+void SetEventDay(ChartState& state, const std::string& text) { state.EventDay = ReadTypedNumber(text); }
 
 void FinishEventEntry(ChartState& state, MainView& view) {
   state.BirthYear = RoundToInt16(state.ModeFlags[36].Number());

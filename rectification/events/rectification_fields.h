@@ -1,7 +1,7 @@
 #pragma once
 // What the fields and the exit of the rectification windows set in the
-// chart state. A field is read as the leading number of its text ("." the
-// decimal point); an empty or non-numeric text reads as 0.
+// chart state. A field is read as the leading number of its text ("." or
+// "," the decimal point); an empty or non-numeric text reads as 0.
 
 #include <string>
 

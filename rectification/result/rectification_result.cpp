@@ -15,6 +15,7 @@
 #include "core/state/calendar_date.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
+#include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
 #include "rectification/scan/rectification_pass_check.h"
 
@@ -72,7 +73,7 @@ void RectificationResult::ConcludeRectification() {
   texts_ = &ResultTextsOf(English(s));
   result_file_ = English(s) ? kEnglishResultFile : kRussianResultFile;
   failure_shown_ = false;
-  zone_ = ReadLeadingNumber(view_.FieldText(MainField::dif));
+  zone_ = FieldNumber(view_, MainField::dif);
 
   view_.ClearOut();
   view_.PrintMain(std::string(texts_->window_heading));

@@ -4,6 +4,7 @@
 
 #include "core/chart/library_text.h"
 #include "core/state/body_numbers.h"
+#include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
 #include "rectification/scan/rectification_pass_check.h"
 
@@ -70,8 +71,8 @@ void CandidateScan::ScanCandidateTimes() {
   const CivilDate civil = ScanBirthDate(s, view_);
   // The zone field as its own change rule leaves it; it cannot change while
   // the scan runs, so once serves every candidate.
-  view_.SetFieldText(MainField::dif, PlainNumber(ReadLeadingNumber(view_.FieldText(MainField::dif))));
-  const double zone = ReadLeadingNumber(view_.FieldText(MainField::dif));
+  view_.SetFieldText(MainField::dif, PlainNumber(FieldNumber(view_, MainField::dif)));
+  const double zone = FieldNumber(view_, MainField::dif);
   StoreLibraryNames();
   const double end = s.IntervalEnd.Number();
   for (double t = s.IntervalStart.Number(); t <= end; t += kCandidateStep) {

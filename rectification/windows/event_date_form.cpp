@@ -1,6 +1,7 @@
 #include "rectification/windows/event_date_form.h"
 
 #include <cassert>
+#include <string>
 
 #include "platform/forms/dialogs.h"
 #include "rectification/events/event_records.h"
@@ -60,8 +61,8 @@ void Form2::cmd9_Click() {
   SetCaption(english ? kEventDateCaptionAfterStoreEnglish : kEventDateCaptionAfterStoreRussian);
   assert(library_ && "the event-date window is used before it has its library");
   const StoreOutcome outcome = EventRecords(state_, view_, *library_).StoreEvent();
-  if (outcome == StoreOutcome::BeforeBirth || outcome == StoreOutcome::DateTooLarge) {
-    forms::MsgBox(RefusalMessage(outcome, english), "", this);
+  if (const std::string refusal = RefusalMessage(outcome, english); !refusal.empty()) {
+    forms::MsgBox(refusal, "", this);
     return;
   }
   Hide();

@@ -332,6 +332,23 @@ TEST(RectificationWindows, IntervalThenEventsOfSeveralKindsThenExit) {
   EXPECT_FALSE(f.event_date.isVisible());
   EXPECT_TRUE(f.state.EventEntered[22]);
 
+  // A day or month the calendar has not: a message like the others, and the
+  // window stays with what was typed.
+  f.EnterEvent(15, "45", "6", "1990");
+  f.EnterEvent(15, "", "15", "1990");
+  ASSERT_EQ(f.dialogs.shown().size(), 3u);
+  EXPECT_EQ(f.dialogs.shown()[1].prompt, RefusalMessage(StoreOutcome::NoSuchDay, false));
+  EXPECT_EQ(f.dialogs.shown()[2].prompt, RefusalMessage(StoreOutcome::NoSuchMonth, false));
+  EXPECT_TRUE(f.event_date.isVisible());
+  EXPECT_EQ(f.event_date.Text7->Text(), "");
+  EXPECT_EQ(f.event_date.Text6->Text(), "15");
+  EXPECT_EQ(f.event_date.Text5->Text(), "1990");
+  EXPECT_FALSE(f.state.EventEntered[15]);
+  Type(*f.event_date.Text6, "5");
+  Click(*f.event_date.cmd9);
+  EXPECT_FALSE(f.event_date.isVisible());
+  EXPECT_TRUE(f.state.EventEntered[15]);
+
   f.state.BirthYear = 2222;  // as the store or a scan may leave it
   Click(*f.kinds.Cmd10);
   EXPECT_FALSE(f.kinds.isVisible());
@@ -341,7 +358,7 @@ TEST(RectificationWindows, IntervalThenEventsOfSeveralKindsThenExit) {
   EXPECT_EQ(f.state.BirthMonth, 3);
   EXPECT_EQ(f.state.BirthDay, 14);
   EXPECT_EQ(f.view.out_lines, std::vector<std::string>{"Петров Москва"});
-  for (int kind : {3, 10, 22, 29}) EXPECT_TRUE(f.state.EventEntered[kind]) << kind;
+  for (int kind : {3, 10, 15, 22, 29}) EXPECT_TRUE(f.state.EventEntered[kind]) << kind;
 
   // Hidden, not gone: a second visit shows the texts of the first.
   f.OpenInterval();
@@ -361,6 +378,12 @@ TEST(RectificationWindows, InEnglishTheCaptionsChangeAndTheExitPrintsNothing) {
   ASSERT_EQ(f.dialogs.shown().size(), 1u);
   EXPECT_EQ(f.dialogs.shown()[0].prompt, RefusalMessage(StoreOutcome::BeforeBirth, true));
   Type(*f.event_date.Text5, "2000");
+  Type(*f.event_date.Text7, "31");
+  Click(*f.event_date.cmd9);
+  ASSERT_EQ(f.dialogs.shown().size(), 2u);
+  EXPECT_EQ(f.dialogs.shown()[1].prompt, RefusalMessage(StoreOutcome::NoSuchDay, true));
+  EXPECT_TRUE(f.event_date.isVisible());
+  Type(*f.event_date.Text7, "30");
   Click(*f.event_date.cmd9);
   EXPECT_TRUE(f.state.EventEntered[1]);
   EXPECT_EQ(f.event_date.Caption(), "Input date of event and press 'Go on'");

@@ -117,7 +117,8 @@ TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythin
       if (!shown.input) prompts.push_back(shown.prompt);
     return prompts;
   };
-  EXPECT_EQ(messages(), std::vector<std::string>{"Вы не ввели время рождения. Выйдите из программы и снова зайдите."});
+  EXPECT_EQ(messages(), std::vector<std::string>{
+                            "Вы не ввели время рождения. Введите его, пожалуйста, и снова нажмите 'Рассчитать'."});
   EXPECT_TRUE(Form().isVisible());
   for (const auto& [field, text] : typed) EXPECT_EQ(Form().FieldText(field), text);
   EXPECT_EQ(Form().FieldText(MainField::tm), "");
