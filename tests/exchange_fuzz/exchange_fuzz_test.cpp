@@ -18,6 +18,7 @@
 #include <map>
 #include <mutex>
 #include <random>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -42,7 +43,7 @@ namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
 constexpr unsigned kSeed = 20261228;
-constexpr auto kBudget = 3s;            // the whole test
+constexpr auto kBudget = 3s;            // the whole test; ZORVIC_FUZZ_SECONDS sets another
 constexpr auto kLongestRun = 10s;       // one program run beyond this is a hang
 constexpr int kFewestIterations = 18;   // each program twice, however slow the build
 constexpr int kMostIterations = 20000;  // a fast build stops here first
@@ -137,19 +138,19 @@ class Mutator {
     return out;
   }
 
-  // One edit of the set; true when it makes the set faulty. `said` gets
-  // what it was, to name a failing iteration.
-  bool Edit(ExchangeSet& set, std::string& said) {
+  // One edit of the set. `said` gets what it was, to name a failing
+  // iteration.
+  void Edit(ExchangeSet& set, std::string& said) {
     const ReadFile& file = Pick(kReadFiles);
     const auto found = set.find(file.name);
-    if (found == set.end()) return true;  // removed by an earlier edit
+    if (found == set.end()) return;  // removed by an earlier edit
     std::vector<std::string>& lines = found->second;
     const int line = Below(file.records);
     const std::string name(file.name);
     const int edit = Below(12);
     // A file already cut short stays short: its missing records are not
     // edited, nor filled by lines after them.
-    if (lines.size() < size_t(file.records) && (edit <= 6 || size_t(line) >= lines.size())) return true;
+    if (lines.size() < size_t(file.records) && (edit <= 6 || size_t(line) >= lines.size())) return;
     switch (edit) {
       case 0:
       case 1:
@@ -157,7 +158,8 @@ class Mutator {
         const std::string value = ValueOfKind(file.kind);
         said += name + " line " + std::to_string(line + 1) + " := '" + value.substr(0, 30) + "'; ";
         lines[size_t(line)] = value;
-        return false;
+        faulty_lines_[name].erase(line);
+        break;
       }
       case 3:
       case 4:
@@ -165,7 +167,8 @@ class Mutator {
         const std::string value = FaultOfKind(file.kind, lines[size_t(line)]);
         said += name + " line " + std::to_string(line + 1) + " := fault '" + value.substr(0, 30) + "'; ";
         lines[size_t(line)] = value;
-        return true;
+        faulty_lines_[name].insert(line);
+        break;
       }
       case 6: {  // lines after the last record, or unread lines of "w1.txt"
         const std::string extra = ValueOfKind(Kind::kNumber) + FaultOfKind(Kind::kNumber, "7");
@@ -175,36 +178,47 @@ class Mutator {
         } else {
           lines.push_back(extra);
         }
-        return false;
+        break;
       }
       case 7: {  // fewer lines than records
         const int keep = Below(file.records);
         said += name + " cut to " + std::to_string(keep) + " lines; ";
         lines.resize(size_t(keep));
-        return true;
+        faulty_files_.insert(name);
+        break;
       }
       case 8: {  // a byte order mark
         said += name + " starts with a byte order mark; ";
         if (lines.empty()) lines.emplace_back();
         lines.front().insert(0, "\xEF\xBB\xBF");
-        return true;
+        faulty_lines_[name].insert(0);
+        break;
       }
       case 9: {  // the file gone
         said += name + " removed; ";
-        set.erase(set.find(file.name));
-        return true;
+        set.erase(found);
+        faulty_files_.insert(name);
+        break;
       }
       case 10: {  // bare LF line ends
         said += name + " with LF; ";
         bare_lf_.push_back(name);
-        return false;
+        break;
       }
       default: {  // the last line without its end
         said += name + " without its last line end; ";
         open_end_.push_back(name);
-        return false;
+        break;
       }
     }
+  }
+
+  // Whether the edits so far left a fault in the set.
+  bool Faulty() const {
+    if (!faulty_files_.empty()) return true;
+    for (const auto& [name, lines] : faulty_lines_)
+      if (!lines.empty()) return true;
+    return false;
   }
 
   void Write(const ExchangeSet& set, const fs::path& folder) const {
@@ -226,6 +240,8 @@ class Mutator {
  private:
   std::mt19937 rng_;
   std::vector<std::string> bare_lf_, open_end_;
+  std::map<std::string, std::set<int>> faulty_lines_;  // lines from 0
+  std::set<std::string> faulty_files_;                 // short or gone
 };
 
 // Aborts the test process, naming the run, when one run stops moving.
@@ -270,7 +286,9 @@ TEST(ExchangeFuzz, NoRunCrashesHangsOrEndsWellOnAFaultySet) {
       base[std::string(name)] = testing::CrLfLines(testing::FileBytes(written.path() / name));
   }
   Watchdog watchdog;
-  const auto end = std::chrono::steady_clock::now() + kBudget;
+  const char* seconds = std::getenv("ZORVIC_FUZZ_SECONDS");
+  const auto budget = seconds ? std::chrono::seconds(std::atoi(seconds)) : std::chrono::seconds(kBudget);
+  const auto end = std::chrono::steady_clock::now() + budget;
   int iterations = 0, faulty = 0;
   std::map<int, int> statuses;
   for (; iterations < kFewestIterations || (iterations < kMostIterations && std::chrono::steady_clock::now() < end);
@@ -278,8 +296,8 @@ TEST(ExchangeFuzz, NoRunCrashesHangsOrEndsWellOnAFaultySet) {
     Mutator mutator(kSeed + unsigned(iterations));
     ExchangeSet set = base;
     std::string said;
-    bool fault = false;
-    for (int edits = 1 + mutator.Below(3); edits > 0; --edits) fault = mutator.Edit(set, said) || fault;
+    for (int edits = 1 + mutator.Below(3); edits > 0; --edits) mutator.Edit(set, said);
+    const bool fault = mutator.Faulty();
     const InterpreterProgram& program = kPrograms[iterations % std::size(kPrograms)];
     const std::string what = "iteration " + std::to_string(iterations) + ", " + std::string(program.name) + ": " + said;
     TestFolder folder;
