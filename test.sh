@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds zorvic and runs every test; then the fast tests again under
-# AddressSanitizer and UndefinedBehaviorSanitizer.
+# AddressSanitizer and UndefinedBehaviorSanitizer (float-cast-overflow too).
 set -euo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 cd "$here"

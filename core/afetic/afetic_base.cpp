@@ -5,6 +5,7 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/run_flags.h"
+#include "core/state/table_domains.h"
 #include "platform/numtext/numtext.h"
 #include "platform/textfile/freeformat.h"
 #include "platform/textfile/shipped_data.h"
@@ -42,7 +43,7 @@ void AfeticBase::LoadAfeticBase() {
   ChartState& s = state_;
   FreeFormatReader reader(ShippedDataPath(kFileName));
   bool complete = true;
-  const std::vector<double> values = ReadNumbers(reader, kBodies * kSigns, complete);
+  const std::vector<double> values = ReadNumbers(reader, kBodies * kSigns, kTableScores, complete);
   BaseTable table{};
   for (int body = 0; body < kBodies; ++body)
     for (int sign = 0; sign < kSigns; ++sign) table[body][sign] = values[body * kSigns + sign];

@@ -16,8 +16,8 @@ class AfeticBase {
   // Reads "af.txt" (the working folder's, else the shipped one) and sets
   // AfeticStatus(i) = T(i, sign of BodyLongitude(i)) for i = 1..16, then
   // adds SpeedPoints(i) for i = 1..9. A file that is missing, ends early or
-  // holds something other than a number gives 0 for each value it lacks,
-  // and one line on out names the file.
+  // holds something other than a score (a number from -10000 to 10000) gives
+  // 0 for each value it lacks, and one line on out names the file.
   void LoadAfeticBase();
 
  private:

@@ -7,7 +7,7 @@
 
 #include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
-#include "platform/numtext/numtext.h"
+#include "core/state/run_flags.h"
 #include "platform/textfile/freeformat.h"
 #include "platform/textfile/shipped_data.h"
 
@@ -26,6 +26,27 @@ std::string Characters(const std::string& text, size_t first, size_t last) {
   if (text.size() < first) return "";
   return text.substr(first - 1, last - first + 1);
 }
+
+// The whole number written with `fewest` to `most` digits and nothing
+// else, when it lies in [low, high].
+std::optional<int> Digits(std::string_view text, size_t fewest, size_t most, int low, int high) {
+  if (text.size() < fewest || text.size() > most) return std::nullopt;
+  int value = 0;
+  for (char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  if (value < low || value > high) return std::nullopt;
+  return value;
+}
+
+struct Notice {
+  const char* russian;
+  const char* english;
+};
+constexpr Notice kOutOfRange = {
+    "Файл данных \"chiron.txt\" содержит запись вне допустимых значений: положение Хирона не исправлено: ",
+    "The data file \"chiron.txt\" holds a record out of range: Chiron's position is not corrected: "};
 
 // The motion from one longitude to the next the short way round the circle.
 double Motion(double from, double to) {
@@ -47,7 +68,7 @@ void ChironCorrection::ParseSignAbbrev() {
 }
 
 std::optional<ChironCorrection::Record> ChironCorrection::ReadRecord(const std::string& day_item,
-                                                                     const std::string& text) {
+                                                                     const std::string& text, bool& out_of_range) {
   Record record;
   const std::string month = Characters(text, 1, 3);
   for (size_t i = 0; i < kMonths.size() && record.month == 0; ++i)
@@ -59,10 +80,19 @@ std::optional<ChironCorrection::Record> ChironCorrection::ReadRecord(const std::
   ParseSignAbbrev();
   if (state_.LoopI == 0) return std::nullopt;
 
-  record.day = static_cast<int>(ReadLeadingNumber(Characters(day_item, 1, 2)));
-  record.year = static_cast<int>(ReadLeadingNumber(Characters(text, 5, 8)));
-  record.longitude = 30.0 * (state_.LoopI - 1) + ReadLeadingNumber(Characters(text, 10, 11)) +
-                     ReadLeadingNumber(Characters(text, 14, 15)) / 60;
+  // A dated position in its sign must be one: a day of a month, a year of
+  // four digits, 0..29 degrees and 0..59 minutes.
+  const std::optional<int> day = Digits(day_item, 1, 2, 1, 31);
+  const std::optional<int> year = Digits(Characters(text, 5, 8), 4, 4, 0, 9999);
+  const std::optional<int> degrees = Digits(Characters(text, 10, 11), 2, 2, 0, 29);
+  const std::optional<int> minutes = Digits(Characters(text, 14, 15), 2, 2, 0, 59);
+  if (!day || !year || !degrees || !minutes) {
+    out_of_range = true;
+    return std::nullopt;
+  }
+  record.day = *day;
+  record.year = *year;
+  record.longitude = 30.0 * (state_.LoopI - 1) + *degrees + *minutes / 60.0;
   return record;
 }
 
@@ -98,7 +128,14 @@ void ChironCorrection::CorrectChiron() {
   for (int p = kFirstItem; p <= kLastItem; ++p) {
     const FreeItem item = reader.Next();
     if (!item.found) return;
-    const std::optional<Record> record = ReadRecord(day_item, item.text);
+    bool out_of_range = false;
+    const std::optional<Record> record = ReadRecord(day_item, item.text, out_of_range);
+    if (out_of_range) {
+      // Better the library's Chiron than one built from a broken record.
+      const Notice& notice = kOutOfRange;
+      view_.PrintOut((English(s) ? notice.english : notice.russian) + day_item + ", \"" + item.text + "\"");
+      return;
+    }
     day_item = item.text;
     if (!record) continue;
     if (std::make_tuple(record->year, record->month, record->day) > birth) {

@@ -19,7 +19,7 @@ namespace zorvic {
 class ChironCorrection {
  public:
   ChironCorrection(ChartState& state, MainView& view, EphemerisLibrary& library)
-      : state_(state), library_(library), time_(library, view) {}
+      : state_(state), view_(view), library_(library), time_(library, view) {}
 
   // The sign number of the two letters in SignAbbrev into LoopI: "Ar" 1 ..
   // "Pi" 12, compared exactly; any other text leaves LoopI unchanged.
@@ -33,7 +33,10 @@ class ChironCorrection {
   // both dates at HourOrHarmonic, in Greenwich time), or the position itself
   // when it is the first record or shares the other's date. An item whose
   // month or sign is none of the twelve is no record. Without a match
-  // (end of file, or of the items read) Chiron keeps its value.
+  // (end of file, or of the items read) Chiron keeps its value. A record
+  // read before the match whose day is not 1..31, year not four digits,
+  // degrees not 00..29 or minutes not 00..59 refuses the file: Chiron keeps
+  // its value, and one line on out names the record.
   void CorrectChiron();
 
   std::string SignAbbrev;  // the step's work value for ParseSignAbbrev
@@ -45,11 +48,14 @@ class ChironCorrection {
     int day = 0;
     double longitude = 0;  // degrees from 0 Aries
   };
-  std::optional<Record> ReadRecord(const std::string& day_item, const std::string& text);
+  // No record for an item of another form; `out_of_range` when the item
+  // has a record's month and sign but not its other fields.
+  std::optional<Record> ReadRecord(const std::string& day_item, const std::string& text, bool& out_of_range);
   double RecordJulianDay(const Record& record);
   void Correct(const Record& current, const std::optional<Record>& previous);
 
   ChartState& state_;
+  MainView& view_;
   EphemerisLibrary& library_;
   TimeScale time_;
 };

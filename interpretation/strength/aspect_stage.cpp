@@ -204,7 +204,13 @@ void ScoreAspectToPointB(ChartState& s) {
 std::span<const AspectRule> AspectRulesAbove() { return kAbove; }
 std::span<const AspectRule> AspectRulesBelow() { return kBelow; }
 
-int AspectHarmonic(double separation, int step) { return static_cast<int>(RoundHalfEven(360.0 * step / separation)); }
+int AspectHarmonic(double separation, int step) {
+  const double n = RoundHalfEven(360.0 * step / separation);
+  // 0 degrees apart, or no separation at all (a longitude that is no
+  // number): a harmonic beyond every one the stage keeps.
+  if (!(std::abs(n) < kNoHarmonic)) return kNoHarmonic;
+  return static_cast<int>(n);
+}
 
 void ClearAspectTallies(ChartState& s) {
   for (int b = kSun; b <= kProserpina; ++b) {

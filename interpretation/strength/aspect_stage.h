@@ -58,7 +58,9 @@ struct AspectRule {
 std::span<const AspectRule> AspectRulesAbove();
 std::span<const AspectRule> AspectRulesBelow();
 
-// The harmonic of a separation at step k: 360 k / d rounded half to even.
+// The harmonic of a separation at step k: 360 k / d rounded half to even;
+// kNoHarmonic when that is beyond it or no number.
+inline constexpr int kNoHarmonic = 1 << 30;
 int AspectHarmonic(double separation, int step);
 
 // The whole stage: clears the tallies, counts and totals, scores every

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -22,6 +23,9 @@ TEST(AspectHarmonicTest, HalvesRoundToEven) {
   EXPECT_EQ(AspectHarmonic(80, 1), 4);   // 4.5
   EXPECT_EQ(AspectHarmonic(90, 3), 12);
   EXPECT_EQ(AspectHarmonic(119.8, 3), 9);
+  EXPECT_EQ(AspectHarmonic(0, 1), kNoHarmonic);
+  EXPECT_EQ(AspectHarmonic(1e-300, 5), kNoHarmonic);
+  EXPECT_EQ(AspectHarmonic(std::nan(""), 1), kNoHarmonic);
 }
 
 struct PairCase {

@@ -7,6 +7,7 @@
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
 #include "core/state/sign_of_longitude.h"
+#include "core/state/whole_code.h"
 #include "interpretation/common/rule_call.h"
 #include "interpretation/common/status_moments.h"
 #include "interpretation/strength/aspect_stage.h"
@@ -196,8 +197,8 @@ void PlanetStrength::WriteFirstBlock() {
 
 void PlanetStrength::ScoreElementAgreement() {
   for (int i = kSun; i <= kBodies; ++i) {
-    const int e = static_cast<int>(s_.BodyElement[i].Number());
-    const int sign_element = static_cast<int>(s_.SignElement[SignOf(s_, i)].Number());
+    const int e = WholeCode(s_.BodyElement[i].Number());
+    const int sign_element = WholeCode(s_.SignElement[SignOf(s_, i)].Number());
     if (e < 1 || e > 4 || sign_element < 1 || sign_element > 4) continue;
     // Codes 1 fire, 2 water, 3 air, 4 earth: fire and water, air and earth
     // oppose; fire and air, water and earth agree.

@@ -6,6 +6,7 @@
 #include "core/state/body_numbers.h"
 #include "core/state/longitude_circle.h"
 #include "core/state/sign_of_longitude.h"
+#include "core/state/whole_code.h"
 #include "interpretation/strength/strength_texts.h"
 #include "interpretation/structure/structure_scores.h"
 
@@ -212,11 +213,11 @@ constexpr Reception kReceptions[] = {
     {[](const ChartState& s, int sign) -> int { return s.ClassicalSignRuler[sign]; },
      [](const ChartState& s, int body) -> int { return s.BodyRuledSign[body]; }, +5},
     {[](const ChartState& s, int sign) -> int { return s.ClassicalSignRuler[sign]; },
-     [](const ChartState& s, int body) { return static_cast<int>(s.BodyLinkedSign[body].Number()); }, +5},
+     [](const ChartState& s, int body) { return WholeCode(s.BodyLinkedSign[body].Number()); }, +5},
     {[](const ChartState& s, int sign) -> int { return s.NightSignRuler[sign]; },
      [](const ChartState& s, int body) -> int { return s.BodyRuledSign[body]; }, +5},
     {[](const ChartState& s, int sign) -> int { return s.NightSignRuler[sign]; },
-     [](const ChartState& s, int body) { return static_cast<int>(s.BodyLinkedSign[body].Number()); }, +5},
+     [](const ChartState& s, int body) { return WholeCode(s.BodyLinkedSign[body].Number()); }, +5},
     {[](const ChartState& s, int sign) { return static_cast<int>(s.ModeFlags[sign].Number()); },
      [](const ChartState& s, int body) -> int { return s.BodyExaltationSign[body]; }, +5},
     {[](const ChartState& s, int sign) -> int { return s.SignDetriment[sign]; },

@@ -8,6 +8,8 @@
 
 #include "core/state/longitude_circle.h"
 #include "core/state/run_flags.h"
+#include "core/state/table_domains.h"
+#include "core/state/whole_code.h"
 #include "interpretation/common/rule_call.h"
 #include "interpretation/common/status_moments.h"
 #include "interpretation/structure/cosmogram_sentences.h"
@@ -202,10 +204,10 @@ void CosmogramStructure::AnalyzeCosmogramStructure() {
   NoteStatusMoment(StatusMoment::kAfterCosmogram, s_);
 }
 
-std::vector<double> CosmogramStructure::ReadTable(const char* name, int count) {
+std::vector<double> CosmogramStructure::ReadTable(const char* name, int count, const ValueDomain& domain) {
   FreeFormatReader reader(ShippedDataPath(name));
   bool complete = true;
-  std::vector<double> values = ReadNumbers(reader, static_cast<size_t>(count), complete);
+  std::vector<double> values = ReadNumbers(reader, static_cast<size_t>(count), domain, complete);
   if (!complete) {
     const Notice& notice = reader.status().ok() ? kIncompleteTable : kMissingTable;
     std::string line = English(s_) ? notice.english : notice.russian;
@@ -234,10 +236,10 @@ void CosmogramStructure::CorrectExactDegrees() {
 }
 
 void CosmogramStructure::ReadTables() {
-  const std::vector<double> weights = ReadTable("datks.txt", kBodies);
-  const std::vector<double> linked = ReadTable("datvvl.txt", kBodies);
-  const std::vector<double> dignity = ReadTable("ekz.txt", kBodies * kSigns);
-  const std::vector<double> elements = ReadTable("datstih.txt", kBodies);
+  const std::vector<double> weights = ReadTable("datks.txt", kBodies, kTallyWeights);
+  const std::vector<double> linked = ReadTable("datvvl.txt", kBodies, kSignNumbers);
+  const std::vector<double> dignity = ReadTable("ekz.txt", kBodies * kSigns, kTableScores);
+  const std::vector<double> elements = ReadTable("datstih.txt", kBodies, kElementCodes);
   for (int body = 1; body <= kBodies; ++body) {
     s_.TallyWeight[body] = Cell(weights[body - 1]);
     s_.BodyLinkedSign[body] = Cell(linked[body - 1]);
@@ -282,7 +284,7 @@ void CosmogramStructure::TallyBodies() {
 }
 
 void CosmogramStructure::ReadSignElements() {
-  const std::vector<double> elements = ReadTable("datzns.txt", kSigns);
+  const std::vector<double> elements = ReadTable("datzns.txt", kSigns, kElementCodes);
   for (int sign = 1; sign <= kSigns; ++sign) s_.SignElement[sign] = Cell(elements[sign - 1]);
 }
 
@@ -631,8 +633,8 @@ void CosmogramStructure::ScoreNodesAndLunarPoints() {
         AddTo(k[first], 2 + luminary(i));
     }
     if (first == kRahu) {
-      const double a = ElementTallyOfCode(s_, static_cast<int>(s_.SignElement[BodySign(s_, kRahu)].Number()));
-      const double b = ElementTallyOfCode(s_, static_cast<int>(s_.SignElement[BodySign(s_, kKetu)].Number()));
+      const double a = ElementTallyOfCode(s_, WholeCode(s_.SignElement[BodySign(s_, kRahu)].Number()));
+      const double b = ElementTallyOfCode(s_, WholeCode(s_.SignElement[BodySign(s_, kKetu)].Number()));
       if (a >= 0 && b >= 0) {
         if (Outweighs(a, b)) AddTo(k[kRahu], 2);
         if (Outweighs(b, a)) AddTo(k[kKetu], 2);
@@ -677,7 +679,7 @@ void CosmogramStructure::ScoreNodesAndLunarPoints() {
 }
 
 void CosmogramStructure::SetCosmicValuesBySign() {
-  const std::vector<double> cosmic = ReadTable("datkos.txt", kBodies * kSigns);
+  const std::vector<double> cosmic = ReadTable("datkos.txt", kBodies * kSigns, kTableScores);
   for (int body = 1; body <= kBodies; ++body)
     for (int sign = 1; sign <= kSigns; ++sign)
       s_.CosmicTable[body][sign] = Cell(cosmic[(body - 1) * kSigns + sign - 1]);

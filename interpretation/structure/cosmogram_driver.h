@@ -12,6 +12,7 @@
 #include "core/report/statistics_lines.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "platform/textfile/freeformat.h"
 
 namespace zorvic {
 
@@ -21,8 +22,9 @@ class CosmogramStructure {
 
   // The thirteen steps in their order. The shipped tables are read from the
   // working folder, else from the data folder; a table that is missing, ends
-  // early or holds something other than a number gives 0 for each value it
-  // lacks and one line on out naming the file.
+  // early or holds something other than a value of its kind (see
+  // table_domains.h) gives 0 for each value it lacks and one line on out
+  // naming the file.
   void AnalyzeCosmogramStructure();
 
   // The steps, for tests that start from a prepared state.
@@ -50,7 +52,8 @@ class CosmogramStructure {
   void AnalyzeCore();
   void RussianHeading(std::string_view text);  // a line to the statistics file, in Russian only
   void DriverRules(int first, int last);       // the driver's own sentences, rules first..last
-  std::vector<double> ReadTable(const char* name, int count);
+  // A shipped table of `count` values, each within `domain`.
+  std::vector<double> ReadTable(const char* name, int count, const ValueDomain& domain);
 
   ChartState& s_;
   MainView& view_;

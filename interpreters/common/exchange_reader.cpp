@@ -1,7 +1,7 @@
 #include "interpreters/common/exchange_reader.h"
 
 #include "core/exchange/exchange_file_names.h"
-#include "platform/numtext/numtext.h"
+#include "platform/numtext/plain_number.h"
 #include "platform/textfile/cp1251.h"
 #include "platform/textfile/textfile.h"
 
@@ -13,35 +13,57 @@ ExchangeValue& Element(InterpreterState& s, int record) {
   return (s.*Array)[record];
 }
 
+// What a file's records hold besides empty lines, as zorvic writes them.
+struct RecordKind {
+  bool (*holds)(const ExchangeValue&);
+  std::string_view what;  // what a line of another kind is said to lack
+};
+
+bool IsNumber(const ExchangeValue& v) { return v.IsNumber(); }
+bool IsKindnessMark(const ExchangeValue& v) { return v.IsText() && (v == "DOB" || v == "POR" || v == ""); }
+bool IsPointMark(const ExchangeValue& v) { return v.IsText() && v == "PAG"; }
+
+constexpr RecordKind kNumbers = {IsNumber, "no number or empty line"};
+constexpr RecordKind kKindnessMarks = {IsKindnessMark, "no kindness mark (\"DOB\", \"POR\", \"\" or an empty line)"};
+constexpr RecordKind kPointMarks = {IsPointMark, "no point mark (\"PAG\" or an empty line)"};
+
 struct ExchangeFile {
   std::string_view name;
   int first_record;
   int last_record;
+  const RecordKind& kind;
   ExchangeValue& (*element)(InterpreterState&, int record);
 };
 
 // In the order the programs read them; "www.txt" is read by none.
 // clang-format off
 constexpr ExchangeFile kFilesRead[] = {
-    {kBodyLongitudeFile, 1, 17, Element<&InterpreterState::HelperLongitude>},
-    {kAfeticStatusFile, 1, 16, Element<&InterpreterState::HelperAfetic>},
-    {kCosmicStatusFile, 1, 16, Element<&InterpreterState::HelperCosmic>},
-    {kKarmicStatusFile, 1, 16, Element<&InterpreterState::HelperKarmic>},
-    {kCommonTenseAspectFile, 1, 16, Element<&InterpreterState::HelperUnfavCommon>},
-    {kHouseCuspFile, 1, 13, Element<&InterpreterState::HelperCusp>},
-    {kCommonHarmoniousAspectFile, 1, 16, Element<&InterpreterState::HelperFavCommon>},
-    {kPhenomenalTenseAspectFile, 1, 16, Element<&InterpreterState::HelperUnfavPhenomenal>},
-    {kTenseAspectTotalFile, 1, 16, Element<&InterpreterState::HelperUnfavTotal>},
-    {kHarmoniousAspectTotalFile, 1, 16, Element<&InterpreterState::HelperFavTotal>},
-    {kHouseStartFile, 1, 13, Element<&InterpreterState::HelperHouseStart>},
-    {kSessionValueFile, kFirstSessionRecord, kLastSessionRecord,
+    {kBodyLongitudeFile, 1, 17, kNumbers, Element<&InterpreterState::HelperLongitude>},
+    {kAfeticStatusFile, 1, 16, kNumbers, Element<&InterpreterState::HelperAfetic>},
+    {kCosmicStatusFile, 1, 16, kNumbers, Element<&InterpreterState::HelperCosmic>},
+    {kKarmicStatusFile, 1, 16, kNumbers, Element<&InterpreterState::HelperKarmic>},
+    {kCommonTenseAspectFile, 1, 16, kNumbers, Element<&InterpreterState::HelperUnfavCommon>},
+    {kHouseCuspFile, 1, 13, kNumbers, Element<&InterpreterState::HelperCusp>},
+    {kCommonHarmoniousAspectFile, 1, 16, kNumbers, Element<&InterpreterState::HelperFavCommon>},
+    {kPhenomenalTenseAspectFile, 1, 16, kNumbers, Element<&InterpreterState::HelperUnfavPhenomenal>},
+    {kTenseAspectTotalFile, 1, 16, kNumbers, Element<&InterpreterState::HelperUnfavTotal>},
+    {kHarmoniousAspectTotalFile, 1, 16, kNumbers, Element<&InterpreterState::HelperFavTotal>},
+    {kHouseStartFile, 1, 13, kNumbers, Element<&InterpreterState::HelperHouseStart>},
+    {kSessionValueFile, kFirstSessionRecord, kLastSessionRecord, kNumbers,
      Element<&InterpreterState::HelperSessionValues>},
-    {kKindnessMarkFile, 1, 16, Element<&InterpreterState::HelperBodyMarks>},
-    {kPointMarkFile, 1, 13, Element<&InterpreterState::HelperPointMarks>},
-    {kMaAspectCountFile, 1, 16, Element<&InterpreterState::HelperAspectCountMa>},
-    {kMiAspectCountFile, 1, 16, Element<&InterpreterState::HelperAspectCountMi>},
+    {kKindnessMarkFile, 1, 16, kKindnessMarks, Element<&InterpreterState::HelperBodyMarks>},
+    {kPointMarkFile, 1, 13, kPointMarks, Element<&InterpreterState::HelperPointMarks>},
+    {kMaAspectCountFile, 1, 16, kNumbers, Element<&InterpreterState::HelperAspectCountMa>},
+    {kMiAspectCountFile, 1, 16, kNumbers, Element<&InterpreterState::HelperAspectCountMi>},
 };
 // clang-format on
+
+// A line as the problem quotes it: enough to find it, never a megabyte.
+std::string Quoted(std::string_view line) {
+  constexpr size_t kShown = 40;
+  if (line.size() <= kShown) return FromCp1251(line);
+  return FromCp1251(line.substr(0, kShown)) + "... (" + std::to_string(line.size()) + " bytes)";
+}
 
 // clang-format off
 constexpr std::pair<int, ExchangeValue InterpreterState::*> kSessionScalars[] = {
@@ -75,24 +97,34 @@ std::vector<std::string_view> SplitLines(std::string_view bytes) {
 void ReadFile(const ExchangeFile& file, InterpreterState& state, const std::filesystem::path& folder,
               ExchangeLoad& load) {
   std::string bytes;
-  const FileStatus read = ReadBytes(folder / file.name, bytes);
+  // Only the file itself: a link or a FIFO in its place is named, not read.
+  const FileStatus read = ReadBytes(folder / file.name, bytes, Links::kRefused);
   if (!read.ok()) {
     load.problems.push_back(read.error);
-    load.file_unread = true;
+    load.no_chart = true;
     return;
   }
   const std::vector<std::string_view> lines = SplitLines(bytes);
+  const std::string name = "\"" + std::string(file.name) + "\"";
+  // Without a single longitude there is no chart, only zeros that would
+  // read as one.
+  if (lines.empty() && file.name == kBodyLongitudeFile) {
+    load.problems.push_back(name + " holds no record");
+    load.no_chart = true;
+    return;
+  }
   const int records = file.last_record - file.first_record + 1;
   if (int(lines.size()) < records) {
-    load.problems.push_back("\"" + std::string(file.name) + "\" has " + std::to_string(lines.size()) +
-                            " lines, fewer than its " + std::to_string(records) + " records");
+    load.problems.push_back(name + " has " + std::to_string(lines.size()) + " lines, fewer than its " +
+                            std::to_string(records) + " records");
   }
   for (int n = 0; n < records && n < int(lines.size()); ++n) {
-    if (std::optional<ExchangeValue> value = ReadExchangeRecord(lines[n])) {
+    std::optional<ExchangeValue> value = ReadExchangeRecord(lines[n]);
+    if (value && (value->IsNothing() || file.kind.holds(*value))) {
       file.element(state, file.first_record + n) = std::move(*value);
     } else {
-      load.problems.push_back("\"" + std::string(file.name) + "\" line " + std::to_string(n + 1) +
-                              " holds no number, quoted text or empty value: " + FromCp1251(lines[n]));
+      load.problems.push_back(name + " line " + std::to_string(n + 1) + " holds " + std::string(file.kind.what) + ": " +
+                              Quoted(lines[n]));
     }
   }
 }
@@ -104,7 +136,7 @@ std::optional<ExchangeValue> ReadExchangeRecord(std::string_view line) {
   if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
     return ExchangeValue(FromCp1251(line.substr(1, line.size() - 2)));
   }
-  if (std::optional<double> number = TryReadStrictNumber(line)) return ExchangeValue(*number);
+  if (std::optional<double> number = TryReadPlainNumber(line)) return ExchangeValue(*number);
   return std::nullopt;
 }
 

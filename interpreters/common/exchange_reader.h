@@ -12,17 +12,21 @@
 
 namespace zorvic {
 
-// One record line (cp1251, without its line end): a number in invariant
-// form, a text between double quotes, or nothing for an empty line; no
-// value when the line is none of these.
+// One record line (cp1251, without its line end): a number in plain
+// decimal notation with no blank anywhere (as zorvic writes it), a text
+// between double quotes, or nothing for an empty line; no value when the
+// line is none of these.
 std::optional<ExchangeValue> ReadExchangeRecord(std::string_view line);
 
 // What the reading found missing or unreadable, one sentence each naming
-// the file (and line). A file that could not be read at all leaves no chart
-// to interpret; a short file or a bad line leaves those records empty.
+// the file (and line). A file that could not be read at all, or a "pl.txt"
+// without a single line, leaves no chart to interpret; a short file or a
+// record that is not what its file holds (a number, or in "w.txt" and
+// "w1.txt" a mark, each file's records may also be empty lines) leaves
+// those records empty.
 struct ExchangeLoad {
   std::vector<std::string> problems;
-  bool file_unread = false;
+  bool no_chart = false;
   bool ok() const { return problems.empty(); }
 };
 

@@ -10,6 +10,7 @@
 #include "core/exchange/exchange_file_names.h"
 #include "core/exchange/exchange_file_writer.h"
 #include "core/exchange/testing/exchange_fixture.h"
+#include "interpreters/common/testing/exchange_damage.h"
 #include "platform/textfile/cp1251.h"
 #include "platform/textfile/test_folder.h"
 
@@ -173,7 +174,11 @@ TEST(ExchangeRecord, LineFormsGiveNumbersExactTextsOrNothing) {
     EXPECT_EQ(value->kind(), c.kind);
     EXPECT_EQ(value->Text(), c.text);
   }
-  for (const std::string bad : {"DOB", "\"DOB", "12,5", "  ", "--3"}) {
+  const std::string bom = "\xEF\xBB\xBF";
+  const std::string bad_lines[] = {"DOB",   "\"DOB", "12,5", "  ",       "--3",
+                                   "2 91",  " 12",   "12 ",  "+5",       "1e5",
+                                   "1e400", "inf",   "nan",  bom + "12", std::string(400, '9')};
+  for (const std::string& bad : bad_lines) {
     EXPECT_FALSE(ReadExchangeRecord(bad)) << bad;
   }
 }
@@ -194,12 +199,12 @@ class DamagedExchangeSet : public ::testing::Test {
 };
 
 TEST_F(DamagedExchangeSet, BareLineFeedsAndExtraLinesAreRead) {
-  Put(kAfeticStatusFile, "1\n\n\"x\"\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\nextra");
+  Put(kAfeticStatusFile, "1\n\n3.5\n4\n5\n6\n7\n8\n9\n10\n11\n12\n13\n14\n15\n16\n17\nextra");
   const ExchangeLoad load = LoadInterpreterState(read, folder.path());
   EXPECT_TRUE(load.ok()) << load.problems.front();
   EXPECT_EQ(read.HelperAfetic[1].Number(), 1);
   EXPECT_TRUE(read.HelperAfetic[2].IsNothing());
-  EXPECT_EQ(read.HelperAfetic[3].Text(), "x");
+  EXPECT_EQ(read.HelperAfetic[3].Number(), 3.5);
   EXPECT_EQ(read.HelperAfetic[16].Number(), 16);
   EXPECT_TRUE(read.HelperAfetic[17].IsNothing());
 }
@@ -219,6 +224,76 @@ TEST_F(DamagedExchangeSet, MissingShortAndUnreadableFilesAreEachNamedAndTheRestI
   EXPECT_TRUE(read.HelperCusp[3].IsNothing());
   EXPECT_TRUE(read.HelperBodyMarks[2].IsNothing());
   EXPECT_EQ(read.HelperLongitude[2].Number(), 359.99);
+}
+
+// A record that is not what its file holds reads empty and is named with
+// its file and line; the other records are read.
+TEST_F(DamagedExchangeSet, ARecordOfTheWrongKindReadsEmptyAndIsNamed) {
+  const struct {
+    std::string_view file;
+    int line;
+    std::string text;
+    bool fault;
+    // clang-format off
+  } cases[] = {
+      {kAfeticStatusFile, 2, "\"46\"", true},
+      {kAfeticStatusFile, 2, "\"\"", true},
+      {kSessionValueFile, 2, "\"7\"", true},
+      {kKindnessMarkFile, 2, "12", true},
+      {kKindnessMarkFile, 2, "\"XYZ\"", true},
+      {kKindnessMarkFile, 2, "\" POR\"", true},
+      {kKindnessMarkFile, 2, "\"PAG\"", true},
+      {kKindnessMarkFile, 2, "\"\"", false},
+      {kKindnessMarkFile, 2, "", false},
+      {kKindnessMarkFile, 2, "\"DOB\"", false},
+      {kPointMarkFile, 3, "\"DOB\"", true},
+      {kPointMarkFile, 3, "\"\"", true},
+      {kPointMarkFile, 3, "0", true},
+      {kPointMarkFile, 3, "", false},
+      {kPointMarkFile, 14, "12", false},  // lines 14..16 are not read
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " line " + std::to_string(c.line) + ": " + c.text);
+    ExchangeFileWriter(main.state, main.view, folder.path()).WriteExchangeFiles();
+    testing::ReplaceLine(folder.path() / c.file, c.line, c.text);
+    InterpreterState state;
+    const ExchangeLoad load = LoadInterpreterState(state, folder.path());
+    EXPECT_FALSE(load.no_chart);
+    if (!c.fault) {
+      EXPECT_TRUE(load.ok()) << load.problems.front();
+      continue;
+    }
+    ASSERT_EQ(load.problems.size(), 1u);
+    const std::string named = "\"" + std::string(c.file) + "\" line " + std::to_string(c.line) + " holds no ";
+    EXPECT_NE(load.problems[0].find(named), std::string::npos) << load.problems[0];
+    EXPECT_TRUE(state.HelperAfetic[2].IsNothing() || c.file != kAfeticStatusFile);
+    EXPECT_TRUE(state.HelperSessionValues[19].IsNothing() || c.file != kSessionValueFile);
+    EXPECT_TRUE(state.HelperBodyMarks[2].IsNothing() || c.file != kKindnessMarkFile);
+    EXPECT_TRUE(state.HelperPointMarks[3].IsNothing() || c.file != kPointMarkFile);
+    EXPECT_EQ(state.HelperBodyMarks[5].Text(), c.file == kKindnessMarkFile && c.line == 5 ? "" : "DOB");
+    EXPECT_EQ(state.HelperLongitude[2].Number(), 359.99);
+  }
+}
+
+TEST_F(DamagedExchangeSet, ALongBadLineIsQuotedInPart) {
+  testing::ReplaceLine(folder.path() / kBodyLongitudeFile, 2, std::string(1 << 20, '9'));
+  const ExchangeLoad load = LoadInterpreterState(read, folder.path());
+  ASSERT_EQ(load.problems.size(), 1u);
+  EXPECT_LT(load.problems[0].size(), 200u) << load.problems[0];
+  EXPECT_NE(load.problems[0].find("(1048576 bytes)"), std::string::npos) << load.problems[0];
+  EXPECT_TRUE(read.HelperLongitude[2].IsNothing());
+}
+
+TEST_F(DamagedExchangeSet, AnEmptyLongitudeFileIsNoChartButAnEmptyOtherFileIsShort) {
+  Put(kCosmicStatusFile, "");
+  EXPECT_FALSE(LoadInterpreterState(read, folder.path()).no_chart);
+  Put(kBodyLongitudeFile, "\r\n");
+  EXPECT_FALSE(LoadInterpreterState(read, folder.path()).no_chart);
+  Put(kBodyLongitudeFile, "");
+  const ExchangeLoad load = LoadInterpreterState(read, folder.path());
+  EXPECT_TRUE(load.no_chart);
+  EXPECT_EQ(load.problems.front(), "\"pl.txt\" holds no record");
 }
 
 }  // namespace

@@ -7,7 +7,8 @@
 
 namespace zorvic {
 
-InterpreterReport::InterpreterReport(std::filesystem::path folder) : folder_(std::move(folder)) {}
+InterpreterReport::InterpreterReport(std::filesystem::path folder, std::string_view program)
+    : folder_(std::move(folder)), program_(program) {}
 
 InterpreterReport::~InterpreterReport() { Finish(); }
 
@@ -15,7 +16,7 @@ InterpreterReport::~InterpreterReport() { Finish(); }
 // error output, and the program goes on with its other lines.
 void InterpreterReport::Say(const FileStatus& status) {
   if (status.ok()) return;
-  std::cerr << status.error << '\n';
+  std::cerr << (program_.empty() ? "" : program_ + ": ") << status.error << '\n';
   faulted_ = true;
 }
 

@@ -21,7 +21,9 @@ inline constexpr int kLastInterpreterChapter = 14;
 class InterpreterReport {
  public:
   // The files are bare names in `folder`; empty means the working folder.
-  explicit InterpreterReport(std::filesystem::path folder = {});
+  // A line or join that cannot be written is said on the error output,
+  // after the program's name when one is given.
+  explicit InterpreterReport(std::filesystem::path folder = {}, std::string_view program = {});
   // Writes what is still kept.
   ~InterpreterReport();
 
@@ -43,6 +45,7 @@ class InterpreterReport {
   void Say(const FileStatus& status);
 
   std::filesystem::path folder_;
+  std::string program_;
   std::string run_file_;
   std::vector<std::string> run_;
   bool faulted_ = false;

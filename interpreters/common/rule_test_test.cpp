@@ -48,15 +48,18 @@ TEST(RuleTest, EmptyValuesCountAsZeroAndAsTheEmptyText) {
 }
 
 TEST(RuleTest, TextsAreComparedExactly) {
-  ExpectCases(SparseChart({{"W(2)", " POR"}, {"W(3)", "POR"}, {"W(4)", "por"}, {"W1(2)", "PAG"}}),
-              {
-                  {"W(2) = \"POR\"", false},
-                  {"W(2) = \" POR\"", true},
-                  {"W(3) = \"POR\"", true},
-                  {"W(4) = \"POR\"", false},
-                  {"W(4) <> \"POR\"", true},
-                  {"W1(2) = \"PAG\" and W1(3) <> \"PAG\"", true},
-              });
+  InterpreterState state = SparseChart({{"W(3)", "POR"}, {"W1(2)", "PAG"}});
+  // The reader takes no mark but the three; a text is compared exactly all the same.
+  state.HelperBodyMarks[2] = " POR";
+  state.HelperBodyMarks[4] = "por";
+  ExpectCases(state, {
+                         {"W(2) = \"POR\"", false},
+                         {"W(2) = \" POR\"", true},
+                         {"W(3) = \"POR\"", true},
+                         {"W(4) = \"POR\"", false},
+                         {"W(4) <> \"POR\"", true},
+                         {"W1(2) = \"PAG\" and W1(3) <> \"PAG\"", true},
+                     });
 }
 
 TEST(RuleTest, SignNumberIsTheIntegerPartOfAThirtiethPlusOne) {

@@ -21,13 +21,13 @@ int RunInterpreter(const InterpreterProgram& program, const std::filesystem::pat
   const ExchangeLoad load = LoadInterpreterState(state, folder);
   // Interpreting the empty values of a missing file would read as a chart
   // (the Rara in Aries, no aspects): better no text than a wrong one.
-  if (load.file_unread) {
+  if (load.no_chart) {
     SayProblems(program.name, "no chart to interpret, nothing written", load);
     return kInterpreterNoChart;
   }
   if (!load.ok()) SayProblems(program.name, "records read as empty", load);
 
-  InterpreterReport report(folder);
+  InterpreterReport report(folder, program.name);
   bool rules_done = true;
   if (program.rules) rules_done = program.rules(state, report);
   if (program.join == ReportJoinAtEnd::kYes) report.ReportJoin();

@@ -20,7 +20,9 @@ enum InterpreterStatus : int {
   // Done, but something was said on the error output: a record read as
   // empty, a line or the join not written, a rule that failed.
   kInterpreterDoneWithFaults = 1,
-  // An exchange file could not be read: nothing was written.
+  // An exchange file could not be read (missing, a link, a FIFO or
+  // anything but a regular file), or "pl.txt" holds no record: nothing was
+  // written.
   kInterpreterNoChart = 2,
 };
 

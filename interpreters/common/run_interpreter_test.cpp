@@ -132,11 +132,21 @@ TEST_F(RunInterpreterTest, DamagedRecordsReadEmptyAndTheRunGoesOnButDoesNotEndWe
 TEST_F(RunInterpreterTest, AFailedLineOrRuleIsNoGoodEnd) {
   EXPECT_EQ(Run(ReportJoinAtEnd::kNo, /*rules_succeed=*/false), kInterpreterDoneWithFaults);
 
+  // A chapter that cannot be appended to is said in one line naming the
+  // program; one that is a link is not written through.
   fs::remove(folder / "3.doc");
   fs::create_directory(folder / "3.doc");
-  EXPECT_EQ(Run(kJoinsReport), kInterpreterDoneWithFaults);
-  EXPECT_TRUE(Said("3.doc")) << said;
-  EXPECT_EQ(rules_run, 2);
+  EXPECT_EQ(Run(ReportJoinAtEnd::kNo), kInterpreterDoneWithFaults);
+  EXPECT_EQ(SaidLines(), 1) << said;
+  EXPECT_TRUE(said.starts_with("telkin: ") && Said("3.doc")) << said;
+
+  fs::remove(folder / "3.doc");
+  Put("elsewhere.txt", "kept\r\n");
+  fs::create_symlink("elsewhere.txt", folder / "3.doc");
+  EXPECT_EQ(Run(ReportJoinAtEnd::kNo), kInterpreterDoneWithFaults);
+  EXPECT_TRUE(said.starts_with("telkin: ") && Said("3.doc\": it is a symbolic link")) << said;
+  EXPECT_EQ(Bytes("elsewhere.txt"), "kept\r\n");
+  EXPECT_EQ(rules_run, 3);
 }
 
 }  // namespace

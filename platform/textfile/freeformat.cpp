@@ -1,5 +1,7 @@
 #include "platform/textfile/freeformat.h"
 
+#include <cmath>
+
 #include "platform/numtext/numtext.h"
 #include "platform/textfile/cp1251.h"
 
@@ -61,11 +63,25 @@ FreeItem FreeFormatReader::Next() {
   return item;
 }
 
-std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, bool& complete) {
+namespace {
+
+// The strict reading of a table item; it reads a number too large for a
+// double as 0, which the leading reading tells apart.
+std::optional<double> TableNumber(const std::string& text, const ValueDomain& domain) {
+  std::optional<double> number = TryReadStrictNumber(text);
+  if (!number || !TryReadLeadingNumber(text)) return std::nullopt;
+  if (!std::isfinite(*number) || *number < domain.low || *number > domain.high) return std::nullopt;
+  if (domain.whole && std::trunc(*number) != *number) return std::nullopt;
+  return number;
+}
+
+}  // namespace
+
+std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, const ValueDomain& domain, bool& complete) {
   std::vector<double> values(count, 0.0);
   complete = true;
   for (double& value : values) {
-    const std::optional<double> number = TryReadStrictNumber(reader.Next().text);
+    const std::optional<double> number = TableNumber(reader.Next().text, domain);
     complete = complete && number.has_value();
     value = number.value_or(0);
   }

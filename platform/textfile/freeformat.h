@@ -41,9 +41,18 @@ class FreeFormatReader {
   FileStatus status_;
 };
 
+// The values a shipped table may hold: finite, from `low` to `high`
+// (both included), and whole numbers where `whole` is set.
+struct ValueDomain {
+  double low;
+  double high;
+  bool whole = false;
+};
+
 // The next `count` items as numbers in reading order, for the shipped
-// tables: an item that is missing or not a number gives 0 and makes
-// `complete` false.
-std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, bool& complete);
+// tables: an item that is missing, not a number (one too large for a
+// double included) or outside the domain gives 0 and makes `complete`
+// false, so that no garbage value is taken for a table's entry.
+std::vector<double> ReadNumbers(FreeFormatReader& reader, size_t count, const ValueDomain& domain, bool& complete);
 
 }  // namespace zorvic

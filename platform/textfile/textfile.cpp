@@ -43,7 +43,31 @@ std::vector<std::string> Spellings(const fs::path& name) {
 }
 
 std::string Failure(const char* what, const fs::path& path, int error) {
-  return std::string("Cannot ") + what + " \"" + path.string() + "\": " + std::generic_category().message(error);
+  // O_NOFOLLOW refuses a link with ELOOP, whose own text would mislead.
+  const std::string cause = error == ELOOP ? "it is a symbolic link" : std::generic_category().message(error);
+  return std::string("Cannot ") + what + " \"" + path.string() + "\": " + cause;
+}
+
+std::string NotAFile(const char* what, const fs::path& path) {
+  return std::string("Cannot ") + what + " \"" + path.string() + "\": it is not a regular file";
+}
+
+// Opens without blocking, so that a FIFO or device in a file's place is
+// refused at once rather than waited on.
+int OpenRegular(const fs::path& path, int flags, const char* what, std::string& error) {
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    // ENXIO: a FIFO without a reader, opened for writing.
+    error = errno == ENXIO ? NotAFile(what, path) : Failure(what, path, errno);
+    return -1;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    error = NotAFile(what, path);
+    ::close(fd);
+    return -1;
+  }
+  return fd;
 }
 
 void Lock(int fd, int how) {
@@ -91,10 +115,10 @@ std::string EncodeLines(const std::vector<std::string>& lines, int& replaced) {
 // Reads the whole file under a shared lock, so that no appended line is taken
 // in part.
 FileStatus ReadLocked(const fs::path& path, int open_flags, std::string& bytes) {
-  const int fd = ::open(path.c_str(), open_flags | O_CLOEXEC, 0666);
-  if (fd < 0) return {Failure("read", path, errno)};
-  Lock(fd, LOCK_SH);
   FileStatus status;
+  const int fd = OpenRegular(path, open_flags, "read", status.error);
+  if (fd < 0) return status;
+  Lock(fd, LOCK_SH);
   if (!ReadAll(fd, bytes)) status.error = Failure("read", path, errno);
   Lock(fd, LOCK_UN);
   ::close(fd);
@@ -140,11 +164,9 @@ FileStatus AppendLines(const fs::path& name, const std::vector<std::string>& lin
   FileStatus status;
   const std::string bytes = EncodeLines(lines, status.replaced);
   const fs::path path = ResolveBareName(name);
-  const int fd = ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    status.error = Failure("append to", path, errno);
-    return status;
-  }
+  // A report file is appended to in its own right, never through a link.
+  const int fd = OpenRegular(path, O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW, "append to", status.error);
+  if (fd < 0) return status;
   Lock(fd, LOCK_EX);
   struct stat before;
   const bool sized = ::fstat(fd, &before) == 0;
@@ -173,7 +195,7 @@ FileStatus JoinChapters(const fs::path& target, int last_chapter, std::string* j
   FileStatus first_failure;
   for (int n = 0; n <= last_chapter; ++n) {
     const fs::path chapter = ResolveBareName(target.parent_path() / (std::to_string(n) + ".doc"));
-    FileStatus read = ReadLocked(chapter, O_RDONLY | O_CREAT, bytes);
+    FileStatus read = ReadLocked(chapter, O_RDONLY | O_CREAT | O_NOFOLLOW, bytes);
     if (!read.ok() && first_failure.ok()) first_failure = read;
   }
   FileStatus status = ReplaceWith(target, bytes);
@@ -181,9 +203,9 @@ FileStatus JoinChapters(const fs::path& target, int last_chapter, std::string* j
   return status.ok() ? first_failure : status;
 }
 
-FileStatus ReadBytes(const fs::path& name, std::string& bytes) {
+FileStatus ReadBytes(const fs::path& name, std::string& bytes, Links links) {
   bytes.clear();
-  return ReadLocked(ResolveBareName(name), O_RDONLY, bytes);
+  return ReadLocked(ResolveBareName(name), O_RDONLY | (links == Links::kRefused ? O_NOFOLLOW : 0), bytes);
 }
 
 std::optional<std::uintmax_t> FileLength(const fs::path& name) {

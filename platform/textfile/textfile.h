@@ -30,7 +30,8 @@ struct FileStatus {
 std::filesystem::path ResolveBareName(const std::filesystem::path& name);
 
 // Appends one line and CR LF, creating the file when it is missing. A line
-// that cannot be written at all is reported, never half written.
+// that cannot be written at all is reported, never half written. Only a
+// regular file is appended to; a symbolic link in its place is refused.
 FileStatus AppendLine(const std::filesystem::path& name, std::string_view line);
 // Appends the lines, each with CR LF, as one run that no other appender can
 // come between: one open, one exclusive lock, one write. A run that cannot
@@ -44,11 +45,15 @@ FileStatus RewriteBytes(const std::filesystem::path& name, std::string_view byte
 
 // Joins chapter files "0.doc" .. "<last>.doc" of the target's folder, byte for
 // byte and in order, into `target`, replacing it whole. A missing chapter is
-// created empty. `joined` (when given) receives the joined bytes.
+// created empty; one that is a symbolic link or no regular file is reported
+// and contributes nothing. `joined` (when given) receives the joined bytes.
 FileStatus JoinChapters(const std::filesystem::path& target, int last_chapter, std::string* joined = nullptr);
 
-// The whole file as raw (cp1251) bytes; a missing file gives an error.
-FileStatus ReadBytes(const std::filesystem::path& name, std::string& bytes);
+// The whole file as raw (cp1251) bytes. A missing file, or anything but a
+// regular file in its place (a FIFO is refused, never waited on), gives an
+// error; so does a symbolic link when links are refused.
+enum class Links { kFollowed, kRefused };
+FileStatus ReadBytes(const std::filesystem::path& name, std::string& bytes, Links links = Links::kFollowed);
 
 // Length in bytes; nothing when the file does not exist.
 std::optional<std::uintmax_t> FileLength(const std::filesystem::path& name);

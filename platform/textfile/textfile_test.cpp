@@ -1,6 +1,8 @@
 #include "platform/textfile/textfile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 
@@ -118,6 +120,49 @@ TEST_F(TextFile, FailuresAreReportedWithTheFileName) {
     EXPECT_NE(status.error.find(message), std::string::npos) << status.error;
   }
   EXPECT_EQ(bytes, "");
+}
+
+// A link or a FIFO where a report or exchange file belongs is refused at
+// once: no line goes through a link, no read or append waits on a FIFO.
+TEST_F(TextFile, LinksAndFifosInPlaceOfAFileAreRefusedWithoutWaiting) {
+  Put("other.txt", "kept\r\n");
+  ASSERT_EQ(::symlink("other.txt", (folder_ / "1.doc").c_str()), 0);
+  ASSERT_EQ(::symlink("nowhere.txt", (folder_ / "2.doc").c_str()), 0);
+  ASSERT_EQ(::mkfifo((folder_ / "3.doc").c_str(), 0644), 0);
+  ASSERT_EQ(::mkfifo((folder_ / "pl.txt").c_str(), 0644), 0);
+  ASSERT_EQ(::symlink("other.txt", (folder_ / "afet.txt").c_str()), 0);
+  std::string bytes;
+  // clang-format off
+  const std::pair<FileStatus, const char*> refused[] = {
+      {AppendLine(folder_ / "1.doc", "line"), "1.doc\": it is a symbolic link"},
+      {AppendLine(folder_ / "2.doc", "line"), "2.doc\": it is a symbolic link"},
+      {AppendLine(folder_ / "3.doc", "line"), "3.doc\": it is not a regular file"},
+      {ReadBytes(folder_ / "pl.txt", bytes), "pl.txt\": it is not a regular file"},
+      {ReadBytes(folder_ / "afet.txt", bytes, Links::kRefused), "afet.txt\": it is a symbolic link"},
+  };
+  // clang-format on
+  for (const auto& [status, message] : refused) {
+    EXPECT_FALSE(status.ok()) << message;
+    EXPECT_NE(status.error.find(message), std::string::npos) << status.error;
+  }
+  EXPECT_EQ(Bytes("other.txt"), "kept\r\n");
+  EXPECT_FALSE(OnDisk("nowhere.txt"));
+  EXPECT_TRUE(ReadBytes(folder_ / "afet.txt", bytes).ok());  // a data file may be a link
+  EXPECT_EQ(bytes, "kept\r\n");
+
+  // The join takes nothing through a linked chapter and replaces a linked
+  // report rather than writing through it.
+  Put("0.doc", "zero\r\n");
+  ASSERT_EQ(::symlink("other.txt", (folder_ / "0text.doc").c_str()), 0);
+  std::string joined;
+  const FileStatus join = JoinChapters(folder_ / "0text.doc", 14, &joined);
+  EXPECT_NE(join.error.find("1.doc\": it is a symbolic link"), std::string::npos) << join.error;
+  EXPECT_EQ(joined, "zero\r\n");
+  EXPECT_EQ(Bytes("0text.doc"), "zero\r\n");
+  EXPECT_EQ(Bytes("other.txt"), "kept\r\n");
+  struct stat st;
+  ASSERT_EQ(::lstat((folder_ / "0text.doc").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISREG(st.st_mode));
 }
 
 }  // namespace

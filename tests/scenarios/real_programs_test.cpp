@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/sample_lists.h"
+#include "interpreters/common/exchange_reader.h"
 #include "interpreters/common/testing/written_files.h"
 #include "interpreters/dorsel/dorsel.h"
 #include "interpreters/maskar/maskar.h"
@@ -338,6 +339,24 @@ TEST_F(RealProgramsTest, MoonPutsTheCapricornTwinsLineInChapter14ForSamplePerson
   } twins[] = {{"Taurus", 45},  {"Gemini", 47},      {"Cancer", 35},    {"Leo", 3},       {"Virgo", 32}, {"Libra", 41},
                {"Scorpio", 39}, {"Sagittarius", 29}, {"Capricorn", 44}, {"Aquarius", 52}, {"Pisces", 45}};
   for (const auto& t : twins) EXPECT_EQ(Count(chapter1, MoonLine(t.sign, t.row)), 0) << t.sign;
+}
+
+// The exchange set a real pass writes is read by the programs without a
+// fault, person after person, one person a run.
+TEST_F(RealProgramsTest, TheExchangeSetsOfRealPassesReadWithoutAFault) {
+  for (int row : {1, 5, 9, 16}) {
+    SCOPED_TRACE(SamplePersonOfRow(row)->code);
+    if (row != 1) {
+      run_ = std::make_unique<ProgramRun>(library_, BatchSettings{ZORVIC_PROGRAMS_DIR, 30s});
+      Show();
+    }
+    Interpret(row);
+    InterpreterState read;
+    const ExchangeLoad load = LoadInterpreterState(read);
+    EXPECT_TRUE(load.ok()) << load.problems.front();
+    for (const std::string& line : Form().Surface().Lines())
+      EXPECT_NE(line.rfind("Программа интерпретации ", 0), 0u) << line;
+  }
 }
 
 }  // namespace
