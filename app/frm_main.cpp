@@ -503,9 +503,13 @@ void frmMain::PrintMain(const std::string& text, PrintEnd end) {
   FitPrintSurfacesSoon();
 }
 
-void frmMain::PrintMainNotice(const std::string& text) {
+void frmMain::ClearMain() {
+  Surface().Cls();
+  FitPrintSurfacesSoon();
+}
+
+void frmMain::EndOpenLine() {
   if (Surface().LineOpen()) Print("");
-  PrintMain(text);
 }
 
 // Once for a run of prints (a scan prints hundreds), when the window next

@@ -89,8 +89,9 @@ class frmMain : public forms::Form, public MainView {
   bool EphemerisTime() const override;
   void ClearOut() override;
   void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
+  void ClearMain() override;
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
-  void PrintMainNotice(const std::string& text) override;
+  void EndOpenLine() override;
   void ShowReport(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   void Beep() override;

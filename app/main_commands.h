@@ -28,15 +28,21 @@ class MainCommands : private CommandWindows {
   void ShowSexWindow() override;
   void HideSexWindow() override;
   void ShowIntervalWindow() override;
-  void Wire(forms::CommandButton& button, void (Commands::*handler)());
-  void Wire(forms::ListBox& list, void (frmMain::*handler)());
-  std::function<void()> AsCommand(std::function<void()> handler);
+  // Whether the command runs a calculation pass.
+  enum class Pass { None, Runs };
+  void Wire(forms::CommandButton& button, void (Commands::*handler)(), Pass pass);
+  void Wire(forms::ListBox& list, void (frmMain::*handler)(), Pass pass);
+  std::function<void()> AsCommand(std::function<void()> handler, Pass pass);
   void RunPass();
+  // A pass starts its lines on a clean surface: cleared once per command,
+  // before anything the command itself prints.
+  void ClearSurfaceForPass();
 
   frmMain& form_;
   ProgramBatch& batch_;
   CalculationPass& pass_;
   Commands commands_;
+  bool surface_cleared_ = false;  // for the command that runs now
 };
 
 }  // namespace zorvic

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/state/run_flags.h"
 #include "interpretation/patterns/body_states.h"
 #include "interpretation/patterns/chart_type.h"
 #include "interpretation/sidereal/vedic_driver.h"
@@ -121,14 +122,23 @@ void ProgramHooks::StartInterpreterProgram(std::string_view program) {
   if (exchange_written_) batch_.Start(program);
 }
 
+// Without a chosen sex the pass joins nothing, but the programs' own joins
+// have written the report: the user is told where it is.
 void ProgramHooks::AwaitInterpreterPrograms() {
   TracingPassHooks::AwaitInterpreterPrograms();
   batch_.AwaitEnd();
+  if (!SexChosen(state_) && report_.JoinedReportExists())
+    view_.PrintMainNotice(Russian(state_)
+                              ? "Отчёт записан в файл 0text.doc без выбранного пола, поэтому в окне он не показан."
+                              : "The report was written to 0text.doc without a chosen sex, so it is not shown here.");
 }
 
 void ProgramHooks::WriteExchangeFiles() {
   TracingPassHooks::WriteExchangeFiles();
-  statistics_.Finish();  // the drivers are done: a line still open is written now
+  // The drivers are done: a line one left open, in the statistics file or
+  // on the window, is ended now.
+  statistics_.Finish();
+  view_.EndOpenLine();
   exchange_written_ = exchange_.WriteExchangeFiles();
 }
 

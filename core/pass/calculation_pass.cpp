@@ -27,9 +27,14 @@ constexpr MainField kKeptFields[] = {MainField::Day,  MainField::Month, MainFiel
 constexpr std::array<const char*, 8> kInterpreterPrograms = {"moon",   "telkin", "maskar", "sarnik",
                                                              "nelvor", "varmo",  "dorsel", "kentrel"};
 
+// A Russian pass after a shown report writes its chapters again from
+// scratch: without the drivers it would replace the report on disk by one
+// without their lines.
+bool RepeatsFirstDriverPass(const ChartState& s) { return Russian(s) && ReportShown(s) && EventKindSet(s); }
+
 bool DriversRun(const ChartState& s) {
   return (Mode(s) == 1 && FullPassDone(s) && !ReportShown(s)) || (English(s) && FullPassDone(s)) ||
-         (Mode(s) == 2 && !FullPassDone(s));
+         (Mode(s) == 2 && !FullPassDone(s)) || RepeatsFirstDriverPass(s);
 }
 
 bool ProgramsStart(const ChartState& s) {
@@ -58,6 +63,9 @@ void CalculationPass::Compute_Click() {
   if (hooks_.RefuseRectificationPass() || RefuseBirthFields(state_, view_)) return;
   if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
+  // Before the scan, whose scoring reads the kindness marks too, so that
+  // the pass starts where the first driver pass of the run started.
+  if (RepeatsFirstDriverPass(state_)) ClearCarriedDriverValues(state_);
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
@@ -259,12 +267,12 @@ void CalculationPass::StartInterpreterPrograms() {
   for (const char* program : kInterpreterPrograms) hooks_.StartInterpreterProgram(program);
 }
 
-// The report box shows the first joined report that holds the drivers'
-// chapters; a join without them (a sample person's first interpretation
-// pass) leaves the report to the next pass.
+// The report box shows the report of the last join, from the first that
+// holds the drivers' chapters on; a join without them before (a sample
+// person's first interpretation pass) leaves the report to the next pass.
 void CalculationPass::JoinReport(bool drivers_ran) {
   hooks_.ReportJoin();
-  if (ReportShown(state_) || !drivers_ran) return;
+  if (!ReportShown(state_) && !drivers_ran) return;
   Record("ShowReport");
   view_.ShowReport(state_.ReportText);
   SetFlag(state_, kReportShown, 84);

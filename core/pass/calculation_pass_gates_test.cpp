@@ -85,7 +85,8 @@ const PassKind kPassKinds[] = {
      Concat({{"ResetReportFiles", "WriteReportBanner"}, kDateAndTime, kDerivedPoints,
              {"MainWindowSpacing", "ComputeBirthCusps"}, kAfterBodies,
              {"ComputeHouseSignsAndStarts", "LoadAfeticBase", "AscendantLine"}, kSiderealFrame,
-             kFilesAndBeeps, kPrograms, {"ReportJoin"}})},
+             kDriversCommon, kRussianDrivers, {"InterpretVedicChart"}, kFilesAndBeeps, kPrograms,
+             {"ReportJoin", "ShowReport"}})},
     {"rectification",
      [](PassFixture& f) {
        f.Run();
@@ -126,7 +127,7 @@ const PassKind kPassKinds[] = {
      Concat({{"ResetReportFiles", "WriteReportBanner"}, kDateAndTime, kDerivedPoints,
              {"MainWindowSpacing", "ComputeBirthCusps"}, kAfterBodies,
              {"ComputeHouseSignsAndStarts", "LoadAfeticBase"}, kSiderealFrame, kDriversCommon,
-             {"InterpretVedicChart"}, kFilesAndBeeps, {"ReportJoin"}})},
+             {"InterpretVedicChart"}, kFilesAndBeeps, {"ReportJoin", "ShowReport"}})},
 };
 // clang-format on
 
@@ -163,20 +164,25 @@ TEST(CalculationPassGates, ASamplePersonsReportIsShownFromThePassThatRanTheDrive
   EXPECT_EQ(f.view.reports.size(), 1u);
 }
 
-TEST(CalculationPassGates, ARectificationRunsTheDriversOnlyUntilAPassWasFull) {
-  PassFixture f;
-  f.SetMode(2);
-  f.ChooseSex(2);
-  f.state.EventKind = static_cast<int16_t>(5);
-  const Stages first = f.Run();
-  EXPECT_EQ(std::count(first.begin(), first.end(), "InterpretVedicChart"), 1);
-  EXPECT_EQ(FlagValue(f.state, kFullPassDone), 1);
-  f.state.EventKind = static_cast<int16_t>(5);
-  const Stages second = f.Run();
-  EXPECT_EQ(std::count(second.begin(), second.end(), "InterpretVedicChart"), 0);
-  // The report was shown by the first: the programs still start, the join is not shown.
-  EXPECT_EQ(std::count(second.begin(), second.end(), "StartInterpreterProgram kentrel"), 1);
-  EXPECT_EQ(second.back(), "ReportJoin");
+// Without a shown report a rectification runs the drivers only until a pass
+// was full; in Russian, once a report was shown, a later rectification runs
+// them again and shows its report.
+TEST(CalculationPassGates, ARectificationRunsTheDriversUntilAPassWasFullOrAgainAfterAShownReport) {
+  for (const int sex : {0, 2}) {
+    SCOPED_TRACE(sex);
+    PassFixture f;
+    f.SetMode(2);
+    f.ChooseSex(sex);
+    f.state.EventKind = static_cast<int16_t>(5);
+    const Stages first = f.Run();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "InterpretVedicChart"), 1);
+    EXPECT_EQ(FlagValue(f.state, kFullPassDone), 1);
+    f.state.EventKind = static_cast<int16_t>(5);
+    const Stages second = f.Run();
+    EXPECT_EQ(std::count(second.begin(), second.end(), "InterpretVedicChart"), sex > 0 ? 1 : 0);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "StartInterpreterProgram kentrel"), 1);
+    EXPECT_EQ(second.back(), sex > 0 ? "ShowReport" : "AwaitInterpreterPrograms");
+  }
 }
 
 // In Russian a rectification with no sex chosen still starts the programs

@@ -185,5 +185,30 @@ TEST(CalculationPassMends, APassThatRunsTheDriversStartsFromTheirOnceOnlyMarksAn
   EXPECT_TRUE(f.state.CosmicStatus[1].IsNothing());
 }
 
+// After a shown report a Russian pass starts where the first driver pass
+// started: what the drivers left for a next pass is unset again. An English
+// pass, whose drivers run again on the previous pass's marks, keeps them.
+TEST(CalculationPassMends, ARussianPassAfterAShownReportStartsWithoutWhatTheDriversLeft) {
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    testing::PassFixture f;
+    f.state.Language = Cell(static_cast<int16_t>(language));
+    f.Run();
+    f.SetMode(1);
+    f.ChooseSex(1);
+    f.Run();
+    f.Run();
+    ASSERT_EQ(FlagValue(f.state, kReportShown), 84);
+    f.state.KindnessMark[2] = "DOB";
+    f.state.PagMarker[6] = Cell("PAG");
+    f.state.StrongFlag[3] = 1;
+    const std::vector<std::string> stages = f.Run();
+    EXPECT_EQ(std::count(stages.begin(), stages.end(), "AnalyzeCosmogramStructure"), 1);
+    EXPECT_EQ(f.state.KindnessMark[2], language == 0 ? "" : "DOB");
+    EXPECT_EQ(f.state.PagMarker[6].IsNothing(), language == 0);
+    EXPECT_EQ(f.state.StrongFlag[3], language == 0 ? 0 : 1);
+  }
+}
+
 }  // namespace
 }  // namespace zorvic

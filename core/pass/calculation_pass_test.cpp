@@ -43,17 +43,16 @@ TEST(CalculationPass, AFullPassBeepsTwelveTimesAndMarksItselfFull) {
   EXPECT_TRUE(f.state.ModeFlags[kReportShown].IsNothing());
 }
 
-TEST(CalculationPass, OnlyTheFirstJoinedReportIsShown) {
+TEST(CalculationPass, TheReportBoxShowsTheReportOfEachJoin) {
   PassFixture f;
   f.SetMode(1);
   f.Run();  // the preparatory pass: no sex, no join
   f.ChooseSex(1);
   f.state.ReportText = "first report";
   f.Run();
-  f.state.ReportText += " and more";
+  f.state.ReportText = "second report";
   f.Run();
-  ASSERT_EQ(f.view.reports.size(), 1u);
-  EXPECT_EQ(f.view.reports[0], "first report");
+  EXPECT_EQ(f.view.reports, (std::vector<std::string>{"first report", "second report"}));
   EXPECT_EQ(FlagValue(f.state, kReportShown), 84);
 }
 

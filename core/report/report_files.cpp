@@ -4,6 +4,7 @@
 
 #include "core/report/report_lines.h"
 #include "core/state/run_flags.h"
+#include "platform/textfile/textfile.h"
 
 namespace zorvic {
 
@@ -25,6 +26,8 @@ std::string ReportFiles::ReportJoin() {
   Check(JoinReportChapters(folder_, kLastChapter, &text));
   return text;
 }
+
+bool ReportFiles::JoinedReportExists() const { return FileLength(folder_ / kJoinedReportFile).has_value(); }
 
 void ReportFiles::Append(Chapter chapter, std::string_view line) { AppendToFile(ChapterFileName(chapter), line); }
 

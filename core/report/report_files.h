@@ -32,6 +32,8 @@ class ReportFiles : public ChapterWriter {
   // Joins chapters 0..18 into "0text.doc", replacing it whole, and returns
   // the joined report. Whether and where it is shown is the caller's.
   std::string ReportJoin();
+  // Whether "0text.doc" stands in the folder, by whichever join wrote it.
+  bool JoinedReportExists() const;
 
   // Appends the line to the chapter's file ("0.doc" .. "18.doc",
   // "statist.doc"). Every sentence of the interpretation comes this way.

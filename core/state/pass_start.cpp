@@ -12,4 +12,19 @@ void ResetDriverScores(ChartState& s) {
   s.ModeFlags[30].Clear();  // the scattered-chart rule's mark
 }
 
+void ClearCarriedDriverValues(ChartState& s) {
+  s.KindnessMark.Fill(std::string());
+  s.FavAspectTotal.Fill(Cell());
+  s.UnfavAspectTotal.Fill(Cell());
+  s.AnaretaBody.Clear();
+  s.StrongFlag.Fill(0);
+  s.MaleficPoints.Fill(0);
+  s.PagMarker.Fill(Cell());
+  for (Cell ScoresState::*sign :
+       {&ScoresState::SunSiderealSign, &ScoresState::RaraSiderealSign, &ScoresState::MercurySiderealSign,
+        &ScoresState::VenusSiderealSign, &ScoresState::JupiterSiderealSign, &ScoresState::MarsSiderealSign,
+        &ScoresState::SaturnSiderealSign, &ScoresState::RahuSiderealSign, &ScoresState::KetuSiderealSign})
+    (s.*sign).Clear();
+}
+
 }  // namespace zorvic

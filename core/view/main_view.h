@@ -45,10 +45,17 @@ class MainView {
   virtual void ClearOut() = 0;
   virtual void PrintOut(const std::string& text, PrintEnd end = PrintEnd::EndLine) = 0;
   // The main window's own surface.
+  virtual void ClearMain() = 0;
   virtual void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) = 0;
+  // Ends the line the last print on the main window's surface left open, if
+  // it did; the next print starts a line of its own.
+  virtual void EndOpenLine() = 0;
   // A notice of the program's own on the main window's surface, on a line
   // of its own: a line a driver left open for the next print is ended first.
-  virtual void PrintMainNotice(const std::string& text) { PrintMain(text); }
+  void PrintMainNotice(const std::string& text) {
+    EndOpenLine();
+    PrintMain(text);
+  }
   // The report box Text6.
   virtual void ShowReport(const std::string& text) = 0;
 

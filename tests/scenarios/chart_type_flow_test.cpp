@@ -57,11 +57,12 @@ TEST_F(ChartTypeFlowTest, ASamplePersonsInterpretationPrintsThePlanetaryTypeInEv
 
   // No sex was chosen, so no report was joined. With one chosen the next
   // pass, which deletes the chapters first, runs the drivers again: the
-  // chart is classified again and its sentence reaches the report.
+  // chart is classified again (on the surface that pass starts clean) and
+  // its sentence reaches the report.
   State().Sex = Cell(int16_t{2});
   Click(Form().Compute);
   EXPECT_EQ(Count(Trace(), "InterpretChartType"), 1);
-  EXPECT_EQ(OnSurface(kPlanetaryHeading), 2);
+  EXPECT_EQ(OnSurface(kPlanetaryHeading), 1);
   EXPECT_EQ(Count(FileText("1.doc"), planetary), 1);
   EXPECT_EQ(Count(FileText("0text.doc"), planetary), 1);
 }

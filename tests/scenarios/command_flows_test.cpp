@@ -83,17 +83,16 @@ TEST_F(CommandFlowsTest, TypedDataGetsItsReportFromTheCalculationAfterTheSexIsCh
   ExpectEveryStandInLineIn(report);
   EXPECT_EQ(State().ReportText, report);
   EXPECT_EQ(FlagValue(State(), kReportShown), 84);
-  const std::string shown = Form().Text6->Text();
-  EXPECT_NE(shown, instructions);
-  EXPECT_EQ(Count(shown, "opvik read the chart"), 1);
+  EXPECT_NE(Form().Text6->Text(), instructions);
+  EXPECT_EQ(Count(Form().Text6->Text(), "opvik read the chart"), 1);
 
-  // Later passes join again, each its own report; the box keeps the first.
+  // A later pass writes the whole report again and the box shows it.
   Click(Form().Compute);
-  EXPECT_EQ(Interpretation(), JoinOnly());
+  EXPECT_EQ(Interpretation(), FullInterpretation());
   EXPECT_EQ(State().ReportText, FileText("0text.doc"));
   EXPECT_EQ(Count(State().ReportText, kCentreLine), 1);
   ExpectEveryStandInLineIn(State().ReportText);
-  EXPECT_EQ(Form().Text6->Text(), shown);
+  EXPECT_EQ(Count(Form().Text6->Text(), "opvik read the chart"), 1);
 }
 
 // "Интерпретация " before a birth time is typed says so and ends its pass:

@@ -309,11 +309,20 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   EXPECT_EQ(Count(Form().Text6->Text(), time_line), 1);
 
   // A second calculation scans the interval again and, the run's full pass
-  // done, prints the ascendant of the rectified chart after the result.
+  // done, prints the ascendant of the rectified chart after the result; the
+  // drivers, which run again, print theirs after it.
   Click(Form().Compute);
   EXPECT_EQ(State().Candidates.size(), 122u);
-  EXPECT_EQ(Form().Surface().Lines().back(),
-            "Асцендент " + ReportNumber(RankedCandidates(State().Candidates).front()->Ascendant));
+  const std::vector<std::string> second = Form().Surface().Lines();
+  const auto second_heading = std::find_if(second.begin(), second.end(),
+                                           [&](const std::string& line) { return line.ends_with(window_heading); });
+  const auto ascendant =
+      std::find(second_heading, second.end(),
+                "Асцендент " + ReportNumber(RankedCandidates(State().Candidates).front()->Ascendant));
+  ASSERT_NE(ascendant, second.end());
+  EXPECT_EQ(ascendant - second_heading, static_cast<long>(rows.size()) + 2);
+  EXPECT_EQ(TraceOf(kDrivers), kDrivers);
+  EXPECT_EQ(Count(Form().Text6->Text(), time_line), 1);
 }
 
 // A rectification whose best candidate falls on a whole minute leaves the

@@ -19,7 +19,7 @@ class FakeMainView : public MainView {
   std::map<IntervalField, std::string> interval;
   bool ephemeris_time = false;
   std::vector<std::string> out_lines;   // the picture box out, since its last clearing
-  std::vector<std::string> main_lines;  // the main window's surface
+  std::vector<std::string> main_lines;  // the main window's surface, since its last clearing
   std::vector<std::string> messages;
   std::vector<std::string> reports;
   int out_clearings = 0;
@@ -46,10 +46,11 @@ class FakeMainView : public MainView {
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override {
     Print(main_lines, main_open_, text, end);
   }
-  void PrintMainNotice(const std::string& text) override {
+  void ClearMain() override {
+    main_lines.clear();
     main_open_ = false;
-    PrintMain(text);
   }
+  void EndOpenLine() override { main_open_ = false; }
   void ShowReport(const std::string& text) override { reports.push_back(text); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
