@@ -54,21 +54,39 @@ struct CandidateScoring::Turn {
 CandidateScoring::CandidateScoring(ChartState& state, std::filesystem::path folder)
     : state_(state), log_(folder.empty() ? std::filesystem::path("variant.doc") : folder / "variant.doc") {}
 
+template <class Score>
+void CandidateScoring::HoldingLog(Score&& score) {
+  if (holding_log_) {
+    score();
+    return;
+  }
+  holding_log_ = true;
+  score();
+  holding_log_ = false;
+  WriteHeldLines();
+}
+
 double CandidateScoring::ScoreCandidate() {
   state_.CandidateScore = 0;
-  int kind = 1;
-  for (; kind <= kEventKindCount; ++kind) {
+  HoldingLog([this] {
+    int kind = 1;
+    for (; kind <= kEventKindCount; ++kind) {
+      state_.EventKind = static_cast<int16_t>(kind);
+      state_.ScoringPassSelector = kDirectionPass;
+      ScoreCandidateTime();
+      state_.ScoringPassSelector = kPositionPass;
+      ScoreCandidateTime();
+    }
     state_.EventKind = static_cast<int16_t>(kind);
-    state_.ScoringPassSelector = kDirectionPass;
-    ScoreCandidateTime();
-    state_.ScoringPassSelector = kPositionPass;
-    ScoreCandidateTime();
-  }
-  state_.EventKind = static_cast<int16_t>(kind);
+  });
   return state_.CandidateScore;
 }
 
 void CandidateScoring::ScoreCandidateTime() {
+  HoldingLog([this] { ScoreKindInPass(); });
+}
+
+void CandidateScoring::ScoreKindInPass() {
   ChartState& s = state_;
   s.OrbLimit = 1;
   const bool night = Night();
