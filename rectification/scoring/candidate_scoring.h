@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/state/body_numbers.h"
@@ -123,7 +124,9 @@ class CandidateScoring {
     double body[21];
   };
   ChartLongitudes chart_ = {};
-  std::vector<const RuleRow*> rows_;  // the rows the current call can run
+  // The rows a call can run, by the conditions of its turn.
+  const std::vector<const RuleRow*>& RowsOf(const Turn& turn);
+  std::unordered_map<unsigned, std::vector<const RuleRow*>> rows_of_turn_;
   // The sign of each cusp as last worked out, kept while the cusp stays.
   struct CuspSign {
     double longitude;
