@@ -26,13 +26,6 @@
 namespace zorvic::testing {
 namespace {
 
-struct EventDate {
-  int kind;
-  int day;  // 0: no day typed
-  int month;
-  int year;
-};
-
 // What the user types, from the start of the program to the second
 // "Рассчитать".
 struct Birth {
@@ -143,12 +136,6 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 class RectificationGoldenTest : public ScenarioTest, public ::testing::WithParamInterface<Birth> {
  protected:
-  static void TypeInto(forms::TextBox& box, const std::string& text) {
-    box.selectAll();
-    box.del();
-    QTest::keyClicks(&box, QString::fromStdString(text));
-  }
-
   void Rectify(const Birth& b) {
     dialogs_.Answer(b.language);
     Form().Form_Load();
@@ -178,13 +165,8 @@ class RectificationGoldenTest : public ScenarioTest, public ::testing::WithParam
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
     for (const EventDate& e : b.events) {
-      Click(&Form().EventKindForm.KindButton(e.kind));
-      ASSERT_TRUE(Form().EventDateForm.isVisible());
-      TypeInto(*Form().EventDateForm.Text7, e.day ? std::to_string(e.day) : "");
-      TypeInto(*Form().EventDateForm.Text6, std::to_string(e.month));
-      TypeInto(*Form().EventDateForm.Text5, std::to_string(e.year));
-      Click(Form().EventDateForm.cmd9);
-      ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
+      EnterEvent(e);
+      if (HasFatalFailure()) return;
     }
     Click(Form().EventKindForm.Cmd10);
     Click(Form().Compute);
