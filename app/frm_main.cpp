@@ -134,13 +134,9 @@ QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Foll
 // Makes the surface large enough for every line it holds; its scrolled
 // place keeps its size.
 void FitToLines(forms::PrintSurface& surface) {
-  const QFontMetrics metrics = surface.fontMetrics();
-  const std::vector<std::string> lines = surface.Lines();
   const int frame = 2 * surface.frameWidth() + 4;
-  int width = 0;
-  for (const std::string& line : lines)
-    width = std::max(width, metrics.horizontalAdvance(QString::fromStdString(line)) + frame);
-  surface.setMinimumSize(width, static_cast<int>(lines.size()) * metrics.lineSpacing() + frame);
+  const int width = surface.LineCount() > 0 ? surface.WidestLine() + frame : 0;
+  surface.setMinimumSize(width, surface.LineCount() * surface.fontMetrics().lineSpacing() + frame);
 }
 
 // A text box for a number of a few digits.

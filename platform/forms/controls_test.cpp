@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QMouseEvent>
 #include <QTest>
 #include <functional>
@@ -238,6 +240,38 @@ TEST_F(ControlsTest, PrintedLinesArePainted) {
   EXPECT_NE(printed, empty);
   out.Cls();
   EXPECT_EQ(out.grab().toImage(), empty);
+}
+
+// A scan prints hundreds of numbers onto one line: the line measures as the
+// whole text does, and the part of it in sight is painted wherever it is.
+TEST_F(ControlsTest, ALineOfManyPrintsMeasuresAndPaintsAsOneText) {
+  PictureBox out(&form_.Surface(), "out");
+  std::string whole = " Ждите. Анализируется";
+  out.Print(whole, LineEnd::KeepOpen);
+  for (int i = 0; i < 200; ++i) {
+    const std::string number = " " + std::to_string(100 + i) + ".123456789012 ";
+    out.Print(number, LineEnd::KeepOpen);
+    whole += number;
+  }
+  EXPECT_EQ(out.Lines(), std::vector<std::string>{whole});
+  const qreal advance = QFontMetricsF(out.font()).horizontalAdvance(QString::fromStdString(whole));
+  EXPECT_NEAR(out.WidestLine(), advance, 2);
+  EXPECT_EQ(out.LineCount(), 1);
+
+  out.resize(out.WidestLine() + 20, 60);
+  out.show();
+  const QImage line = out.grab().toImage();
+  const QImage far_end = out.grab(QRect(out.WidestLine() - 300, 0, 300, 60)).toImage();
+  EXPECT_GT(line.width(), 5000);
+  bool inked = false;
+  for (int y = 0; y < far_end.height() && !inked; ++y)
+    for (int x = 0; x < far_end.width() && !inked; ++x) inked = far_end.pixel(x, y) != far_end.pixel(0, 0);
+  EXPECT_TRUE(inked) << "nothing painted at the line's far end";
+
+  QFont larger = out.font();
+  larger.setPointSizeF(larger.pointSizeF() * 2);
+  out.setFont(larger);
+  EXPECT_NEAR(out.WidestLine(), QFontMetricsF(larger).horizontalAdvance(QString::fromStdString(whole)), 2);
 }
 
 TEST_F(ControlsTest, MenuItemsRunTheirHandler) {

@@ -26,13 +26,32 @@ class PrintSurface : public Control<QFrame> {
   std::vector<std::string> Lines() const;
   // Whether the last print left its line open for the next one.
   bool LineOpen() const { return lineOpen_; }
+  // The number of lines and the width of the widest in pixels, in the
+  // surface's font.
+  int LineCount() const { return static_cast<int>(lines_.size()); }
+  int WidestLine() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   virtual void PaintBackground(QPainter&) {}
 
  private:
-  std::vector<QString> lines_;
+  // A line and the prints it was made of: a scan prints hundreds of numbers
+  // onto one line, thousands of pixels wide, and only the prints in sight
+  // are laid out again when it is painted.
+  struct Piece {
+    int start, length;  // in the line's text
+    qreal x, width;     // pixels from the line's start
+  };
+  struct Line {
+    QString text;
+    std::vector<Piece> pieces;
+    qreal width = 0;
+  };
+  void Measure(Line& line) const;
+
+  std::vector<Line> lines_;
   bool lineOpen_ = false;
 };
 

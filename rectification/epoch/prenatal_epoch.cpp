@@ -11,6 +11,7 @@ namespace {
 
 constexpr int kFlags = 258;
 constexpr int kPlacidus = 80;
+constexpr int kPorphyry = 79;
 constexpr double kSynodicDay = 12.19075;  // degrees of elongation per lunar day
 constexpr double kEpochDays = 273;        // nine months, before the arc's correction
 constexpr double kStepDays = 0.0035;      // about five minutes
@@ -94,7 +95,10 @@ void PrenatalEpoch::rect() {
     const double step_jd = time_.ChartJulianDay({year, month, day, hour});
     step_position_jd = time_.PositionJulianDay(step_jd);
     double step_rara = RaraAt(step_position_jd);
-    library_.houses(time_.HouseJulianDay(step_jd), lat, lon, kPlacidus, cusp, angles);
+    // The test looks at the ascendant alone, which both systems share; the
+    // Placidus cusps are what the last moment leaves behind.
+    const bool last = !within(jd + window.step);
+    library_.houses(time_.HouseJulianDay(step_jd), lat, lon, last ? kPlacidus : kPorphyry, cusp, angles);
     if (lunar_day > 15) step_rara = OppositePoint(step_rara);
     if (!matched && ArcBetween(step_rara, ascendant) < kRaraOrb && ArcBetween(cusp[1], target) < kAscendantOrb) {
       matched = true;

@@ -14,6 +14,8 @@
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/state/body_numbers.h"
@@ -67,11 +69,14 @@ class CandidateScoring {
   // SensitivePoint into 0..360 (360 stays 360); Orb into 0..180.
   void NormalizePoint();
   void FoldOrb();
-  // One line of the log: the Greenwich hour, the ascendant, the score.
+  // One line of the log: the Greenwich hour, the ascendant, the score. While
+  // ScoreCandidate or ScoreCandidateTime runs, the lines are held and written
+  // when it ends, all in one append, so a candidate costs one open of the
+  // log instead of one per award; the bytes are the same.
   void AppendVariantLine();
 
-  // The first log line that could not be written, if any (ok() otherwise);
-  // the later lines are still attempted.
+  // The first append to the log that failed, if any (ok() otherwise); the
+  // later lines are still attempted.
   const FileStatus& LogStatus() const { return log_status_; }
 
   // Told of every check the driver runs, after its condition held, with the
@@ -82,6 +87,7 @@ class CandidateScoring {
 
  private:
   struct Turn;
+  void ScoreKindInPass();  // ScoreCandidateTime's work
   void RunRow(const RuleRow& row, const Turn& turn);
   static bool HoldsInCall(const Condition& condition, const Turn& turn);
   static bool HoldsForBody(const Condition& condition, int body);
@@ -105,6 +111,11 @@ class CandidateScoring {
   void ScoreEventRecords(int kind, void (CandidateScoring::*scorer)());
   bool TagIs(std::initializer_list<std::string_view> tags) const;
   void Award(double points);  // adds the points and writes the log line
+  // Holds the log's lines while `score` runs, unless an outer call holds
+  // them already, then writes them.
+  template <class Score>
+  void HoldingLog(Score&& score);
+  void WriteHeldLines();
 
   // The cusps and bodies 1..20 the points are formed from, read at the start
   // of a call; the points of Fortune and Spirit are kept here as they are stored.
@@ -113,7 +124,9 @@ class CandidateScoring {
     double body[21];
   };
   ChartLongitudes chart_ = {};
-  std::vector<const RuleRow*> rows_;  // the rows the current call can run
+  // The rows a call can run, by the conditions of its turn.
+  const std::vector<const RuleRow*>& RowsOf(const Turn& turn);
+  std::unordered_map<unsigned, std::vector<const RuleRow*>> rows_of_turn_;
   // The sign of each cusp as last worked out, kept while the cusp stays.
   struct CuspSign {
     double longitude;
@@ -124,6 +137,8 @@ class CandidateScoring {
   ChartState& state_;
   std::filesystem::path log_;
   FileStatus log_status_;
+  bool holding_log_ = false;
+  std::vector<std::string> held_lines_;
   CheckObserver observer_;
 };
 

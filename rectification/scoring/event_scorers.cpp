@@ -98,7 +98,18 @@ void CandidateScoring::AppendVariantLine() {
   const std::string score = ReportNumber(s.CandidateScore);
   const std::string line = s.Language.Number() < 1 ? "Время" + hour + "Acцендент" + ascendant + " Баллы= " + score
                                                    : "TIME " + hour + "     ASCENDANT" + ascendant + " BALLS= " + score;
+  if (holding_log_) {
+    held_lines_.push_back(line);
+    return;
+  }
   const FileStatus status = AppendLine(log_, line);
+  if (!status.ok() && log_status_.ok()) log_status_ = status;
+}
+
+void CandidateScoring::WriteHeldLines() {
+  if (held_lines_.empty()) return;
+  const FileStatus status = AppendLines(log_, held_lines_);
+  held_lines_.clear();
   if (!status.ok() && log_status_.ok()) log_status_ = status;
 }
 

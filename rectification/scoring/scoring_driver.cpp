@@ -54,21 +54,39 @@ struct CandidateScoring::Turn {
 CandidateScoring::CandidateScoring(ChartState& state, std::filesystem::path folder)
     : state_(state), log_(folder.empty() ? std::filesystem::path("variant.doc") : folder / "variant.doc") {}
 
+template <class Score>
+void CandidateScoring::HoldingLog(Score&& score) {
+  if (holding_log_) {
+    score();
+    return;
+  }
+  holding_log_ = true;
+  score();
+  holding_log_ = false;
+  WriteHeldLines();
+}
+
 double CandidateScoring::ScoreCandidate() {
   state_.CandidateScore = 0;
-  int kind = 1;
-  for (; kind <= kEventKindCount; ++kind) {
+  HoldingLog([this] {
+    int kind = 1;
+    for (; kind <= kEventKindCount; ++kind) {
+      state_.EventKind = static_cast<int16_t>(kind);
+      state_.ScoringPassSelector = kDirectionPass;
+      ScoreCandidateTime();
+      state_.ScoringPassSelector = kPositionPass;
+      ScoreCandidateTime();
+    }
     state_.EventKind = static_cast<int16_t>(kind);
-    state_.ScoringPassSelector = kDirectionPass;
-    ScoreCandidateTime();
-    state_.ScoringPassSelector = kPositionPass;
-    ScoreCandidateTime();
-  }
-  state_.EventKind = static_cast<int16_t>(kind);
+  });
   return state_.CandidateScore;
 }
 
 void CandidateScoring::ScoreCandidateTime() {
+  HoldingLog([this] { ScoreKindInPass(); });
+}
+
+void CandidateScoring::ScoreKindInPass() {
   ChartState& s = state_;
   s.OrbLimit = 1;
   const bool night = Night();
@@ -83,17 +101,31 @@ void CandidateScoring::ScoreCandidateTime() {
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
   // points of Fortune and Spirit); a turn tests only their bodies.
-  rows_.clear();
-  for (const RuleRow& row : ScoringRules()) {
-    if (row.computes != Ruler::None ||
-        (HoldsInCall(row.gate, turn) && (row.point.stored_as != 0 || AnyCheckCompares(row, turn.group))))
-      rows_.push_back(&row);
-  }
+  const std::vector<const RuleRow*>& rows = RowsOf(turn);
   for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
     if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
-    for (const RuleRow* row : rows_) RunRow(*row, turn);
+    for (const RuleRow* row : rows) RunRow(*row, turn);
     RunFixedTests();
   }
+}
+
+// The rows depend on nothing but the turn's conditions, a few dozen sets
+// over a scan: each is worked out once.
+const std::vector<const CandidateScoring::RuleRow*>& CandidateScoring::RowsOf(const Turn& turn) {
+  const int group = turn.group ? static_cast<int>(*turn.group) + 1 : 0;
+  const unsigned key = (((((group * 2u + (turn.time == BirthTime::Night)) * 2u + turn.direction) * 8u + turn.sex) * 2u +
+                         turn.saturn_afflicted) *
+                            2u +
+                        turn.rara_kind);
+  auto [found, added] = rows_of_turn_.try_emplace(key);
+  if (added) {
+    for (const RuleRow& row : ScoringRules()) {
+      if (row.computes != Ruler::None ||
+          (HoldsInCall(row.gate, turn) && (row.point.stored_as != 0 || AnyCheckCompares(row, turn.group))))
+        found->second.push_back(&row);
+    }
+  }
+  return found->second;
 }
 
 void CandidateScoring::RunRow(const RuleRow& row, const Turn& turn) {

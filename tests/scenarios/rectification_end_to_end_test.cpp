@@ -25,13 +25,6 @@ const char* const kExchangeFiles[] = {
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
 // clang-format on
 
-struct EventDate {
-  int kind;
-  int day;  // 0: no day
-  int month;
-  int year;
-};
-
 // A row of the result file, by its blank-separated items.
 struct ResultRow {
   double local_hour;
@@ -165,12 +158,6 @@ class RectificationEndToEndTest : public ScenarioTest {
  protected:
   void SetUp() override { Show(); }
 
-  static void TypeInto(forms::TextBox& box, const std::string& text) {
-    box.selectAll();
-    box.del();
-    QTest::keyClicks(&box, QString::fromStdString(text));
-  }
-
   // The interval window from the rectification button: the local start and
   // end times, then "Далее".
   void GiveInterval(const char* start_hour, const char* end_hour) {
@@ -181,16 +168,6 @@ class RectificationEndToEndTest : public ScenarioTest {
     TypeInto(*Form().IntervalForm.Text4, "0");
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
-  }
-
-  void EnterEvent(const EventDate& e) {
-    Click(&Form().EventKindForm.KindButton(e.kind));
-    ASSERT_TRUE(Form().EventDateForm.isVisible());
-    TypeInto(*Form().EventDateForm.Text7, e.day ? std::to_string(e.day) : "");
-    TypeInto(*Form().EventDateForm.Text6, std::to_string(e.month));
-    TypeInto(*Form().EventDateForm.Text5, std::to_string(e.year));
-    Click(Form().EventDateForm.cmd9);
-    ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
   }
 
   static std::vector<ResultRow> RowsOf(const std::vector<std::string>& file, std::size_t first_row) {

@@ -54,6 +54,14 @@ struct LibraryFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A life event as the event-date window takes it; day 0: none typed.
+struct EventDate {
+  int kind;
+  int day;
+  int month;
+  int year;
+};
+
 inline fs::path NewWorkingFolder() {
   std::string pattern = (fs::temp_directory_path() / "zorvic-scenario-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
@@ -141,6 +149,24 @@ class ScenarioTest : public ::testing::Test {
   }
 
   static void Click(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  static void TypeInto(forms::TextBox& box, const std::string& text) {
+    box.selectAll();
+    box.del();
+    QTest::keyClicks(&box, QString::fromStdString(text));
+  }
+
+  // The event's kind button on the open event-kind window, its date typed,
+  // then "Завести&".
+  void EnterEvent(const EventDate& e) {
+    Click(&Form().EventKindForm.KindButton(e.kind));
+    ASSERT_TRUE(Form().EventDateForm.isVisible());
+    TypeInto(*Form().EventDateForm.Text7, e.day ? std::to_string(e.day) : "");
+    TypeInto(*Form().EventDateForm.Text6, std::to_string(e.month));
+    TypeInto(*Form().EventDateForm.Text5, std::to_string(e.year));
+    Click(Form().EventDateForm.cmd9);
+    ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
+  }
 
   // Picks the sample person of the code in the person list, which fills the
   // fields but leaves the local time empty; then types the local hour.

@@ -22,12 +22,17 @@ constexpr int kNearPerSpan = 1;
 // Whole spans kept, least recently used first out: a rectification's scan
 // and its prenatal windows with room to spare.
 constexpr int kSlots = 384;
+// A date this close to the one asked for before it walks on from there (a
+// scan crossing into the next span): its span is fitted whole at once.
+constexpr double kWalkDays = 0.25;
 // Small fits kept, oldest first out.
 constexpr int kNearSlots = 8;
 
 class StateCache {
  public:
   const StateSpan& At(double jd) {
+    const double previous_jd = last_jd_;
+    last_jd_ = jd;
     const int64_t number = static_cast<int64_t>(std::floor(jd / kSpanDays));
     if (last_ >= 0 && numbers_[last_] == number) return spans_[last_];
     if (const auto it = slot_of_.find(number); it != slot_of_.end()) {
@@ -37,7 +42,8 @@ class StateCache {
     }
     for (const StateSpan& near : near_)
       if (near.terms > 0 && std::fabs(jd - near.mid) <= near.half) return near;
-    if (near_made_[number]++ >= kNearPerSpan) {
+    const bool walked_in = std::fabs(jd - previous_jd) <= kWalkDays;
+    if (walked_in || near_made_[number]++ >= kNearPerSpan) {
       near_made_.erase(number);
       last_ = FitWhole(number);
       return spans_[last_];
@@ -69,6 +75,7 @@ class StateCache {
   std::unordered_map<int64_t, int> slot_of_;
   std::unordered_map<int64_t, int> near_made_;  // small fits made per whole span not yet fitted
   int last_ = -1;
+  double last_jd_ = 0;  // the date asked for last
   uint64_t clock_ = 0;
   StateSpan near_[kNearSlots] = {};
   int next_near_ = 0;
