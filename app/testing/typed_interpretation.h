@@ -1,8 +1,8 @@
 #pragma once
-// For benchmarks and probes that run a whole interpretation: the birth of
-// the sample person 36 typed into the main window's fields (5 December 1965,
-// 10:30 local time, three hours east, 55°45′ N 37°37′ E), then "Рассчитать",
-// "Интерпретация " and her sex, the path the window's instructions describe.
+// For benchmarks and probes that run a whole interpretation: a man's birth
+// typed into the main window's fields (5 December 1965, 10:30 local time,
+// three hours east, 55°45′ N 37°37′ E), then "Рассчитать", "Интерпретация "
+// and the sex, the path the window's instructions describe.
 // The next "Рассчитать" runs the interpretation and its programs.
 
 #include <utility>
@@ -19,7 +19,7 @@ inline void PrepareTypedInterpretation(frmMain& form) {
   for (const auto& [field, text] : fields) form.SetFieldText(field, text);
   form.Compute->click();
   form.Cmd120->click();
-  form.SexForm.cmdpol2->click();
+  form.SexForm.cmdpol1->click();
 }
 
 }  // namespace zorvic::testing
