@@ -20,6 +20,7 @@ import os
 import re
 import subprocess
 import sys
+import tempfile
 from pathlib import Path
 
 # (program, benchmark name pattern, budget in seconds, what the budget is)
@@ -65,10 +66,14 @@ def run_one(executable, cpu, extra):
     env = dict(os.environ)
     env.setdefault("QT_QPA_PLATFORM", "offscreen")
     command = ["taskset", "-c", str(cpu), str(executable), "--benchmark_format=json", *extra]
-    try:
-        done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=1800)
-    except subprocess.TimeoutExpired:
-        return None, "no end within 30 minutes"
+    # A temporary folder of its own: benchmarks that work in a fixed folder
+    # under it do not meet another run of theirs.
+    with tempfile.TemporaryDirectory(prefix="zorvic-bench-") as scratch:
+        env["TMPDIR"] = scratch
+        try:
+            done = subprocess.run(command, env=env, cwd=scratch, capture_output=True, text=True, timeout=1800)
+        except subprocess.TimeoutExpired:
+            return None, "no end within 30 minutes"
     try:
         report = json.loads(done.stdout)
     except json.JSONDecodeError:
