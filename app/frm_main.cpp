@@ -539,10 +539,9 @@ void frmMain::KeepPainting() {
   busy.KeepPainting();
 }
 
-bool frmMain::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                        std::chrono::milliseconds poll) {
+bool frmMain::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) {
   forms::BusyGuard busy;
-  return busy.WaitUntil(done, timeout, poll);
+  return busy.WaitUntil(done, timeout, wake);
 }
 
 }  // namespace zorvic

@@ -96,8 +96,7 @@ class frmMain : public forms::Form, public MainView {
   void ShowMessage(const std::string& text) override;
   void Beep() override;
   void KeepPainting() override;
-  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                 std::chrono::milliseconds poll) override;
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) override;
 
  protected:
   void Form_Unload() override;

@@ -1,12 +1,12 @@
 // zorvic: the main program. It makes itself the reaper of its descendants,
 // so that every interpreter program it starts, and those they start, are
-// waited for.
+// waited for, and ended with it.
 
 #include <QApplication>
-#include <memory>
 #include <string>
 
-#include "app/program_run.h"
+#include "app/batch_settings.h"
+#include "app/program_main.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/dialogs.h"
 #include "platform/process/process.h"
@@ -18,7 +18,5 @@ int main(int argc, char** argv) {
   // A missing library or entry point is named in a message; the program then ends.
   zorvic::kvr::Library library(zorvic::kvr::DefaultLibraryPath(),
                                [](const std::string& message) { zorvic::forms::MsgBox(message); });
-  auto run = std::make_unique<zorvic::ProgramRun>(library);
-  run->Main();
-  return app.exec();
+  return zorvic::RunZorvic(library, zorvic::UserBatchSettings());
 }

@@ -18,13 +18,14 @@ struct BirthData {
   int year, month, day, hour, minute, zone, latitude, longitude;
 };
 
-// The n-th chart of a sequence over 1700..2099, every place and time of day;
+// The n-th chart of a sequence over 1700..2099, every time of day and every
+// place the fields take (latitude within ±65°30′, longitude within ±179°15′);
 // no date comes twice in 8400 charts.
 BirthData NthChart(long n) {
   return {static_cast<int>(1700 + (n * 37) % 400), static_cast<int>(1 + (n * 5) % 12),
           static_cast<int>(1 + (n * 11) % 28),     static_cast<int>((n * 7) % 24),
           static_cast<int>((n * 13) % 60),         static_cast<int>((n * 3) % 25) - 12,
-          static_cast<int>((n * 17) % 131) - 65,   static_cast<int>((n * 29) % 361) - 180};
+          static_cast<int>((n * 17) % 131) - 65,   static_cast<int>((n * 29) % 359) - 179};
 }
 
 void TypeChart(frmMain& form, const BirthData& b) {
@@ -48,8 +49,12 @@ void BM_PlainPass(benchmark::State& state) {
     TypeChart(form, NthChart(n++));
     state.ResumeTiming();
     form.Compute_Click();
+    // Every pass, not the last alone: a refused chart would time nothing.
+    if (form.out->Lines().size() != 17) {
+      state.SkipWithError(("the pass did not show chart " + std::to_string(n - 1)).c_str());
+      break;
+    }
   }
-  if (form.out->Lines().size() != 17) state.SkipWithError("the pass did not show the chart");
 }
 BENCHMARK(BM_PlainPass)->Unit(benchmark::kMillisecond);
 

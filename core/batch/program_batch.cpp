@@ -8,16 +8,12 @@
 #include "platform/process/process.h"
 
 namespace zorvic {
-namespace {
-
-constexpr std::chrono::milliseconds kPoll(20);
-
-}  // namespace
 
 ProgramBatch::ProgramBatch(const ChartState& state, MainView& view, BatchSettings settings)
     : state_(state), view_(view), settings_(std::move(settings)) {
   if (settings_.program_folder.empty()) settings_.program_folder = ExecutableFolder();
   BecomeChildSubreaper();
+  ChildEndDescriptor();  // the wait's wake-up, in place before the first start
 }
 
 void ProgramBatch::Start(std::string_view program) {
@@ -67,9 +63,10 @@ void ProgramBatch::EndLeftovers() {
 }
 
 // Every descendant is a child here once its parent has ended, so no child
-// running means no descendant running.
+// running means no descendant running; each end, an adopted one's included,
+// wakes the wait at once.
 bool ProgramBatch::WaitForAll() {
-  return view_.WaitUntil([this] { return !AnyProgramRunning(&ended_); }, settings_.wait_limit, kPoll);
+  return view_.WaitUntil([this] { return !AnyProgramRunning(&ended_); }, settings_.wait_limit, ChildEndDescriptor());
 }
 
 void ProgramBatch::Say(std::string_view russian, std::string_view english) {

@@ -26,7 +26,8 @@ struct BatchSettings {
 class ProgramBatch {
  public:
   // Makes this process the reaper of its descendants, so that a program
-  // started by one of the programs is waited for too.
+  // started by one of the programs is waited for too, and has their ends
+  // wake the wait.
   ProgramBatch(const ChartState& state, MainView& view, BatchSettings settings = {});
 
   // Starts the program of that name without waiting; one that cannot be

@@ -64,11 +64,11 @@ class MainView {
   virtual void Beep() = 0;
   // Lets the windows paint what was printed while a long step runs.
   virtual void KeepPainting() = 0;
-  // Waits until done() holds, checked every poll, or the timeout has passed,
-  // the windows painting and refusing every command meanwhile. True when
-  // done() held.
-  virtual bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                         std::chrono::milliseconds poll) = 0;
+  // Waits until done() holds or the timeout has passed, the windows painting
+  // and refusing every command meanwhile; done() is asked at the start and
+  // whenever the non-blocking descriptor `wake` becomes readable (what it
+  // holds is read away). True when done() held.
+  virtual bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) = 0;
 };
 
 }  // namespace zorvic

@@ -1,9 +1,11 @@
 #include "platform/forms/busy.h"
 
+#include <unistd.h>
+
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
 
@@ -75,21 +77,29 @@ bool BusyGuard::Active() { return depth > 0; }
 
 void BusyGuard::KeepPainting() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
-bool BusyGuard::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                          std::chrono::milliseconds poll) {
-  if (done()) return true;
-  QElapsedTimer clock;
-  clock.start();
+bool BusyGuard::WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) {
+  const auto woken = [wake, &done] {
+    char bytes[256];
+    while (::read(wake, bytes, sizeof bytes) > 0) {
+    }
+    return done();
+  };
+  if (woken()) return true;
   bool finished = false;
   QEventLoop loop;
-  QTimer timer;
-  QObject::connect(&timer, &QTimer::timeout, [&] {
-    if (done()) finished = true;
-    if (finished || clock.elapsed() >= timeout.count()) loop.quit();
+  QSocketNotifier notifier(wake, QSocketNotifier::Read);
+  QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+    if (!woken()) return;
+    finished = true;
+    loop.quit();
   });
-  timer.start(poll);
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+  limit.start(timeout);
   loop.exec();
-  return finished;
+  // The end may have come with the limit.
+  return finished || woken();
 }
 
 void RunCommand(const std::function<void()>& handler) {

@@ -26,10 +26,11 @@ class BusyGuard {
   // Handles the pending painting, timer and window-system events now.
   void KeepPainting();
 
-  // Keeps handling events until done() holds, checked every poll, or the
-  // timeout has passed. True when done() held.
-  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                 std::chrono::milliseconds poll = std::chrono::milliseconds(50));
+  // Keeps handling events until done() holds or the timeout has passed.
+  // done() is asked at the start and whenever `wake`, a non-blocking
+  // descriptor, becomes readable; what it holds is read away first, so that
+  // a wake-up that comes while done() runs is not lost. True when done() held.
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake);
 };
 
 // Runs a command handler unless a long operation is busy.

@@ -1,6 +1,8 @@
 #include "platform/forms/busy.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -143,17 +145,40 @@ TEST_F(BusyTest, WindowsKeepPaintingAndTimersRun) {
   EXPECT_TRUE(watcher.painted);
 }
 
-TEST_F(BusyTest, WaitUntilReturnsWhenDoneOrAtTheTimeout) {
+// done() is asked again only when the descriptor is written, and the bytes
+// are read away: a second wait on the same descriptor waits again.
+TEST_F(BusyTest, WaitUntilReturnsWhenWokenAndDoneOrAtTheTimeout) {
+  int wake[2];
+  ASSERT_EQ(pipe2(wake, O_NONBLOCK | O_CLOEXEC), 0);
   BusyGuard busy;
   bool done = false;
+  int asked = 0;
   QTimer::singleShot(20, [&] {
     done = true;
     form_.Print("joined");
   });
-  EXPECT_TRUE(busy.WaitUntil([&] { return done; }, milliseconds(10000), milliseconds(5)));
+  QTimer::singleShot(60, [&] { ASSERT_EQ(write(wake[1], "xy", 2), 2); });
+  EXPECT_TRUE(busy.WaitUntil(
+      [&] {
+        ++asked;
+        return done;
+      },
+      milliseconds(10000), wake[0]));
+  EXPECT_EQ(asked, 2);  // at the start and once woken
   EXPECT_EQ(form_.Surface().Lines(), std::vector<std::string>{"joined"});
-  EXPECT_FALSE(busy.WaitUntil([] { return false; }, milliseconds(30), milliseconds(5)));
-  EXPECT_TRUE(busy.WaitUntil([] { return true; }, milliseconds(0)));
+
+  QTimer::singleShot(10, [&] { ASSERT_EQ(write(wake[1], "z", 1), 1); });
+  asked = 0;
+  EXPECT_FALSE(busy.WaitUntil(
+      [&] {
+        ++asked;
+        return false;
+      },
+      milliseconds(100), wake[0]));
+  EXPECT_EQ(asked, 3);  // at the start, once woken, at the timeout
+  EXPECT_TRUE(busy.WaitUntil([] { return true; }, milliseconds(0), wake[0]));
+  close(wake[0]);
+  close(wake[1]);
 }
 
 TEST_F(BusyTest, ModalDialogShownByTheOperationTakesInput) {

@@ -1,6 +1,7 @@
 #include "platform/process/process.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
@@ -61,6 +62,37 @@ std::vector<pid_t> RunningChildren() {
   return children;
 }
 
+// Self-pipes written by signal handlers: [0] is read by the event loop,
+// [1] written by the handler; both ends non-blocking, neither inherited.
+int child_end_pipe[2] = {-1, -1};
+int termination_pipe[2] = {-1, -1};
+struct sigaction earlier_child_action {};
+volatile sig_atomic_t termination_signal = 0;
+
+bool OpenSignalPipe(int (&ends)[2]) { return pipe2(ends, O_NONBLOCK | O_CLOEXEC) == 0; }
+
+// A full pipe already holds a wake-up, so a failed write loses nothing.
+void WriteByte(int fd, char byte) {
+  const int saved = errno;
+  [[maybe_unused]] const ssize_t written = write(fd, &byte, 1);
+  errno = saved;
+}
+
+void OnChildEnd(int signal, siginfo_t* info, void* context) {
+  WriteByte(child_end_pipe[1], 1);
+  // A handler installed before this one still gets its signal.
+  if (earlier_child_action.sa_flags & SA_SIGINFO) {
+    if (earlier_child_action.sa_sigaction) earlier_child_action.sa_sigaction(signal, info, context);
+  } else if (earlier_child_action.sa_handler != SIG_DFL && earlier_child_action.sa_handler != SIG_IGN) {
+    earlier_child_action.sa_handler(signal);
+  }
+}
+
+void OnTermination(int signal) {
+  if (termination_signal == 0) termination_signal = signal;
+  WriteByte(termination_pipe[1], static_cast<char>(signal));
+}
+
 EndedProgram Ended(pid_t pid, int status) {
   if (WIFSIGNALED(status)) return {pid, 0, WTERMSIG(status)};
   return {pid, WEXITSTATUS(status), 0};
@@ -103,8 +135,39 @@ std::string ProgramBesideExecutable(const std::string& name) {
 
 bool BecomeChildSubreaper() { return prctl(PR_SET_CHILD_SUBREAPER, 1) == 0; }
 
+int ChildEndDescriptor() {
+  if (child_end_pipe[0] >= 0 || !OpenSignalPipe(child_end_pipe)) return child_end_pipe[0];
+  struct sigaction action {};
+  action.sa_sigaction = OnChildEnd;
+  action.sa_flags = SA_SIGINFO | SA_RESTART | SA_NOCLDSTOP;
+  sigemptyset(&action.sa_mask);
+  sigaction(SIGCHLD, &action, &earlier_child_action);
+  return child_end_pipe[0];
+}
+
+int TerminationDescriptor() {
+  if (termination_pipe[0] >= 0 || !OpenSignalPipe(termination_pipe)) return termination_pipe[0];
+  struct sigaction action {};
+  action.sa_handler = OnTermination;
+  action.sa_flags = SA_RESTART | SA_RESETHAND;
+  sigemptyset(&action.sa_mask);
+  // A signal ignored from the start (nohup, a background job) stays ignored.
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    struct sigaction before {};
+    if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+    sigaction(signal, &action, nullptr);
+  }
+  return termination_pipe[0];
+}
+
+int TerminationSignal() { return termination_signal; }
+
 StartResult StartProgram(const std::string& absolutePath) {
   StartResult result;
+  if (termination_signal != 0) {
+    result.error = "this program is ending (signal " + std::to_string(termination_signal) + ")";
+    return result;
+  }
   if (absolutePath.empty() || absolutePath[0] != '/') {
     result.error = "not an absolute path: \"" + absolutePath + "\"";
     return result;

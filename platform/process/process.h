@@ -3,7 +3,8 @@
 // Programs are started by absolute path with no arguments and no shell; the
 // current directory (the working folder) becomes theirs. The calling process
 // may make itself the reaper of orphaned descendants, so programs started by
-// a started program are waited for too. Nothing here blocks: a window polls.
+// a started program are waited for too. Nothing here blocks: a window waits
+// for the descriptor that tells a child has ended.
 
 #include <sys/types.h>
 
@@ -39,6 +40,21 @@ struct EndedProgram {
   int signal;             // the signal that ended it, or 0
   std::string name = {};  // the program's name, as far as the system kept it
 };
+
+// A descriptor that becomes readable whenever a child of this process has
+// ended, an adopted descendant included (a SIGCHLD handler, installed at the
+// first call, writes to a pipe). It never blocks: a waiter reads it empty,
+// then looks at the children, so that no end between the two is missed.
+int ChildEndDescriptor();
+
+// From the first call on, SIGTERM, SIGINT and SIGHUP no longer end this
+// process at once: the signal's number is written to the descriptor returned,
+// for the event loop to end the started programs and then the process. A
+// second signal of the same kind ends the process at once, as before.
+int TerminationDescriptor();
+// The first of those signals received; 0 while none has come. Once one has
+// come, StartProgram starts nothing more.
+int TerminationSignal();
 
 // Reaps every child that has ended, without waiting.
 std::vector<EndedProgram> ReapEnded();

@@ -1,10 +1,13 @@
 #include "platform/process/process.h"
 
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -12,10 +15,16 @@
 #include <optional>
 #include <thread>
 
+#include "platform/process/testing/ended_program.h"
+#include "platform/process/testing/forked_child.h"
+
 namespace fs = std::filesystem;
 
 namespace zorvic {
 namespace {
+
+using testing::Eventually;
+using testing::WaitForEnd;
 
 const char kProbe[] = "zorvic_process_probe";
 
@@ -52,27 +61,6 @@ class ProcessTest : public ::testing::Test {
   static StartResult StartProbe(const char* mode) {
     setenv("ZORVIC_PROBE", mode, 1);
     return StartProgram(ProgramBesideExecutable(kProbe));
-  }
-
-  // Polls as a window timer would; false when the condition never came.
-  template <typename Condition>
-  static bool Eventually(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!condition()) {
-      if (std::chrono::steady_clock::now() > deadline) return false;
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
-  }
-
-  static std::optional<EndedProgram> WaitForEnd(pid_t pid) {
-    std::optional<EndedProgram> found;
-    Eventually([&] {
-      for (const EndedProgram& e : ReapEnded())
-        if (e.pid == pid) found = e;
-      return found.has_value();
-    });
-    return found;
   }
 
   fs::path work_;
@@ -151,6 +139,76 @@ TEST_F(ProcessTest, RemainingDescendantsAreEnded) {
   std::ofstream(work_ / "go");
   std::this_thread::sleep_for(std::chrono::milliseconds(50));
   EXPECT_FALSE(fs::exists(work_ / "grandchild.txt"));
+}
+
+// Whether the descriptor turns readable within the time; what it holds is
+// then read away.
+bool Woken(int fd, int milliseconds) {
+  pollfd readable{fd, POLLIN, 0};
+  int ready;
+  while ((ready = poll(&readable, 1, milliseconds)) < 0 && errno == EINTR) {
+  }
+  if (ready != 1) return false;
+  char bytes[64];
+  while (read(fd, bytes, sizeof bytes) > 0) {
+  }
+  return true;
+}
+
+TEST_F(ProcessTest, TheEndOfAChildAndOfAnAdoptedGrandchildWakeTheirWaiter) {
+  ASSERT_TRUE(BecomeChildSubreaper());
+  const int wake = ChildEndDescriptor();
+  ASSERT_GE(wake, 0);
+  EXPECT_EQ(ChildEndDescriptor(), wake);
+  Woken(wake, 0);
+
+  ASSERT_TRUE(StartProbe("parent"));
+  ASSERT_TRUE(Woken(wake, 20000));  // the child, which left its grandchild
+  ReapEnded();
+  EXPECT_TRUE(AnyProgramRunning());
+  EXPECT_FALSE(Woken(wake, 50));  // the adoption is no end
+
+  std::ofstream(work_ / "go");
+  ASSERT_TRUE(Woken(wake, 20000));
+  EXPECT_FALSE(AnyProgramRunning());
+  EXPECT_EQ(ReadFile(work_ / "grandchild.txt"), "done");
+}
+
+// In a child process of its own, since what a termination signal sets stays
+// for the process's life.
+TEST_F(ProcessTest, ATerminationSignalIsToldAndStopsStartsAndASecondOneEnds) {
+  const pid_t pid = testing::StartForked([] {
+    const int fd = TerminationDescriptor();
+    if (fd < 0 || TerminationSignal() != 0) return 10;
+    raise(SIGTERM);
+    char number = 0;
+    if (read(fd, &number, 1) != 1 || number != SIGTERM) return 11;
+    if (TerminationSignal() != SIGTERM) return 12;
+    setenv("ZORVIC_PROBE", "mark", 1);
+    const StartResult refused = StartProgram(ProgramBesideExecutable(kProbe));
+    if (refused || refused.error.empty()) return 13;
+    raise(SIGINT);  // the first of its kind: told, the first signal kept
+    if (read(fd, &number, 1) != 1 || number != SIGINT || TerminationSignal() != SIGTERM) return 14;
+    raise(SIGTERM);  // the second: the default action
+    return 15;
+  });
+  int status = 0;
+  ASSERT_EQ(waitpid(pid, &status, 0), pid);
+  ASSERT_TRUE(WIFSIGNALED(status)) << "exit code " << WEXITSTATUS(status);
+  EXPECT_EQ(WTERMSIG(status), SIGTERM);
+  EXPECT_FALSE(fs::exists(work_ / "started.txt"));
+}
+
+// As under nohup: a signal ignored before stays ignored.
+TEST_F(ProcessTest, ASignalIgnoredFromTheStartStaysIgnored) {
+  const pid_t pid = testing::StartForked([] {
+    signal(SIGHUP, SIG_IGN);
+    const int fd = TerminationDescriptor();
+    raise(SIGHUP);
+    char number = 0;
+    return read(fd, &number, 1) == -1 && TerminationSignal() == 0 ? 0 : 1;
+  });
+  EXPECT_EQ(testing::ExitCodeOf(pid), 0);
 }
 
 }  // namespace

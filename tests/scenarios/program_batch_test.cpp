@@ -127,7 +127,7 @@ TEST_F(ProgramBatchTest, InEnglishClosingWhileProgramsRunSaysSoInEnglish) {
   QTimer::singleShot(300, [&] { closed = Form().close(); });
   {
     forms::BusyGuard busy;
-    busy.WaitUntil([] { return !AnyProgramRunning(); }, 10s);
+    busy.WaitUntil([] { return !AnyProgramRunning(); }, 10s, ChildEndDescriptor());
   }
   EXPECT_FALSE(closed);
   EXPECT_TRUE(

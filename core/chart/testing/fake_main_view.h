@@ -2,6 +2,9 @@
 // A main window for tests of the calculation: fields hold what was set, the
 // print surfaces and message boxes keep their lines.
 
+#include <poll.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <functional>
 #include <map>
@@ -55,14 +58,18 @@ class FakeMainView : public MainView {
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
   void KeepPainting() override {}
-  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout,
-                 std::chrono::milliseconds poll) override {
+  bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) override {
     const auto end = std::chrono::steady_clock::now() + timeout;
-    while (!done()) {
-      if (std::chrono::steady_clock::now() >= end) return false;
-      std::this_thread::sleep_for(poll);
+    for (;;) {
+      char bytes[256];
+      while (::read(wake, bytes, sizeof bytes) > 0) {
+      }
+      if (done()) return true;
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd readable{wake, POLLIN, 0};
+      ::poll(&readable, 1, static_cast<int>(left.count()) + 1);
     }
-    return true;
   }
 
  private:
