@@ -28,6 +28,7 @@ class MainCommands : private CommandWindows {
   void ShowSexWindow() override;
   void HideSexWindow() override;
   void ShowIntervalWindow() override;
+  void ShowWholeDayInterval() override;
   void Wire(forms::CommandButton& button, void (Commands::*handler)());
   void Wire(forms::ListBox& list, void (frmMain::*handler)());
   std::function<void()> AsCommand(std::function<void()> handler);

@@ -1,14 +1,18 @@
 #include "platform/forms/form.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
 
 #include "platform/forms/busy.h"
 
 namespace zorvic::forms {
 
+// An owned window is of the dialog kind: only then does the window system
+// learn its owner and keep it above it. It stays modeless.
 Form::Form(const std::string& name, QWidget* owner)
-    : QMainWindow(owner), surface_(new PrintSurface(this, name + ".surface")) {
+    : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window), surface_(new PrintSurface(this, name + ".surface")) {
   setObjectName(QString::fromStdString(name));
   setCentralWidget(surface_);
 }
@@ -39,6 +43,32 @@ void Form::closeEvent(QCloseEvent* event) {
   }
   Form_Unload();
   event->accept();
+}
+
+void Form::SetDefaultButton(QPushButton* button) {
+  if (defaultButton_) defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  if (button) button->setDefault(true);
+}
+
+// Keys reach the window when the control with the focus leaves them: a
+// text box leaves Enter, every control leaves Esc.
+void Form::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
+      QPushButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_.data();
+      if (button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    } else if (event->key() == Qt::Key_Escape && escapeCloses_) {
+      close();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void Form::hideEvent(QHideEvent* event) {
