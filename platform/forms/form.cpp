@@ -1,9 +1,11 @@
 #include "platform/forms/form.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 #include "platform/forms/busy.h"
 
@@ -52,13 +54,17 @@ void Form::SetDefaultButton(QPushButton* button) {
 }
 
 // Keys reach the window when the control with the focus leaves them: a
-// text box leaves Enter, every control leaves Esc.
+// text box leaves Enter, every control leaves Esc. Enter in a list or in a
+// box of many lines (a report being read) presses nothing.
 void Form::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (modifiers == Qt::NoModifier) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      auto* focused = qobject_cast<QPushButton*>(QApplication::focusWidget());
-      QPushButton* button = focused && isAncestorOf(focused) ? focused : defaultButton_.data();
+      QWidget* focus = QApplication::focusWidget();
+      auto* focused = qobject_cast<QPushButton*>(focus);
+      const bool field = !focus || !isAncestorOf(focus) || qobject_cast<QLineEdit*>(focus) ||
+                         qobject_cast<QCheckBox*>(focus);
+      QPushButton* button = focused && isAncestorOf(focused) ? focused : field ? defaultButton_.data() : nullptr;
       if (button && button->isVisible() && button->isEnabled()) {
         button->click();
         return;

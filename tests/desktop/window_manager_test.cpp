@@ -168,10 +168,10 @@ TEST_F(WindowManagerTest, AStoredPlaceOfALargerScreenOpensWithTheWholeFrameOnThe
 
 // Two programs in one working folder: the second says so and ends without
 // touching the folder's files; a program that died leaves no claim behind.
-class WorkingFolderTest : public ::testing::Test {
+class WorkingFolderOnTheDesktopTest : public ::testing::Test {
  protected:
-  WorkingFolderTest() : folder_(NewWorkingFolder()) {}
-  ~WorkingFolderTest() override {
+  WorkingFolderOnTheDesktopTest() : folder_(NewWorkingFolder()) {}
+  ~WorkingFolderOnTheDesktopTest() override {
     for (const std::string& pid : started_) Desktop::Run("kill -9 " + pid);
     fs::remove_all(folder_);
   }
@@ -218,7 +218,7 @@ class WorkingFolderTest : public ::testing::Test {
   std::vector<std::string> started_;
 };
 
-TEST_F(WorkingFolderTest, ASecondProgramInTheFolderEndsAndADeadOnesClaimIsGone) {
+TEST_F(WorkingFolderOnTheDesktopTest, ASecondProgramInTheFolderEndsAndADeadOnesClaimIsGone) {
   const std::string first = StartProgram();
   ASSERT_FALSE(WindowOfProgram(first).empty());  // the language question
   std::ofstream(folder_ / "0.doc", std::ios::binary) << "the first person\r\n";
