@@ -1,6 +1,5 @@
 #include "platform/forms/form.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHideEvent>
@@ -60,11 +59,11 @@ void Form::keyPressEvent(QKeyEvent* event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   if (modifiers == Qt::NoModifier) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-      QWidget* focus = QApplication::focusWidget();
+      // The window's own focus, whether or not the window is active now.
+      QWidget* focus = focusWidget();
       auto* focused = qobject_cast<QPushButton*>(focus);
-      const bool field = !focus || !isAncestorOf(focus) || qobject_cast<QLineEdit*>(focus) ||
-                         qobject_cast<QCheckBox*>(focus);
-      QPushButton* button = focused && isAncestorOf(focused) ? focused : field ? defaultButton_.data() : nullptr;
+      const bool field = !focus || qobject_cast<QLineEdit*>(focus) || qobject_cast<QCheckBox*>(focus);
+      QPushButton* button = focused ? focused : field ? defaultButton_.data() : nullptr;
       if (button && button->isVisible() && button->isEnabled()) {
         button->click();
         return;
