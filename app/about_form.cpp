@@ -25,6 +25,8 @@ frmAbout::frmAbout(QWidget* owner, const ChartState& state)
   SetCaption(kAboutTexts.caption);
   cmdOK->SetCaption(kAboutTexts.ok);
   cmdOK->OnClick([this] { cmdOK_Click(); });
+  SetDefaultButton(cmdOK);
+  SetEscapeCloses();
 
   auto* button = new QHBoxLayout;
   button->addStretch();

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "app/input_fields.h"
 #include "app/main_window_texts.h"
 #include "app/sample_lists.h"
+#include "core/state/run_flags.h"
 #include "platform/beep/beep.h"
 #include "platform/forms/busy.h"
 #include "platform/forms/dialogs.h"
@@ -142,6 +144,33 @@ void FitToLines(forms::PrintSurface& surface) {
 // A text box for a number of a few digits.
 void NarrowBox(forms::TextBox& box) { box.setMaximumWidth(box.fontMetrics().horizontalAdvance("-000.000") + 14); }
 
+// The smallest a box of lines may become: `columns` characters wide and
+// `lines` lines high in sight, besides its frame and scroll bars.
+void KeepInSight(QAbstractScrollArea& box, int columns, int lines) {
+  const QFontMetrics metrics = box.fontMetrics();
+  const int frame = 2 * box.frameWidth();
+  const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
+  box.setMinimumSize(columns * metrics.averageCharWidth() + frame + bar, lines * metrics.lineSpacing() + frame + bar);
+}
+
+// A wrapped caption needs more lines the narrower it gets; its least height
+// follows its width, so that the window cannot be made so small that the
+// caption is cut off.
+class WholeCaption : public QObject {
+ public:
+  explicit WholeCaption(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Resize) {
+      const int needed = label_->heightForWidth(label_->width());
+      if (needed > 0 && needed != label_->minimumHeight()) label_->setMinimumHeight(needed);
+    }
+    return false;
+  }
+
+ private:
+  QLabel* label_;
+};
+
 }  // namespace
 
 frmMain::frmMain(ChartState& state)
@@ -159,6 +188,7 @@ frmMain::frmMain(ChartState& state)
   FillLists(TextLanguage::Russian);
 
   Compute->OnClick([this] { Compute_Click(); });
+  SetDefaultButton(Compute);
   List1->OnClick([this] { List1_Click(); });
   List2->OnClick([this] { List2_Click(); });
   mnuFileExit->OnClick([this] { mnuFileExit_Click(); });
@@ -314,6 +344,15 @@ void frmMain::BuildLayout() {
   for (size_t i = 1; i < std::size(tabOrder); ++i) setTabOrder(tabOrder[i - 1], tabOrder[i]);
   Box(text44).setFocus();
 
+  // The window's least size: every control shows whole in it.
+  for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(List1), static_cast<QAbstractScrollArea*>(List2)})
+    KeepInSight(*box, 46, 4);
+  for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(Text1), static_cast<QAbstractScrollArea*>(Text6)})
+    KeepInSight(*box, 24, 4);
+  KeepInSight(*outArea_, 24, 4);
+  surfaceArea_->setMinimumWidth(outArea_->minimumWidth());
+  for (forms::Label* caption : inside->findChildren<forms::Label*>()) new WholeCaption(caption);
+
   sbStatusBar = new forms::StatusBar(this, "sbStatusBar");
   mnuFile = new forms::Menu(this, "mnuFile", "");
   mnuFileExit = new forms::MenuItem(mnuFile, "mnuFileExit", "");
@@ -355,6 +394,33 @@ void frmMain::PlaceFromSettings() {
     place = InTwips(forms::FittedInto(InPixels(place), screen->availableGeometry()));
   }
   SetPlace(place);
+  // The frame around the place is known once the window shows.
+  fitFramePending_ = true;
+}
+
+void frmMain::moveEvent(QMoveEvent* event) {
+  Form::moveEvent(event);
+  if (fitFramePending_) FitFrameOnScreen();
+}
+
+void frmMain::showEvent(QShowEvent* event) {
+  Form::showEvent(event);
+  if (fitFramePending_) QTimer::singleShot(0, this, [this] { FitFrameOnScreen(); });
+}
+
+// The title bar and borders too lie on the screen: the window moves, and
+// shrinks where it must, once the window system has framed it.
+void frmMain::FitFrameOnScreen() {
+  const QRect frame = frameGeometry();
+  const QRect inner = geometry();
+  if (!fitFramePending_ || frame == inner || !screen()) return;
+  fitFramePending_ = false;
+  const QRect fitted = forms::FittedInto(frame, screen()->availableGeometry());
+  if (fitted == frame) return;
+  const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                         frame.bottom() - inner.bottom());
+  resize(fitted.size().shrunkBy(margins));
+  move(fitted.topLeft());
 }
 
 void frmMain::AskLanguage() {
@@ -390,14 +456,30 @@ void frmMain::Form_Unload() {
 }
 
 void frmMain::closeEvent(QCloseEvent* event) {
-  if (forms::BusyGuard::Active() && AnyProgramRunning()) {
-    PrintMainNotice(state_.Language.Number() == 1
-                        ? "Please wait: the program is waiting for the interpreter programs to finish; the window can "
-                          "be closed after that."
-                        : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно "
-                          "будет закрыть после них.");
+  if (forms::BusyGuard::Active()) {
+    const bool english = state_.Language.Number() == 1;
+    if (AnyProgramRunning()) {
+      SayCloseRefused(english ? "Please wait: the program is waiting for the interpreter programs to finish; the "
+                                "window can be closed after that."
+                              : "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно "
+                                "можно будет закрыть после них.");
+    } else if (Mode(state_) == 2) {
+      SayCloseRefused(english ? "Please wait: the rectification is being calculated; the window can be closed "
+                                "after that."
+                              : "Подождите, пожалуйста: идёт расчёт ректификации, окно можно будет закрыть после "
+                                "него.");
+    }
   }
   Form::closeEvent(event);
+}
+
+// Once for a run of refused closes: a scan's ascendants go on on the line
+// after the notice, which stays the last line ended.
+void frmMain::SayCloseRefused(const std::string& notice) {
+  const std::vector<std::string> lines = Surface().Lines();
+  const size_t ended = lines.size() - (Surface().LineOpen() ? 1 : 0);
+  if (ended > 0 && lines[ended - 1] == notice) return;
+  PrintMainNotice(notice);
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {

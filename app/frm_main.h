@@ -102,6 +102,8 @@ class frmMain : public forms::Form, public MainView {
   void Form_Unload() override;
   // A close refused while the interpreter programs are waited for says so.
   void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -110,12 +112,14 @@ class frmMain : public forms::Form, public MainView {
 
   void BuildLayout();
   void PlaceFromSettings();
+  void FitFrameOnScreen();
   void AskLanguage();
   // This window's English texts and lists; then every other window's.
   void SwitchToEnglish();
   void SwitchWindowsToEnglish();
   void FillLists(TextLanguage language);
   void FitPrintSurfacesSoon();
+  void SayCloseRefused(const std::string& notice);
   frmAbout& LoadedAbout();
   void WireFieldRule(MainField field);
   void RunFieldRule(MainField field, TextChange change);
@@ -125,6 +129,7 @@ class frmMain : public forms::Form, public MainView {
   QScrollArea* outArea_;
   QScrollArea* surfaceArea_;
   bool fitPending_ = false;
+  bool fitFramePending_ = false;  // until the window's frame is on the screen
   SamplePicks picks_;
   std::unique_ptr<frmAbout> about_;
   // The other windows of the run in the order they were opened.

@@ -1,12 +1,14 @@
-// zorvic: the main program. It makes itself the reaper of its descendants,
-// so that every interpreter program it starts, and those they start, are
-// waited for, and ended with it.
+// zorvic: the main program. It claims the working folder for the run first,
+// and makes itself the reaper of its descendants, so that every interpreter
+// program it starts, and those they start, are waited for, and ended with it.
 
 #include <QApplication>
+#include <optional>
 #include <string>
 
 #include "app/batch_settings.h"
 #include "app/program_main.h"
+#include "app/working_folder.h"
 #include "core/ephemeris/kelvora_binding.h"
 #include "platform/forms/dialogs.h"
 #include "platform/process/process.h"
@@ -14,6 +16,8 @@
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zorvic");
+  const std::optional<zorvic::FolderLock> folder = zorvic::ClaimWorkingFolder();
+  if (!folder) return 1;
   zorvic::BecomeChildSubreaper();
   // A missing library or entry point is named in a message; the program then ends.
   zorvic::kvr::Library library(zorvic::kvr::DefaultLibraryPath(),

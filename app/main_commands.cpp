@@ -26,6 +26,7 @@ MainCommands::MainCommands(ChartState& state, frmMain& form, ProgramBatch& batch
 void MainCommands::ShowSexWindow() { form_.SexForm.Show(); }
 void MainCommands::HideSexWindow() { form_.SexForm.Hide(); }
 void MainCommands::ShowIntervalWindow() { form_.IntervalForm.Show(); }
+void MainCommands::ShowWholeDayInterval() { form_.IntervalForm.ShowWholeDay(); }
 
 void MainCommands::Wire(forms::CommandButton& button, void (Commands::*handler)(), Pass pass) {
   button.OnClick(AsCommand([this, handler] { (commands_.*handler)(); }, pass));

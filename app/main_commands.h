@@ -28,6 +28,7 @@ class MainCommands : private CommandWindows {
   void ShowSexWindow() override;
   void HideSexWindow() override;
   void ShowIntervalWindow() override;
+  void ShowWholeDayInterval() override;
   // Whether the command runs a calculation pass.
   enum class Pass { None, Runs };
   void Wire(forms::CommandButton& button, void (Commands::*handler)(), Pass pass);

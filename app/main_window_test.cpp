@@ -178,10 +178,14 @@ TEST_F(MainWindowStartTest, FirstStartPlacesTheWindowAtTheDefaults) {
 }
 
 TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
-  const forms::TwipsRect moved{2000, 1500, 9000, 9000};  // on the test screen (800 x 800)
+  forms::TwipsRect moved;
   {
     StartedRun run;
     run.form->Show();
+    // On the test screen (800 x 800), no smaller than the window can be.
+    const QSize least = run.form->minimumSize();
+    moved = {forms::PixelsToTwipsX(4), 1500, forms::PixelsToTwipsX(std::max(least.width(), 600)),
+             forms::PixelsToTwipsY(std::max(least.height(), 600))};
     run.form->SetPlace(moved);
     EXPECT_TRUE(run.form->close());
   }
@@ -444,7 +448,9 @@ void PrintLongLines(frmMain& form, bool english) {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
-TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLarger) {
+// The window cannot be made smaller than the size at which every control
+// shows whole, and that size fits a screen of 1366 x 768 with the frame.
+TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLargerAndSmallest) {
   for (const char* answer : {"0", "1"}) {
     SCOPED_TRACE(answer);
     StartedRun run(answer);
@@ -463,6 +469,14 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceAndLa
     form.resize(form.width() + 400, form.height() + 300);  // the window can be resized
     QApplication::processEvents();
     ExpectEveryControlWholeAndApart(form);
+    for (const QSize asked : {QSize(800, 480), QSize(1, 1)}) {
+      SCOPED_TRACE(::testing::Message() << asked.width() << " x " << asked.height());
+      form.resize(asked);
+      for (int i = 0; i < 4; ++i) QApplication::processEvents();  // the captions' heights settle
+      EXPECT_LE(form.width(), 1366 - 16);
+      EXPECT_LE(form.height(), 768 - 48);
+      ExpectEveryControlWholeAndApart(form);
+    }
   }
 }
 

@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building and testing zorvic need.
+# Installs the Debian packages that building and testing zorvic need; the
+# tests of the windows under a window manager bring up a virtual screen
+# (xvfb) with openbox and drive it with xdotool and xprop (x11-utils).
 # Runs apt only when something is missing; uses sudo when not root.
 set -euo pipefail
 packages=(
@@ -8,6 +10,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-mono
   libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev
+  xvfb openbox xdotool x11-utils
 )
 missing=()
 for p in "${packages[@]}"; do

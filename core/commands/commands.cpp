@@ -33,6 +33,9 @@ void Commands::cmd8_Click() {
     return;
   }
   windows_.ShowIntervalWindow();
+  // Fields left from an earlier visit would show another interval than the
+  // one scanned.
+  windows_.ShowWholeDayInterval();
   s.IntervalEnd = Cell(int16_t{24});
   s.IntervalStart = Cell(int16_t{0});
   SetFlag(s, kTimeKnown, 1);

@@ -19,6 +19,8 @@ class CommandWindows {
   virtual void ShowSexWindow() = 0;  // Form3
   virtual void HideSexWindow() = 0;
   virtual void ShowIntervalWindow() = 0;  // Form1
+  // Sets Form1's fields to the whole day, 00:00 to 24:00.
+  virtual void ShowWholeDayInterval() = 0;
 };
 
 class Commands {
@@ -31,7 +33,7 @@ class Commands {
   // Interpretation: mode 1, the sex window, and a pass at once.
   void Cmd120_Click();
   // Rectification: mode 2, then the sex window after a typed-in chart, else
-  // the interval window over the whole day; no pass.
+  // the interval window over the whole day, its fields showing it; no pass.
   void cmd8_Click();
   // The shorter interpretation from now on, and a pass.
   void expres_Click();

@@ -33,6 +33,7 @@ class CommandsTest : public ::testing::Test, public CommandWindows {
   void ShowSexWindow() override { events_.push_back("Form3 shown"); }
   void HideSexWindow() override { events_.push_back("Form3 hidden"); }
   void ShowIntervalWindow() override { events_.push_back("Form1 shown"); }
+  void ShowWholeDayInterval() override { events_.push_back("Form1 whole day"); }
 
   std::set<std::string> FilesNow() const {
     std::set<std::string> names;
@@ -94,7 +95,7 @@ TEST_F(CommandsTest, RectificationAsksTheSexAfterATypedChartElseOpensTheWholeDay
       EXPECT_EQ(state_.IntervalEnd.Number(), 9);
       EXPECT_EQ(FlagValue(state_, kTimeKnown), c.time_known);
     } else {
-      EXPECT_EQ(events_, std::vector<std::string>{"Form1 shown"});
+      EXPECT_EQ(events_, (std::vector<std::string>{"Form1 shown", "Form1 whole day"}));
       EXPECT_EQ(state_.IntervalStart.Number(), 0);
       EXPECT_EQ(state_.IntervalEnd.Number(), 24);
       EXPECT_EQ(FlagValue(state_, kTimeKnown), 1);

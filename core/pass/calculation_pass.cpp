@@ -80,8 +80,7 @@ void CalculationPass::Compute_Click() {
 void CalculationPass::SettleRunValues() {
   ChartState& s = state_;
   if (!English(s)) s.Language = Cell(int16_t{0});
-  if (Mode(s) == 2 && view_.IntervalText(IntervalField::Text1) == "00" &&
-      view_.IntervalText(IntervalField::Text2) == "24") {
+  if (Mode(s) == 2 && IntervalFieldsAtWholeDay(view_)) {
     s.IntervalStart = Cell(int16_t{0});
     s.IntervalEnd = Cell(int16_t{24});
   }

@@ -65,21 +65,36 @@ TEST(CalculationPass, AnyLanguageButEnglishCountsAsRussian) {
   EXPECT_EQ(std::count(f.view.main_lines.begin(), f.view.main_lines.end(), ""), 6);
 }
 
+// Minutes typed beside "00" and "24" are scanned as the window shows them
+// (the window's change handlers have set the bounds to them).
 TEST(CalculationPass, TheIntervalWindowsInitialTextsMeanTheWholeDay) {
   struct Case {
     const char* start;
+    const char* start_minutes;
     const char* end;
+    const char* end_minutes;
     double interval_start;
     double interval_end;
   };
-  for (const Case& c : {Case{"00", "24", 0, 24}, Case{"0", "24", 6, 9}, Case{"00", "12", 6, 9}}) {
-    SCOPED_TRACE(std::string(c.start) + ".." + c.end);
+  // clang-format off
+  const Case cases[] = {
+      {"00", "00", "24", "00", 0, 24},
+      {"0", "00", "24", "00", 6, 9},
+      {"00", "00", "12", "00", 6, 9},
+      {"00", "30", "24", "00", 6, 9},
+      {"00", "00", "24", "0", 6, 9},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + ":" + c.start_minutes + ".." + c.end + ":" + c.end_minutes);
     PassFixture f;
     f.SetMode(2);
     f.state.IntervalStart = 6.0;
     f.state.IntervalEnd = 9.0;
     f.view.interval[IntervalField::Text1] = c.start;
+    f.view.interval[IntervalField::Text3] = c.start_minutes;
     f.view.interval[IntervalField::Text2] = c.end;
+    f.view.interval[IntervalField::Text4] = c.end_minutes;
     f.Run();
     EXPECT_EQ(f.state.IntervalStart.Number(), c.interval_start);
     EXPECT_EQ(f.state.IntervalEnd.Number(), c.interval_end);

@@ -71,4 +71,11 @@ class MainView {
   virtual bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) = 0;
 };
 
+// Whether the interval window's fields hold the texts of its design, which
+// stand for the whole day; minutes typed beside the hours count as typed.
+inline bool IntervalFieldsAtWholeDay(const MainView& view) {
+  return view.IntervalText(IntervalField::Text1) == "00" && view.IntervalText(IntervalField::Text2) == "24" &&
+         view.IntervalText(IntervalField::Text3) == "00" && view.IntervalText(IntervalField::Text4) == "00";
+}
+
 }  // namespace zorvic

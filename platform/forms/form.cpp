@@ -1,14 +1,19 @@
 #include "platform/forms/form.h"
 
+#include <QCheckBox>
 #include <QCloseEvent>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 
 #include "platform/forms/busy.h"
 
 namespace zorvic::forms {
 
+// An owned window is of the dialog kind: only then does the window system
+// learn its owner and keep it above it. It stays modeless.
 Form::Form(const std::string& name, QWidget* owner)
-    : QMainWindow(owner), surface_(new PrintSurface(this, name + ".surface")) {
+    : QMainWindow(owner, owner ? Qt::Dialog : Qt::Window), surface_(new PrintSurface(this, name + ".surface")) {
   setObjectName(QString::fromStdString(name));
   setCentralWidget(surface_);
 }
@@ -39,6 +44,36 @@ void Form::closeEvent(QCloseEvent* event) {
   }
   Form_Unload();
   event->accept();
+}
+
+void Form::SetDefaultButton(QPushButton* button) {
+  if (defaultButton_) defaultButton_->setDefault(false);
+  defaultButton_ = button;
+  if (button) button->setDefault(true);
+}
+
+// Keys reach the window when the control with the focus leaves them: a
+// text box leaves Enter, every control leaves Esc. Enter in a list or in a
+// box of many lines (a report being read) presses nothing.
+void Form::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers == Qt::NoModifier) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      // The window's own focus, whether or not the window is active now.
+      QWidget* focus = focusWidget();
+      auto* focused = qobject_cast<QPushButton*>(focus);
+      const bool field = !focus || qobject_cast<QLineEdit*>(focus) || qobject_cast<QCheckBox*>(focus);
+      QPushButton* button = focused ? focused : field ? defaultButton_.data() : nullptr;
+      if (button && button->isVisible() && button->isEnabled()) {
+        button->click();
+        return;
+      }
+    } else if (event->key() == Qt::Key_Escape && escapeCloses_) {
+      close();
+      return;
+    }
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void Form::hideEvent(QHideEvent* event) {

@@ -1,12 +1,16 @@
 #pragma once
 // A top-level window: caption, place in twips, menus and status bar, and its
 // inside as a print surface on which the controls are placed. A window made
-// with an owner stays above it. Closing a window hides it (it is not
-// destroyed) after Form_Unload has run; while a long operation is busy the
-// close is refused.
+// with an owner belongs to it: the window system keeps it above its owner.
+// Closing a window hides it (it is not destroyed) after Form_Unload has run;
+// while a long operation is busy the close is refused. Enter presses the
+// window's default button, unless another button has the focus, and Esc
+// does what the close box does where the window says so.
 
 #include <QEventLoop>
 #include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
 #include <string>
 
 #include "platform/forms/print_surface.h"
@@ -36,14 +40,22 @@ class Form : public QMainWindow {
   void ShowModal();
   void Hide() { hide(); }
 
+  // The button that Enter presses.
+  void SetDefaultButton(QPushButton* button);
+  // Esc closes the window as its close box does.
+  void SetEscapeCloses() { escapeCloses_ = true; }
+
  protected:
   virtual void Form_Unload() {}
 
   void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   PrintSurface* surface_;
+  QPointer<QPushButton> defaultButton_;
+  bool escapeCloses_ = false;
   QEventLoop* modalLoop_ = nullptr;
 };
 

@@ -6,6 +6,9 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QVBoxLayout>
+
+#include "platform/forms/controls.h"
 
 namespace zorvic::forms {
 namespace {
@@ -63,6 +66,51 @@ class AboutBox : public Form {
  protected:
   void Form_Unload() override { unloaded = true; }
 };
+
+// Enter presses the default button from a text box or a check box, the
+// button with the focus if it is another, and nothing from a list; Esc
+// closes only the windows that ask for it.
+TEST(FormTest, EnterPressesTheDefaultButtonAndEscClosesWhereTheWindowSaysSo) {
+  Form main("frmMain");
+  main.Show();
+  Form form("Form2", &main);
+  auto* box = new TextBox(&form.Surface(), "Text5");
+  auto* check = new CheckBox(&form.Surface(), "et_flag");
+  auto* list = new ListBox(&form.Surface(), "List1");
+  auto* store = new CommandButton(&form.Surface(), "cmd9");
+  auto* other = new CommandButton(&form.Surface(), "Cmd10");
+  auto* column = new QVBoxLayout(&form.Surface());
+  for (QWidget* w : std::initializer_list<QWidget*>{box, check, list, store, other}) column->addWidget(w);
+  list->AddItem("row");
+  int stored = 0, others = 0;
+  store->OnClick([&] { ++stored; });
+  other->OnClick([&] { ++others; });
+  form.SetDefaultButton(store);
+  form.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_TRUE(store->isDefault());
+
+  const struct {
+    QWidget* focus;
+    int stored, others;
+  } cases[] = {{box, 1, 0}, {check, 1, 0}, {other, 0, 1}, {store, 1, 0}, {list, 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.focus->objectName().toStdString());
+    stored = others = 0;
+    c.focus->setFocus();
+    QTest::keyClick(c.focus, Qt::Key_Return);
+    QTest::keyClick(c.focus, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(stored, 2 * c.stored);
+    EXPECT_EQ(others, 2 * c.others);
+  }
+
+  box->setFocus();
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_TRUE(form.isVisible());
+  form.SetEscapeCloses();
+  QTest::keyClick(box, Qt::Key_Escape);
+  EXPECT_FALSE(form.isVisible());
+}
 
 TEST(FormTest, ModalWindowReturnsWhenClosed) {
   Form main("frmMain");

@@ -37,8 +37,7 @@ bool AnyEventEntered(const ChartState& s) {
 // The start and end the pass will scan: the interval window's starting
 // texts stand for the whole day.
 std::pair<double, double> ScannedInterval(const ChartState& s, const MainView& view) {
-  if (view.IntervalText(IntervalField::Text1) == "00" && view.IntervalText(IntervalField::Text2) == "24")
-    return {0, 24};
+  if (IntervalFieldsAtWholeDay(view)) return {0, 24};
   return {s.IntervalStart.Number(), s.IntervalEnd.Number()};
 }
 

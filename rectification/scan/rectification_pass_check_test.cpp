@@ -70,7 +70,10 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAn
     state->IntervalEnd = c.end;
     state->Language = static_cast<int16_t>(c.language);
     FakeMainView view;
-    view.interval = {{IntervalField::Text1, c.text1}, {IntervalField::Text2, c.text2}};
+    view.interval = {{IntervalField::Text1, c.text1},
+                     {IntervalField::Text2, c.text2},
+                     {IntervalField::Text3, "00"},
+                     {IntervalField::Text4, "00"}};
     view.fields = {{MainField::tm, "10"}, {MainField::dif, "3"}};
     const auto fields = view.fields;
 

@@ -47,6 +47,8 @@ Form2::Form2(QWidget* owner, ChartState& state, MainView& view)
   Text6->OnChange([this] { Text6_Change(); });
   Text7->OnChange([this] { Text7_Change(); });
   cmd9->OnClick([this] { cmd9_Click(); });
+  SetDefaultButton(cmd9);
+  SetEscapeCloses();
 }
 
 void Form2::SwitchToEnglish() { ApplyTexts(*this, EventDateWindowTexts(), TextLanguage::English); }

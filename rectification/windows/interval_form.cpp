@@ -51,18 +51,23 @@ Form1::Form1(QWidget* owner, ChartState& state)
   ApplyTexts(*this, IntervalWindowTexts(), TextLanguage::Russian);
   // The design texts stand for the whole day, as the rectification button
   // sets the bounds; they are no change of the fields.
-  Text1->SetText("00");
-  Text2->SetText("24");
-  Text3->SetText("00");
-  Text4->SetText("00");
+  ShowWholeDay();
   Text1->OnChange([this] { Text1_Change(); });
   Text2->OnChange([this] { Text2_Change(); });
   Text3->OnChange([this] { Text3_Change(); });
   Text4->OnChange([this] { Text4_Change(); });
   Cmddalee->OnClick([this] { Cmddalee_Click(); });
+  SetDefaultButton(Cmddalee);
 }
 
 void Form1::SwitchToEnglish() { ApplyTexts(*this, IntervalWindowTexts(), TextLanguage::English); }
+
+void Form1::ShowWholeDay() {
+  Text1->SetText("00");
+  Text2->SetText("24");
+  Text3->SetText("00");
+  Text4->SetText("00");
+}
 
 void Form1::Text1_Change() { SetIntervalStartAndEnd(state_, TextsOf(*this)); }
 void Form1::Text3_Change() { SetIntervalStartAndEnd(state_, TextsOf(*this)); }

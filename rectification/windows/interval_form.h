@@ -31,6 +31,10 @@ class Form1 : public forms::Form {
 
   void SwitchToEnglish();
 
+  // The fields at the whole day, as the design has them; their change
+  // handlers set the bounds to match.
+  void ShowWholeDay();
+
   // The window "Далее" opens.
   void SetEventKindWindow(FrmButtons& window) { event_kinds_ = &window; }
 

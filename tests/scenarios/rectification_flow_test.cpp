@@ -99,9 +99,15 @@ TEST_F(RectificationFlowTest, FromTheRectificationButtonThroughSeveralEventsToTh
   ASSERT_FALSE(main_.out->Lines().empty());
   EXPECT_EQ(main_.out->Lines().back(), person);
 
-  // The next visit finds the interval as it was typed.
+  // The rectification button again sets the whole day, and the window
+  // shows it.
   Click(*main_.cmd8);
-  EXPECT_EQ(main_.IntervalForm.Text4->Text(), "30");
+  EXPECT_EQ(main_.IntervalForm.Text1->Text(), "00");
+  EXPECT_EQ(main_.IntervalForm.Text3->Text(), "00");
+  EXPECT_EQ(main_.IntervalForm.Text2->Text(), "24");
+  EXPECT_EQ(main_.IntervalForm.Text4->Text(), "00");
+  EXPECT_EQ(state_.IntervalStart.Number(), 0);
+  EXPECT_EQ(state_.IntervalEnd.Number(), 24);
 }
 
 TEST_F(RectificationFlowTest, InEnglishTheWindowsSpeakEnglishAndTheExitPrintsNothing) {

@@ -1,0 +1,109 @@
+#include "platform/folderlock/folder_lock.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+extern char** environ;
+
+namespace zorvic {
+namespace {
+
+namespace fs = std::filesystem;
+using Outcome = FolderLock::Outcome;
+
+constexpr const char* kName = "program.lock";
+
+class FolderLockTest : public ::testing::Test {
+ protected:
+  FolderLockTest() {
+    std::string pattern = (fs::temp_directory_path() / "zorvic-lock-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+    folder_ = pattern;
+  }
+  ~FolderLockTest() override { fs::remove_all(folder_); }
+
+  std::set<std::string> Files() const {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
+    return names;
+  }
+
+  fs::path folder_;
+};
+
+TEST_F(FolderLockTest, OneClaimAtATimeAndTheNextAfterItEnds) {
+  {
+    FolderLock first(folder_, kName);
+    EXPECT_EQ(first.Result(), Outcome::Held);
+    FolderLock second(folder_, kName);
+    EXPECT_EQ(second.Result(), Outcome::HeldByAnother);
+    EXPECT_FALSE(second.Error().empty());
+    FolderLock moved = std::move(first);  // the claim goes with it
+    FolderLock third(folder_, kName);
+    EXPECT_EQ(third.Result(), Outcome::HeldByAnother);
+  }
+  FolderLock next(folder_, kName);
+  EXPECT_EQ(next.Result(), Outcome::Held);
+  EXPECT_EQ(Files(), std::set<std::string>{kName});
+  EXPECT_EQ(fs::file_size(folder_ / kName), 0u);
+}
+
+// The claim of a program killed while it held the folder is gone with it.
+TEST_F(FolderLockTest, AProgramThatDiedLeavesNoClaim) {
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    FolderLock held(folder_, kName);
+    const char answer = held.Result() == Outcome::Held ? 'y' : 'n';
+    if (write(ready[1], &answer, 1) != 1) _exit(2);
+    for (;;) pause();
+  }
+  close(ready[1]);
+  char answer = 0;
+  ASSERT_EQ(read(ready[0], &answer, 1), 1);
+  close(ready[0]);
+  ASSERT_EQ(answer, 'y');
+  EXPECT_EQ(FolderLock(folder_, kName).Result(), Outcome::HeldByAnother);
+  kill(child, SIGKILL);
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFSIGNALED(status));
+  EXPECT_EQ(FolderLock(folder_, kName).Result(), Outcome::Held);
+}
+
+// A program started by the holder (an interpreter program, say) does not
+// keep the folder claimed once the holder has let it go.
+TEST_F(FolderLockTest, ProgramsStartedByTheHolderDoNotInheritTheClaim) {
+  pid_t sleeper = -1;
+  {
+    FolderLock held(folder_, kName);
+    ASSERT_EQ(held.Result(), Outcome::Held);
+    char program[] = "/bin/sleep";
+    char seconds[] = "30";
+    char* argv[] = {program, seconds, nullptr};
+    ASSERT_EQ(posix_spawn(&sleeper, program, nullptr, nullptr, argv, environ), 0);
+  }
+  EXPECT_EQ(FolderLock(folder_, kName).Result(), Outcome::Held);
+  kill(sleeper, SIGKILL);
+  waitpid(sleeper, nullptr, 0);
+}
+
+TEST_F(FolderLockTest, AFolderThatTakesNoLockSaysWhy) {
+  FolderLock lock(folder_ / "missing", kName);
+  EXPECT_EQ(lock.Result(), Outcome::NotPossible);
+  EXPECT_NE(lock.Error().find("missing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace zorvic

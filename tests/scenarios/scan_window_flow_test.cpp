@@ -1,0 +1,105 @@
+// What the interval window shows is what the scan uses, and the window
+// says why it cannot be closed while a rectification is calculated.
+
+#include <QTimer>
+#include <cmath>
+#include <string>
+
+#include "tests/scenarios/scenario_fixture.h"
+
+namespace zorvic::testing {
+namespace {
+
+class ScanWindowFlowTest : public ScenarioTest {
+ protected:
+  // A sample person, the rectification button, an interval and one event.
+  void PrepareRectification(const char* start_hour, const char* start_minutes, const char* end_hour) {
+    Form().List1->SetListIndex(1);
+    birth_year_ = static_cast<int>(State().ModeFlags[36].Number());
+    Click(Form().cmd8);
+    ASSERT_TRUE(Form().IntervalForm.isVisible());
+    TypeInto(*Form().IntervalForm.Text1, start_hour);
+    TypeInto(*Form().IntervalForm.Text3, start_minutes);
+    TypeInto(*Form().IntervalForm.Text2, end_hour);
+    Click(Form().IntervalForm.Cmddalee);
+    Click(&Form().EventKindForm.KindButton(1));
+    TypeInto(*Form().EventDateForm.Text6, "5");
+    TypeInto(*Form().EventDateForm.Text5, std::to_string(birth_year_ + 25).c_str());
+    Click(Form().EventDateForm.cmd9);
+    ASSERT_TRUE(State().EventEntered[1]);
+    Click(Form().EventKindForm.Cmd10);
+  }
+  static void TypeInto(forms::TextBox& box, const char* text) {
+    if (box.Text() == text) return;
+    box.selectAll();
+    box.del();
+    QTest::keyClicks(&box, text);
+  }
+  std::vector<std::string> IntervalTexts() {
+    const Form1& f = Form().IntervalForm;
+    return {f.Text1->Text(), f.Text3->Text(), f.Text2->Text(), f.Text4->Text()};
+  }
+  // The local time of the scan's first candidate.
+  double FirstCandidateLocalTime() {
+    if (State().Candidates.empty()) return -1;
+    const double zone = std::stod(Form().FieldText(MainField::dif));
+    return std::fmod(State().Candidates.front().GreenwichHour + zone + 48, 24);
+  }
+
+  int birth_year_ = 0;
+};
+
+TEST_F(ScanWindowFlowTest, TheIntervalWindowShowsTheIntervalTheScanUses) {
+  Show();
+  // Minutes typed beside the whole day's hours are scanned as shown.
+  PrepareRectification("00", "30", "24");
+  ASSERT_EQ(IntervalTexts(), (std::vector<std::string>{"00", "30", "24", "00"}));
+  Click(Form().Compute);
+  ASSERT_FALSE(State().Candidates.empty());
+  EXPECT_NEAR(FirstCandidateLocalTime(), 0.5, 1e-9);
+
+  // The rectification button again resets the interval to the whole day:
+  // the window shows it, and the scan is over it.
+  Click(Form().cmd8);
+  ASSERT_TRUE(Form().IntervalForm.isVisible());
+  EXPECT_EQ(IntervalTexts(), (std::vector<std::string>{"00", "00", "24", "00"}));
+  Click(Form().IntervalForm.Cmddalee);
+  Click(Form().EventKindForm.Cmd10);
+  Click(Form().Compute);
+  ASSERT_FALSE(State().Candidates.empty());
+  EXPECT_NEAR(FirstCandidateLocalTime(), 0, 1e-9);
+}
+
+TEST_F(ScanWindowFlowTest, ClosingDuringTheScanIsRefusedWithAWordInTheRunsLanguage) {
+  const struct {
+    const char* answer;
+    const char* notice;
+  } cases[] = {
+      {"0", "Подождите, пожалуйста: идёт расчёт ректификации, окно можно будет закрыть после него."},
+      {"1", "Please wait: the rectification is being calculated; the window can be closed after that."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    dialogs_.Answer(c.answer);
+    Restart();
+    Form().Form_Load();
+    PrepareRectification("10", "00", "13");
+    bool scanning = false;
+    bool closed = true;
+    QTimer::singleShot(0, [&] {
+      scanning = Count(Trace(), "WaitLine") == 1 && Count(Trace(), "ComputeFictitiousPoints") == 0;
+      closed = Form().close();
+      closed = Form().close() || closed;  // asked twice, said once
+    });
+    Click(Form().Compute);
+    ASSERT_TRUE(scanning);
+    EXPECT_FALSE(closed);
+    EXPECT_TRUE(Form().isVisible());
+    EXPECT_EQ(Count(Form().Surface().Lines(), c.notice), 1);
+    EXPECT_FALSE(State().Candidates.empty());
+    EXPECT_TRUE(Form().close());  // after the pass
+  }
+}
+
+}  // namespace
+}  // namespace zorvic::testing
