@@ -31,7 +31,8 @@ int HouseHolding(const BoundedArray<double, 0, 14>& cusps, double longitude) {
 
 double PrenatalEpoch::RaraAt(double position_jd) {
   double xx[6] = {};
-  char error[256] = {};
+  char error[256];  // called at every step: only its first byte cleared
+  error[0] = '\0';
   library_.calc(position_jd, kLibraryRara, kFlags, xx, error);
   return xx[0];
 }

@@ -12,6 +12,7 @@
 // night birth), HourOrHarmonic (its Greenwich hour, for the log), and the
 // run's Sex, Language, KindnessMark, event records and EventEntered.
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -124,9 +125,10 @@ class CandidateScoring {
     double body[21];
   };
   ChartLongitudes chart_ = {};
-  // The rows a call can run, by the conditions of its turn.
-  const std::vector<const RuleRow*>& RowsOf(const Turn& turn);
-  std::unordered_map<unsigned, std::vector<const RuleRow*>> rows_of_turn_;
+  // The rows a call can run for each body, by the conditions of its turn.
+  using RowsByBody = std::array<std::vector<const RuleRow*>, kNeptune + 1>;
+  const RowsByBody& RowsOf(const Turn& turn);
+  std::unordered_map<unsigned, RowsByBody> rows_of_turn_;
   // The sign of each cusp as last worked out, kept while the cusp stays.
   struct CuspSign {
     double longitude;

@@ -101,17 +101,18 @@ void CandidateScoring::ScoreKindInPass() {
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
   // points of Fortune and Spirit); a turn tests only their bodies.
-  const std::vector<const RuleRow*>& rows = RowsOf(turn);
+  const RowsByBody& rows = RowsOf(turn);
   for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
     if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
-    for (const RuleRow* row : rows) RunRow(*row, turn);
+    for (const RuleRow* row : rows[s.BodyLoop]) RunRow(*row, turn);
     RunFixedTests();
   }
 }
 
 // The rows depend on nothing but the turn's conditions, a few dozen sets
-// over a scan: each is worked out once.
-const std::vector<const CandidateScoring::RuleRow*>& CandidateScoring::RowsOf(const Turn& turn) {
+// over a scan: each is worked out once, with a list per body of the rows
+// whose gate lets that body through (a row it stops does nothing).
+const CandidateScoring::RowsByBody& CandidateScoring::RowsOf(const Turn& turn) {
   const int group = turn.group ? static_cast<int>(*turn.group) + 1 : 0;
   const unsigned key = (((((group * 2u + (turn.time == BirthTime::Night)) * 2u + turn.direction) * 8u + turn.sex) * 2u +
                          turn.saturn_afflicted) *
@@ -122,7 +123,8 @@ const std::vector<const CandidateScoring::RuleRow*>& CandidateScoring::RowsOf(co
     for (const RuleRow& row : ScoringRules()) {
       if (row.computes != Ruler::None ||
           (HoldsInCall(row.gate, turn) && (row.point.stored_as != 0 || AnyCheckCompares(row, turn.group))))
-        found->second.push_back(&row);
+        for (int b = kSun; b <= kNeptune; ++b)
+          if (row.computes != Ruler::None || HoldsForBody(row.gate, b)) found->second[b].push_back(&row);
     }
   }
   return found->second;
@@ -133,8 +135,7 @@ void CandidateScoring::RunRow(const RuleRow& row, const Turn& turn) {
     ComputeRuler(row.computes, turn.time == BirthTime::Night);
     return;
   }
-  const int b = state_.BodyLoop;
-  if (!HoldsForBody(row.gate, b)) return;
+  const int b = state_.BodyLoop;  // RowsOf has let it through the row's gate
   SetRulePoint(row);
   for (const RuleCheck& check : row.Checks()) {
     if (!Compares(check.checker, turn.group) || !HoldsInCall(check.when, turn) || !HoldsForBody(check.when, b))

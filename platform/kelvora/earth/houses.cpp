@@ -1,6 +1,8 @@
 #include "platform/kelvora/earth/houses.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace kelvora {
@@ -113,11 +115,24 @@ void Porphyry(double cusp[13]) {
   cusp[3] = Within360(cusp[1] + 2.0 * lower / 3.0);
 }
 
+// tan(lat_deg in radians), kept for the latitude asked last: a scan asks
+// for one place at every step. Keyed by the bits, so -0 and 0 stay apart.
+double TanOfLatitude(double lat_deg) {
+  thread_local uint64_t last_bits = 0;
+  thread_local double last_tan = 0.0;  // tan(0)
+  const uint64_t bits = std::bit_cast<uint64_t>(lat_deg);
+  if (bits != last_bits) {
+    last_tan = std::tan(lat_deg / kRadToDeg);
+    last_bits = bits;
+  }
+  return last_tan;
+}
+
 }  // namespace
 
 bool HouseCusps(HouseSystem system, double armc, double true_obliquity, double lat_deg, double cusp[13]) {
   const double sin_eps = std::sin(true_obliquity), cos_eps = std::cos(true_obliquity);
-  const double tan_lat = std::tan(lat_deg / kRadToDeg);
+  const double tan_lat = TanOfLatitude(lat_deg);
   const double sin_armc = std::sin(armc), cos_armc = std::cos(armc);
   cusp[0] = 0.0;
   cusp[10] = LongitudeDeg(sin_armc, cos_armc, cos_eps);

@@ -17,9 +17,12 @@ constexpr double kJ2000 = 2451545.0;
 constexpr double kTwoPi = 2.0 * std::numbers::pi;
 constexpr double kCachedRange = 1e11;  // days: span numbers stay whole numbers; NaN stays out
 
-// Earth rotation angle (IAU 2000), radians, not reduced.
+// Earth rotation angle (IAU 2000), radians, not reduced. The day's fraction
+// is jd_ut less its whole days, an exact subtraction and so the number fmod
+// gives (but for the sign of a zero, which the sum takes away), at a
+// fraction of its cost: the houses ask for it at every step of a scan.
 double EarthRotationAngle(double jd_ut) {
-  return kTwoPi * (std::fmod(jd_ut, 1.0) + 0.7790572732640 + 0.00273781191135448 * (jd_ut - kJ2000));
+  return kTwoPi * ((jd_ut - std::trunc(jd_ut)) + 0.7790572732640 + 0.00273781191135448 * (jd_ut - kJ2000));
 }
 
 // The slow parts at a UT moment: [0] apparent sidereal time minus the Earth

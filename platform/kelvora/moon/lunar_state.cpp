@@ -52,18 +52,21 @@ Mat3 EclipticJ2000ToDate(double jd) {
   return r;
 }
 
-// Chebyshev polynomials T_k and their first two derivatives at x, k < terms.
-template <int terms>
+// Chebyshev polynomials T_k and their first two derivatives at x, k < terms;
+// without `second` the second derivative is left out (the Rara as seen needs
+// none), the others being the same numbers.
+template <int terms, bool second = true>
 struct Basis {
-  double t[terms], d1[terms], d2[terms];
+  double t[terms], d1[terms], d2[second ? terms : 1];
   explicit Basis(double x) {
     t[0] = 1.0, d1[0] = 0.0, d2[0] = 0.0;
-    t[1] = x, d1[1] = 1.0, d2[1] = 0.0;
+    t[1] = x, d1[1] = 1.0;
+    if constexpr (second) d2[1] = 0.0;
 #pragma GCC unroll 16
     for (int k = 1; k + 1 < terms; ++k) {
       t[k + 1] = 2.0 * x * t[k] - t[k - 1];
       d1[k + 1] = 2.0 * t[k] + 2.0 * x * d1[k] - d1[k - 1];
-      d2[k + 1] = 4.0 * d1[k] + 2.0 * x * d2[k] - d2[k - 1];
+      if constexpr (second) d2[k + 1] = 4.0 * d1[k] + 2.0 * x * d2[k] - d2[k - 1];
     }
   }
 };
@@ -98,7 +101,7 @@ LunarState StateOf(const StateSpan& span, double x) {
 
 template <int terms>
 SeenRara SeenOf(const StateSpan& span, double x) {
-  const Basis<terms> b(x);
+  const Basis<terms, false> b(x);
   return {ToVec(Sum<terms, 3>(span.seen, b.t, 1.0)), ToVec(Sum<terms, 3>(span.seen, b.d1, 1.0 / span.half))};
 }
 
