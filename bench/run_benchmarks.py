@@ -111,6 +111,7 @@ def main():
     parser.add_argument("args", nargs="*", help="passed to every benchmark (after --)")
     options = parser.parse_args()
 
+    options.build = options.build.resolve()  # the benchmarks run in folders of their own
     programs = sorted(p for p in (options.build / "bin").glob("*_bench") if os.access(p, os.X_OK))
     programs = [p for p in programs if re.search(options.filter, p.name)]
     if not programs:
