@@ -1,15 +1,14 @@
 #include "app/working_folder.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 #include "platform/forms/scripted_dialogs.h"
+#include "platform/textfile/test_folder.h"
 
 namespace zorvic {
 namespace {
@@ -22,13 +21,6 @@ constexpr const char* kRefusal =
 
 class WorkingFolderTest : public ::testing::Test {
  protected:
-  WorkingFolderTest() {
-    std::string pattern = (fs::temp_directory_path() / "zorvic-folder-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-  }
-  ~WorkingFolderTest() override { fs::remove_all(folder_); }
-
   // Every file of the folder with its bytes and time of last change.
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
@@ -41,7 +33,8 @@ class WorkingFolderTest : public ::testing::Test {
   }
 
   forms::ScriptedDialogs dialogs_;
-  fs::path folder_;
+  TestFolder temp_;
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(WorkingFolderTest, ASecondRunInTheFolderIsRefusedInBothLanguagesAndTouchesNothing) {

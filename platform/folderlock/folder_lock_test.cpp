@@ -9,8 +9,9 @@
 
 #include <filesystem>
 #include <set>
-#include <stdexcept>
 #include <string>
+
+#include "platform/textfile/test_folder.h"
 
 extern char** environ;
 
@@ -24,20 +25,14 @@ constexpr const char* kName = "program.lock";
 
 class FolderLockTest : public ::testing::Test {
  protected:
-  FolderLockTest() {
-    std::string pattern = (fs::temp_directory_path() / "zorvic-lock-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
-    folder_ = pattern;
-  }
-  ~FolderLockTest() override { fs::remove_all(folder_); }
-
   std::set<std::string> Files() const {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder_)) names.insert(entry.path().filename().string());
     return names;
   }
 
-  fs::path folder_;
+  TestFolder temp_;
+  const fs::path& folder_ = temp_.path();
 };
 
 TEST_F(FolderLockTest, OneClaimAtATimeAndTheNextAfterItEnds) {
