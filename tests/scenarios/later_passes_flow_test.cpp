@@ -47,12 +47,6 @@ class LaterPassesFlowTest : public ScenarioTest {
     Click(Form().SexForm.cmdpol1);
   }
 
-  static void TypeInto(forms::TextBox& box, const char* text) {
-    box.selectAll();
-    box.del();
-    QTest::keyClicks(&box, text);
-  }
-
   void Give(Press press) { Click(press == Press::Calculate ? Form().Compute : Form().expres); }
 
   static Chapters ChapterLines() {
@@ -174,17 +168,10 @@ TEST_F(LaterPassesFlowTest, ARectificationWithoutAChosenSexNamesTheReportItWrote
   Click(Form().cmd8);
   ASSERT_TRUE(Form().IntervalForm.isVisible());
   Click(Form().IntervalForm.Cmddalee);
-  struct Event {
-    int kind;
-    const char *month, *year;
-  };
-  for (const Event& e :
-       {Event{1, "6", "1990"}, Event{8, "2", "1993"}, Event{15, "11", "1998"}, Event{22, "9", "1984"}}) {
-    Click(&Form().EventKindForm.KindButton(e.kind));
-    TypeInto(*Form().EventDateForm.Text6, e.month);
-    TypeInto(*Form().EventDateForm.Text5, e.year);
-    Click(Form().EventDateForm.cmd9);
-    ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
+  for (const EventDate& e : {EventDate{1, 0, 6, 1990}, EventDate{8, 0, 2, 1993}, EventDate{15, 0, 11, 1998},
+                             EventDate{22, 0, 9, 1984}}) {
+    EnterEvent(e);
+    if (HasFatalFailure()) return;
   }
   Click(Form().EventKindForm.Cmd10);
   const std::string instructions = ShownReport();

@@ -22,18 +22,9 @@ class ScanWindowFlowTest : public ScenarioTest {
     TypeInto(*Form().IntervalForm.Text3, start_minutes);
     TypeInto(*Form().IntervalForm.Text2, end_hour);
     Click(Form().IntervalForm.Cmddalee);
-    Click(&Form().EventKindForm.KindButton(1));
-    TypeInto(*Form().EventDateForm.Text6, "5");
-    TypeInto(*Form().EventDateForm.Text5, std::to_string(birth_year_ + 25).c_str());
-    Click(Form().EventDateForm.cmd9);
-    ASSERT_TRUE(State().EventEntered[1]);
+    EnterEvent({1, 0, 5, birth_year_ + 25});
+    if (HasFatalFailure()) return;
     Click(Form().EventKindForm.Cmd10);
-  }
-  static void TypeInto(forms::TextBox& box, const char* text) {
-    if (box.Text() == text) return;
-    box.selectAll();
-    box.del();
-    QTest::keyClicks(&box, text);
   }
   std::vector<std::string> IntervalTexts() {
     const Form1& f = Form().IntervalForm;

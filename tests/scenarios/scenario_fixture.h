@@ -150,6 +150,7 @@ class ScenarioTest : public ::testing::Test {
 
   static void Click(forms::CommandButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
+  // Replaces the box's text key by key, as a user selecting it and typing.
   static void TypeInto(forms::TextBox& box, const std::string& text) {
     box.selectAll();
     box.del();
@@ -157,14 +158,19 @@ class ScenarioTest : public ::testing::Test {
   }
 
   // The event's kind button on the open event-kind window, its date typed,
-  // then "Завести&".
-  void EnterEvent(const EventDate& e) {
+  // then "Завести&"; whether it was taken is the caller's to check.
+  void OfferEvent(const EventDate& e) {
     Click(&Form().EventKindForm.KindButton(e.kind));
     ASSERT_TRUE(Form().EventDateForm.isVisible());
     TypeInto(*Form().EventDateForm.Text7, e.day ? std::to_string(e.day) : "");
     TypeInto(*Form().EventDateForm.Text6, std::to_string(e.month));
     TypeInto(*Form().EventDateForm.Text5, std::to_string(e.year));
     Click(Form().EventDateForm.cmd9);
+  }
+  // The same, and the event stored.
+  void EnterEvent(const EventDate& e) {
+    OfferEvent(e);
+    if (HasFatalFailure()) return;
     ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
   }
 
