@@ -12,7 +12,7 @@ namespace zorvic {
 BatchSettings UserBatchSettings() {
   BatchSettings settings;
   const std::string stored = GetSetting("zorvic", "Interpreters", "WaitSeconds", "");
-  if (const std::optional<double> seconds = TryReadStrictNumber(stored); seconds && *seconds > 0)
+  if (const std::optional<double> seconds = TryReadLenientNumber(stored); seconds && *seconds > 0)
     settings.wait_limit = std::chrono::milliseconds(static_cast<long long>(*seconds * 1000));
   return settings;
 }

@@ -380,7 +380,7 @@ void frmMain::PlaceFromSettings() {
   forms::TwipsRect place = kDefaultPlace;
   bool stored = false;
   for (const PlaceKey& k : kPlaceKeys) {
-    const std::optional<double> number = TryReadStrictNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
+    const std::optional<double> number = TryReadLenientNumber(GetSetting(kProgramTitle, kPlaceSection, k.key, ""));
     if (number && std::fabs(*number) <= kLargestPlace) {
       place.*k.value = static_cast<int>(std::lround(*number));
       stored = true;
@@ -425,7 +425,7 @@ void frmMain::FitFrameOnScreen() {
 
 void frmMain::AskLanguage() {
   const std::string answer = forms::InputBox(LanguageQuestion(), kProgramTitle, "", this);
-  const std::optional<double> number = TryReadStrictNumber(answer);
+  const std::optional<double> number = TryReadLenientNumber(answer);
   const bool english = number && *number == 1;
   state_.Language = static_cast<int16_t>(english ? 1 : 0);
   if (english) SwitchWindowsToEnglish();

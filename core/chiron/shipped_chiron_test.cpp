@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 std::string Bytes(const fs::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadBytes(path, bytes).ok()) << path;
+  EXPECT_TRUE(ReadBytes(path, bytes, Links::kFollowed).ok()) << path;
   return bytes;
 }
 

@@ -136,7 +136,7 @@ std::optional<ExchangeValue> ReadExchangeRecord(std::string_view line) {
   if (line.size() >= 2 && line.front() == '"' && line.back() == '"') {
     return ExchangeValue(FromCp1251(line.substr(1, line.size() - 2)));
   }
-  if (std::optional<double> number = TryReadPlainNumber(line)) return ExchangeValue(*number);
+  if (std::optional<double> number = TryReadStrictPlainNumber(line)) return ExchangeValue(*number);
   return std::nullopt;
 }
 

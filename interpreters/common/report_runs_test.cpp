@@ -76,7 +76,7 @@ TEST(ReportRuns, EveryRunArrivesWholeOnceAndInOrderWhileJoinsRun) {
   EXPECT_EQ(ExitCodeOf(joiner), 0);
 
   std::string chapter;
-  ASSERT_TRUE(ReadBytes(folder / "1.doc", chapter).ok());
+  ASSERT_TRUE(ReadBytes(folder / "1.doc", chapter, Links::kFollowed).ok());
   std::vector<int> next_run(kWriters, 0);
   std::string_view rest(chapter);
   while (!rest.empty()) {

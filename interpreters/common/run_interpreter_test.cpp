@@ -139,6 +139,14 @@ TEST_F(RunInterpreterTest, AFailedLineOrRuleIsNoGoodEnd) {
   EXPECT_EQ(Run(ReportJoinAtEnd::kNo), kInterpreterDoneWithFaults);
   EXPECT_EQ(SaidLines(), 1) << said;
   EXPECT_TRUE(said.starts_with("telkin: ") && Said("3.doc")) << said;
+  // The line written, but a chapter the join cannot read: the join leaves
+  // it out and the run ends with the fault.
+  fs::remove(folder / "3.doc");
+  fs::create_directory(folder / "7.doc");
+  EXPECT_EQ(Run(kJoinsReport), kInterpreterDoneWithFaults);
+  EXPECT_TRUE(said.starts_with("telkin: ") && Said("7.doc")) << said;
+  EXPECT_EQ(Bytes("0text.doc"), "line\r\n");
+  fs::remove(folder / "7.doc");
 
   fs::remove(folder / "3.doc");
   Put("elsewhere.txt", "kept\r\n");
@@ -146,7 +154,7 @@ TEST_F(RunInterpreterTest, AFailedLineOrRuleIsNoGoodEnd) {
   EXPECT_EQ(Run(ReportJoinAtEnd::kNo), kInterpreterDoneWithFaults);
   EXPECT_TRUE(said.starts_with("telkin: ") && Said("3.doc\": it is a symbolic link")) << said;
   EXPECT_EQ(Bytes("elsewhere.txt"), "kept\r\n");
-  EXPECT_EQ(rules_run, 3);
+  EXPECT_EQ(rules_run, 4);
 }
 
 }  // namespace

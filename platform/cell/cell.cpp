@@ -14,7 +14,7 @@ struct Overloaded : F... {
 
 double Cell::Number() const {
   return std::visit(
-      Overloaded{[](std::monostate) { return 0.0; }, [](const std::string& s) { return ReadStrictNumber(s); },
+      Overloaded{[](std::monostate) { return 0.0; }, [](const std::string& s) { return ReadLenientNumber(s); },
                  [](auto v) { return static_cast<double>(v); }},
       value_);
 }

@@ -165,7 +165,7 @@ std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text) {
   return TryReadLeadingNumber(WithPointForComma(text));
 }
 
-std::optional<double> TryReadStrictNumber(std::string_view text) {
+std::optional<double> TryReadLenientNumber(std::string_view text) {
   auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_space(text.back())) text.remove_suffix(1);
@@ -174,7 +174,7 @@ std::optional<double> TryReadStrictNumber(std::string_view text) {
   return n.value;
 }
 
-double ReadStrictNumber(std::string_view text) { return TryReadStrictNumber(text).value_or(0); }
+double ReadLenientNumber(std::string_view text) { return TryReadLenientNumber(text).value_or(0); }
 
 double RoundHalfEven(double value) { return std::nearbyint(value); }
 

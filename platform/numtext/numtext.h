@@ -34,10 +34,13 @@ double ReadTypedNumber(std::string_view text);
 std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text);
 
 // The whole text, trimmed of white space at both ends, must be a number of the
-// leading-number syntax; otherwise there is no value.
-std::optional<double> TryReadStrictNumber(std::string_view text);
-// As TryReadStrictNumber, 0 when the text is not a number.
-double ReadStrictNumber(std::string_view text);
+// leading-number syntax, otherwise there is no value; lenient as that syntax
+// is: blanks inside are skipped ("1 2" is 12) and an exponent is taken ("1e2"
+// is 100). For settings and data files; exchange records use
+// TryReadStrictPlainNumber.
+std::optional<double> TryReadLenientNumber(std::string_view text);
+// As TryReadLenientNumber, 0 when the text is not a number.
+double ReadLenientNumber(std::string_view text);
 
 // To the nearest whole number, a half to the even neighbour.
 double RoundHalfEven(double value);

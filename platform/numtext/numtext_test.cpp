@@ -10,10 +10,10 @@ namespace {
 struct ReadCase {
   const char* text;
   double leading;
-  std::optional<double> strict;
+  std::optional<double> whole;  // the whole text as one number
 };
 
-TEST(NumberReading, LeadingAndStrictReadingsOfTypedTexts) {
+TEST(NumberReading, LeadingAndWholeTextReadingsOfTexts) {
   // clang-format off
   const ReadCase cases[] = {
       {"12abc", 12, std::nullopt},
@@ -53,8 +53,8 @@ TEST(NumberReading, LeadingAndStrictReadingsOfTypedTexts) {
     SCOPED_TRACE(std::string("text \"") + c.text + "\"");
     EXPECT_EQ(ReadLeadingNumber(c.text), c.leading);
     EXPECT_FALSE(c.leading == 0 && std::signbit(ReadLeadingNumber(c.text)));
-    EXPECT_EQ(TryReadStrictNumber(c.text), c.strict);
-    EXPECT_EQ(ReadStrictNumber(c.text), c.strict.value_or(0));
+    EXPECT_EQ(TryReadLenientNumber(c.text), c.whole);
+    EXPECT_EQ(ReadLenientNumber(c.text), c.whole.value_or(0));
   }
 }
 
@@ -196,7 +196,7 @@ TEST(PlainForm, ExchangeRecordsOfNumbers) {
   for (auto [value, text] : cases) {
     EXPECT_EQ(PlainNumber(value), text) << value;
     if (std::isfinite(value)) {
-      EXPECT_EQ(ReadStrictNumber(PlainNumber(value)), value) << value;
+      EXPECT_EQ(ReadLenientNumber(PlainNumber(value)), value) << value;
     }
   }
   EXPECT_EQ(PlainNumber(213.981f), "213.981");

@@ -5,7 +5,7 @@
 
 namespace zorvic {
 
-std::optional<double> TryReadPlainNumber(std::string_view text) {
+std::optional<double> TryReadStrictPlainNumber(std::string_view text) {
   std::string_view digits = text;
   if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
   bool point = false, digit = false;

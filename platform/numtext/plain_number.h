@@ -12,6 +12,6 @@ namespace zorvic {
 // with at most one "." (".5" and "5." included), nothing else: no blank, no
 // "+", no exponent, no "inf" or "nan". A number too large for a double is no
 // number; one too small reads as 0, as does "-0".
-std::optional<double> TryReadPlainNumber(std::string_view text);
+std::optional<double> TryReadStrictPlainNumber(std::string_view text);
 
 }  // namespace zorvic

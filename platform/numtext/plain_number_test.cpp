@@ -34,7 +34,7 @@ TEST(PlainNumberReading, TakesPlainDecimalNotationOnly) {
   // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE("\"" + c.text.substr(0, 40) + "\"");
-    const std::optional<double> read = TryReadPlainNumber(c.text);
+    const std::optional<double> read = TryReadStrictPlainNumber(c.text);
     EXPECT_EQ(read, c.value);
     if (read && *read == 0) EXPECT_FALSE(std::signbit(*read));
   }
@@ -49,8 +49,8 @@ TEST(PlainNumberReading, ReadsBackEveryValueThePlainFormWrites) {
                            std::numeric_limits<double>::max(),
                            -std::numeric_limits<double>::max(),
                            std::numeric_limits<double>::min()};
-  for (double value : values) EXPECT_EQ(TryReadPlainNumber(PlainNumber(value)), value) << value;
-  EXPECT_EQ(float(TryReadPlainNumber(PlainNumber(213.981f)).value_or(0)), 213.981f);
+  for (double value : values) EXPECT_EQ(TryReadStrictPlainNumber(PlainNumber(value)), value) << value;
+  EXPECT_EQ(float(TryReadStrictPlainNumber(PlainNumber(213.981f)).value_or(0)), 213.981f);
 }
 
 }  // namespace

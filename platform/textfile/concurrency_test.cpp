@@ -40,7 +40,7 @@ int Joiner(const TestFolder& folder) {
   while (!FileLength(folder / "stop")) {
     std::string joined, chapter;
     if (!JoinChapters(folder / "0text.doc", 2).ok()) return 2;
-    if (!ReadBytes(folder / "0text.doc", joined).ok() || !ReadBytes(folder / "1.doc", chapter).ok()) return 2;
+    if (!ReadBytes(folder / "0text.doc", joined, Links::kFollowed).ok() || !ReadBytes(folder / "1.doc", chapter, Links::kFollowed).ok()) return 2;
     if (joined.size() < kOpening.size() + kClosing.size() || !joined.starts_with(kOpening) ||
         !joined.ends_with(kClosing))
       return 3;
@@ -68,7 +68,7 @@ TEST(ConcurrentAppend, LinesArriveWholeOnceAndInOrderWhileJoinsRun) {
   for (pid_t pid : joiners) EXPECT_EQ(ExitCodeOf(pid), 0) << "a join broke a line or kept a stale tail";
 
   std::string chapter;
-  ASSERT_TRUE(ReadBytes(folder / "1.doc", chapter).ok());
+  ASSERT_TRUE(ReadBytes(folder / "1.doc", chapter, Links::kFollowed).ok());
   std::vector<int> next(kWriters, 0);
   std::string_view rest(chapter);
   while (!rest.empty()) {

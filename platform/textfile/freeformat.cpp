@@ -16,13 +16,15 @@ bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
 Cell FreeItem::Value() const {
   if (quoted) return Cell(text);
   if (text.empty()) return Cell();
-  if (auto number = TryReadStrictNumber(text)) return Cell(*number);
+  if (auto number = TryReadLenientNumber(text)) return Cell(*number);
   return Cell(text);
 }
 
 FreeFormatReader::FreeFormatReader(const std::filesystem::path& name) {
   std::string bytes;
-  status_ = ReadBytes(name, bytes);
+  // Only shipped tables are read this way, and only read: one linked into
+  // the working folder from elsewhere serves as well as a copy.
+  status_ = ReadBytes(name, bytes, Links::kFollowed);
   text_ = FromCp1251(bytes);
 }
 
@@ -68,7 +70,7 @@ namespace {
 // The strict reading of a table item; it reads a number too large for a
 // double as 0, which the leading reading tells apart.
 std::optional<double> TableNumber(const std::string& text, const ValueDomain& domain) {
-  std::optional<double> number = TryReadStrictNumber(text);
+  std::optional<double> number = TryReadLenientNumber(text);
   if (!number || !TryReadLeadingNumber(text)) return std::nullopt;
   if (!std::isfinite(*number) || *number < domain.low || *number > domain.high) return std::nullopt;
   if (domain.whole && std::trunc(*number) != *number) return std::nullopt;

@@ -51,9 +51,11 @@ FileStatus JoinChapters(const std::filesystem::path& target, int last_chapter, s
 
 // The whole file as raw (cp1251) bytes. A missing file, or anything but a
 // regular file in its place (a FIFO is refused, never waited on), gives an
-// error; so does a symbolic link when links are refused.
+// error; so does a symbolic link when links are refused. Every caller says
+// which it wants: a file another program or user could swap for a link
+// refuses them.
 enum class Links { kFollowed, kRefused };
-FileStatus ReadBytes(const std::filesystem::path& name, std::string& bytes, Links links = Links::kFollowed);
+FileStatus ReadBytes(const std::filesystem::path& name, std::string& bytes, Links links);
 
 // Length in bytes; nothing when the file does not exist.
 std::optional<std::uintmax_t> FileLength(const std::filesystem::path& name);

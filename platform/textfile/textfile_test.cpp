@@ -15,7 +15,7 @@ class TextFile : public ::testing::Test {
  protected:
   std::string Bytes(const std::string& name) {
     std::string bytes;
-    EXPECT_TRUE(ReadBytes(folder_ / name, bytes).ok()) << name;
+    EXPECT_TRUE(ReadBytes(folder_ / name, bytes, Links::kFollowed).ok()) << name;
     return bytes;
   }
   void Put(const std::string& name, const std::string& bytes) {
@@ -109,7 +109,7 @@ TEST_F(TextFile, FailuresAreReportedWithTheFileName) {
   std::string bytes = "left";
   // clang-format off
   const std::pair<FileStatus, const char*> failures[] = {
-      {ReadBytes(folder_ / "chiron.txt", bytes), "chiron.txt\": No such file"},
+      {ReadBytes(folder_ / "chiron.txt", bytes, Links::kFollowed), "chiron.txt\": No such file"},
       {AppendLine(missing / "1.doc", "line"), "1.doc\": No such file"},
       {RewriteLines(missing / "pl.txt", {"1"}), "pl.txt\": No such file"},
       {JoinChapters(missing / "0text.doc", 14), "0text.doc\": No such file"},
@@ -137,7 +137,7 @@ TEST_F(TextFile, LinksAndFifosInPlaceOfAFileAreRefusedWithoutWaiting) {
       {AppendLine(folder_ / "1.doc", "line"), "1.doc\": it is a symbolic link"},
       {AppendLine(folder_ / "2.doc", "line"), "2.doc\": it is a symbolic link"},
       {AppendLine(folder_ / "3.doc", "line"), "3.doc\": it is not a regular file"},
-      {ReadBytes(folder_ / "pl.txt", bytes), "pl.txt\": it is not a regular file"},
+      {ReadBytes(folder_ / "pl.txt", bytes, Links::kFollowed), "pl.txt\": it is not a regular file"},
       {ReadBytes(folder_ / "afet.txt", bytes, Links::kRefused), "afet.txt\": it is a symbolic link"},
   };
   // clang-format on
@@ -147,7 +147,7 @@ TEST_F(TextFile, LinksAndFifosInPlaceOfAFileAreRefusedWithoutWaiting) {
   }
   EXPECT_EQ(Bytes("other.txt"), "kept\r\n");
   EXPECT_FALSE(OnDisk("nowhere.txt"));
-  EXPECT_TRUE(ReadBytes(folder_ / "afet.txt", bytes).ok());  // a data file may be a link
+  EXPECT_TRUE(ReadBytes(folder_ / "afet.txt", bytes, Links::kFollowed).ok());  // a data file may be a link
   EXPECT_EQ(bytes, "kept\r\n");
 
   // The join takes nothing through a linked chapter and replaces a linked

@@ -140,7 +140,7 @@ class RectificationResultTest : public ::testing::Test, public ChartFixture {
   // The file's bytes as its lines would give them in cp1251; "" when missing.
   std::string Bytes(const std::string& name) const {
     std::string bytes;
-    return ReadBytes(folder / name, bytes).ok() ? bytes : "";
+    return ReadBytes(folder / name, bytes, Links::kFollowed).ok() ? bytes : "";
   }
 
   fs::path folder;

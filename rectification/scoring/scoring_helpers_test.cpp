@@ -122,7 +122,7 @@ TEST_F(ScoringTest, TheLogLineIsTheHourTheAscendantAndTheScore) {
     expected += ToCp1251(c.line) + "\r\n";
   }
   std::string bytes;
-  ASSERT_TRUE(ReadBytes(folder.path() / "variant.doc", bytes).ok());
+  ASSERT_TRUE(ReadBytes(folder.path() / "variant.doc", bytes, Links::kFollowed).ok());
   EXPECT_EQ(bytes, expected);
 }
 

@@ -47,7 +47,7 @@ struct CandidateFixture {
   // The log as lines, back from cp1251; the last CR LF ends the last line.
   std::vector<std::string> LogLines() const {
     std::string bytes;
-    if (!ReadBytes(folder.path() / "variant.doc", bytes).ok()) return {};
+    if (!ReadBytes(folder.path() / "variant.doc", bytes, Links::kFollowed).ok()) return {};
     std::vector<std::string> lines;
     const std::string text = FromCp1251(bytes);
     size_t start = 0;

@@ -125,11 +125,11 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsOpviksOppositionsOnce) {
   std::string chapters;
   for (int chapter = 0; chapter <= 18; ++chapter) {
     std::string bytes;
-    ReadBytes(std::to_string(chapter) + ".doc", bytes);
+    ReadBytes(std::to_string(chapter) + ".doc", bytes, Links::kFollowed);
     chapters += bytes;
   }
   std::string joined;
-  ASSERT_TRUE(ReadBytes("0text.doc", joined).ok());
+  ASSERT_TRUE(ReadBytes("0text.doc", joined, Links::kFollowed).ok());
   EXPECT_EQ(joined, chapters);
   EXPECT_EQ(State().ReportText, FromCp1251(joined));
   for (const std::string& line : Form().Surface().Lines())
@@ -213,7 +213,7 @@ TEST_F(RealProgramsTest, TheSignProgramsWriteTheBlocksOfASamplePersonsChart) {
   const std::vector<std::string>& sixth = chapters["6.doc"];
   EXPECT_NE(std::find(sixth.begin(), sixth.end(), uranus_in_scorpio), sixth.end());
   std::string joined;
-  ASSERT_TRUE(ReadBytes("0text.doc", joined).ok());
+  ASSERT_TRUE(ReadBytes("0text.doc", joined, Links::kFollowed).ok());
   EXPECT_NE(FromCp1251(joined).find(uranus_in_scorpio), std::string::npos);
 }
 
@@ -267,7 +267,7 @@ TEST_F(RealProgramsTest, ASamplePersonsReportHoldsTelkinsVarmosAndDorselsBlocksI
   ASSERT_NE(own_experience, chapter3.end());
   EXPECT_LT(own_judgement, own_experience);
   std::string joined;
-  ASSERT_TRUE(ReadBytes("0text.doc", joined).ok());
+  ASSERT_TRUE(ReadBytes("0text.doc", joined, Links::kFollowed).ok());
   EXPECT_NE(FromCp1251(joined).find("Неумение оценивать самого себя.\r\n"), std::string::npos);
 }
 

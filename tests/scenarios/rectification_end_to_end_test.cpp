@@ -275,7 +275,7 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
                                 ReportNumber(double(best_minutes)) + " мин.";
   EXPECT_EQ(Count(FileText("0.doc"), "\r\n" + time_line + "\r\n"), 1);
   for (const char* exchange : kExchangeFiles) EXPECT_TRUE(fs::exists(exchange)) << exchange;
-  EXPECT_EQ(ReadStrictNumber(Record("ex22.txt", 32)), best_hour + best_minutes / 60.0);
+  EXPECT_EQ(ReadLenientNumber(Record("ex22.txt", 32)), best_hour + best_minutes / 60.0);
   EXPECT_EQ(Record("ex22.txt", 34), "15");
   EXPECT_EQ(Record("ex22.txt", 36), "1949");
   EXPECT_EQ(Record("ex22.txt", 29), Record("ex22.txt", 20));

@@ -189,7 +189,7 @@ class ScenarioTest : public ::testing::Test {
   // The file as text; "" when it does not exist.
   static std::string FileText(const std::string& name) {
     std::string bytes;
-    if (!ReadBytes(name, bytes).ok()) return "";
+    if (!ReadBytes(name, bytes, Links::kFollowed).ok()) return "";
     return FromCp1251(bytes);
   }
 

@@ -23,7 +23,7 @@ namespace {
 // FNV-1a of the table's bytes, so the report names the table it measured.
 std::string TableName(const fs::path& file) {
   std::string bytes;
-  if (!ReadBytes(file.string(), bytes).ok()) return file.filename().string() + " (missing)";
+  if (!ReadBytes(file.string(), bytes, Links::kFollowed).ok()) return file.filename().string() + " (missing)";
   uint64_t hash = 14695981039346656037ull;
   for (unsigned char c : bytes) hash = (hash ^ c) * 1099511628211ull;
   char text[64];

@@ -14,7 +14,7 @@ namespace {
 
 std::string Bytes(const std::filesystem::path& path) {
   std::string bytes;
-  EXPECT_TRUE(ReadBytes(path, bytes).ok()) << path;
+  EXPECT_TRUE(ReadBytes(path, bytes, Links::kFollowed).ok()) << path;
   return bytes;
 }
 
