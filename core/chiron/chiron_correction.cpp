@@ -69,16 +69,21 @@ void ChironCorrection::ParseSignAbbrev() {
 
 std::optional<ChironCorrection::Record> ChironCorrection::ReadRecord(const std::string& day_item,
                                                                      const std::string& text, bool& out_of_range) {
+  // A day item is read with the text item after it.
+  if (Digits(text, 1, 2, 0, 99)) return std::nullopt;
   Record record;
   const std::string month = Characters(text, 1, 3);
   for (size_t i = 0; i < kMonths.size() && record.month == 0; ++i)
     if (month == kMonths[i]) record.month = static_cast<int>(i + 1);
-  if (record.month == 0) return std::nullopt;
-
   SignAbbrev = Characters(text, 12, 13);
   state_.LoopI = 0;
   ParseSignAbbrev();
-  if (state_.LoopI == 0) return std::nullopt;
+  // A text item must name one of the twelve months and signs, as it must
+  // hold a day, a year, degrees and minutes in range.
+  if (record.month == 0 || state_.LoopI == 0) {
+    out_of_range = true;
+    return std::nullopt;
+  }
 
   // A dated position in its sign must be one: a day of a month, a year of
   // four digits, 0..29 degrees and 0..59 minutes.

@@ -102,12 +102,6 @@ TEST_F(ChironTest, RecordAfterTheBirthDateMovedBackByOneDaysMotion) {
       {"the end of the file without a match",
        {Record(9, "Jun 1960 10Ar00"), Record(10, "Jun 1960 10Ar06")}, 1960, 6, 10, kUnchanged},
       {"no file", {}, 1960, 6, 10, kUnchanged},
-      {"an unknown sign skips its record",
-       {Record(9, "Jun 1960 10Ar00"), Record(10, "Jun 1960 10Xx03"), Record(11, "Jun 1960 10Ar06")},
-       1960, 6, 9, 10.05},
-      {"an unknown month skips its record",
-       {Record(9, "Jun 1960 10Ar00"), Record(10, "jun 1960 10Ar03"), Record(11, "Jun 1960 10Ar06")},
-       1960, 6, 9, 10.05},
       // Two dates of one Julian day (31 February is 2 March): the rate is 0.
       {"two records of one day",
        {Record(31, "Feb 1960 10Ar00"), Record(2, "Mar 1960 10Ar06")}, 1960, 3, 1, 10.1},

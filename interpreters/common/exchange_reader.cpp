@@ -58,11 +58,23 @@ constexpr ExchangeFile kFilesRead[] = {
 };
 // clang-format on
 
-// A line as the problem quotes it: enough to find it, never a megabyte.
+// A line as the problem quotes it: enough to find it, never a megabyte, and
+// a control byte (a NUL, a lone CR) as an escape that a terminal shows as
+// it stands rather than acts on.
 std::string Quoted(std::string_view line) {
   constexpr size_t kShown = 40;
-  if (line.size() <= kShown) return FromCp1251(line);
-  return FromCp1251(line.substr(0, kShown)) + "... (" + std::to_string(line.size()) + " bytes)";
+  std::string shown;
+  for (const char c : line.substr(0, kShown)) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      shown += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
+    } else {
+      shown += FromCp1251(std::string_view(&c, 1));
+    }
+  }
+  if (line.size() > kShown) shown += "... (" + std::to_string(line.size()) + " bytes)";
+  return shown;
 }
 
 // clang-format off
@@ -118,14 +130,24 @@ void ReadFile(const ExchangeFile& file, InterpreterState& state, const std::file
     load.problems.push_back(name + " has " + std::to_string(lines.size()) + " lines, fewer than its " +
                             std::to_string(records) + " records");
   }
+  bool any_number = false, any_foreign = false;
   for (int n = 0; n < records && n < int(lines.size()); ++n) {
     std::optional<ExchangeValue> value = ReadExchangeRecord(lines[n]);
+    any_number = any_number || (value && value->IsNumber());
+    any_foreign = any_foreign || !value;
     if (value && (value->IsNothing() || file.kind.holds(*value))) {
       file.element(state, file.first_record + n) = std::move(*value);
     } else {
       load.problems.push_back(name + " line " + std::to_string(n + 1) + " holds " + std::string(file.kind.what) + ": " +
                               Quoted(lines[n]));
     }
+  }
+  // Not one longitude in a file that is cut short or holds what zorvic never
+  // writes (NUL bytes, other line ends): no chart, not the all-zero one. A
+  // whole file of empty records is still read as its zeros.
+  if (file.name == kBodyLongitudeFile && !any_number && (int(lines.size()) < records || any_foreign)) {
+    load.problems.push_back(name + " holds no longitude");
+    load.no_chart = true;
   }
 }
 

@@ -285,10 +285,16 @@ TEST_F(DamagedExchangeSet, ALongBadLineIsQuotedInPart) {
   EXPECT_TRUE(read.HelperLongitude[2].IsNothing());
 }
 
-TEST_F(DamagedExchangeSet, AnEmptyLongitudeFileIsNoChartButAnEmptyOtherFileIsShort) {
+// Not one longitude: no chart, unless all seventeen records stand there
+// empty; an empty file of another kind is only short.
+TEST_F(DamagedExchangeSet, ALongitudeFileWithoutALongitudeIsNoChartButAnEmptyOtherFileIsShort) {
   Put(kCosmicStatusFile, "");
   EXPECT_FALSE(LoadInterpreterState(read, folder.path()).no_chart);
   Put(kBodyLongitudeFile, "\r\n");
+  EXPECT_TRUE(LoadInterpreterState(read, folder.path()).no_chart);
+  std::string empty_records;
+  for (int n = 0; n < 17; ++n) empty_records += "\r\n";
+  Put(kBodyLongitudeFile, empty_records);
   EXPECT_FALSE(LoadInterpreterState(read, folder.path()).no_chart);
   Put(kBodyLongitudeFile, "");
   const ExchangeLoad load = LoadInterpreterState(read, folder.path());

@@ -162,6 +162,20 @@ std::vector<ExchangeCase> ExchangeCases() {
          testing::PutBytes(f / "w.txt", bom + testing::FileBytes(f / "w.txt")); }, 1, "\"w.txt\" line 1"},
       {"a short pl.txt", [](const fs::path& f) { testing::PutBytes(f / "pl.txt", "10\r\n"); }, 1, "\"pl.txt\" has 1"},
       {"an empty pl.txt", [](const fs::path& f) { testing::PutBytes(f / "pl.txt", ""); }, 2, "\"pl.txt\" holds no record"},
+      {"a pl.txt of one line of NUL bytes", [](const fs::path& f) {
+         testing::PutBytes(f / "pl.txt", std::string(64, '\0') + "\r\n"); }, 2, "\"pl.txt\" holds no longitude"},
+      {"a pl.txt with CR alone ending its lines", [](const fs::path& f) {
+         std::string bytes;
+         for (int n = 1; n <= 17; ++n) bytes += std::to_string(10 * n) + ".5\r";
+         testing::PutBytes(f / "pl.txt", bytes); }, 2, "\"pl.txt\" holds no longitude"},
+      {"a pl.txt of one 8 MB line without an end", [](const fs::path& f) {
+         testing::PutBytes(f / "pl.txt", std::string(8 << 20, '7') + "x"); }, 2, "\"pl.txt\" holds no longitude"},
+      {"a pl.txt of seventeen empty records", [](const fs::path& f) {
+         std::string bytes;
+         for (int n = 1; n <= 17; ++n) bytes += "\r\n";
+         testing::PutBytes(f / "pl.txt", bytes); }, 0, ""},
+      {"a NUL byte inside a record", [](const fs::path& f) { Line(f, "kosm.txt", 3, std::string("1\0" "2", 3)); },
+       1, "\"kosm.txt\" line 3 holds no number or empty line: 1\\x002"},
       {"a FIFO in place of an exchange file", [](const fs::path& f) {
          fs::remove(f / "hp.txt");
          ::mkfifo((f / "hp.txt").c_str(), 0644); }, 2, "hp.txt\": it is not a regular file"},

@@ -99,10 +99,13 @@ TEST(DataTableDomains, AValueOutsideItsTableIsRefusedLikeAMissingOne) {
       {"datstih.txt", 16, 0, "2.5", false}, {"datstih.txt", 16, 0, "1", true},
       {"datzns.txt", 12, 0, "-5e9", false}, {"datzns.txt", 12, 0, "4.0001", false}, {"datzns.txt", 12, 0, "4", true},
       // a record before the birth date's: day 1..31, year of four digits,
-      // degrees 00..29, minutes 00..59
+      // degrees 00..29, minutes 00..59,
       {"chiron.txt", 5, 1, "\"Jan 1750 99Sc99\"", false}, {"chiron.txt", 5, 1, "\"Jan 1750 30Sc00\"", false},
       {"chiron.txt", 5, 1, "\"Jan 1750 03Sc60\"", false}, {"chiron.txt", 5, 1, "\"Jan 17x0 03Sc04\"", false},
       {"chiron.txt", 5, 0, "32", false}, {"chiron.txt", 5, 0, "0", false},
+      // and one of the twelve months and signs, as written
+      {"chiron.txt", 5, 1, "\"Xyz 1750 03Sc14\"", false}, {"chiron.txt", 5, 1, "\"jan 1750 03Sc14\"", false},
+      {"chiron.txt", 5, 1, "\"Jan 1750 03Xx14\"", false}, {"chiron.txt", 5, 1, "\"Jan\"", false},
       {"chiron.txt", 5, 1, "\"Jan 1750 29Sc59\"", true}, {"chiron.txt", 5, 1, "\"Jan 1750 00Sc00\"", true},
   };
   // clang-format on
