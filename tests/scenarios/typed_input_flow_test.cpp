@@ -124,5 +124,28 @@ TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReport
   EXPECT_EQ(Trace().back(), "ShowReport");
 }
 
+// A pick used to leave the name box empty and a name typed afterwards was
+// lost: the report kept the sample's name. The box now shows the picked
+// person's name, and whichever came later, the pick or the typing, names
+// the report.
+TEST_F(TypedInputFlowTest, APickFillsTheNameBoxAndTheLaterNameNamesTheReport) {
+  PickSamplePerson("23", "12");
+  EXPECT_EQ(Form().FieldText(MainField::text44), "Глеб Соколов");
+  // Typed through an input method: the key clicks of the test send ASCII only.
+  Form().Box(MainField::text44).setText(QString::fromUtf8("Łukasz ë"));
+  Click(Form().Cmd120);
+  Click(Form().Compute);
+  ASSERT_EQ(Trace().back(), "ShowReport");
+  const std::string typed_line = "?ukasz ?  Год  1769  Месяц  8  Число  15";
+  EXPECT_EQ(Count(FileText("0text.doc"), typed_line), 1);
+  EXPECT_EQ(Count(FileText("0text.doc"), "Глеб Соколов"), 0);
+  EXPECT_EQ(Count(Form().Text6->Text(), typed_line), 1);
+
+  PickSamplePerson("23", "12");  // the same person, picked after the typing
+  EXPECT_EQ(Form().FieldText(MainField::text44), "Глеб Соколов");
+  EXPECT_EQ(Count(FileText("0text.doc"), "Глеб Соколов  Год  1769"), 1);
+  EXPECT_EQ(Count(FileText("0text.doc"), "ukasz"), 0);
+}
+
 }  // namespace
 }  // namespace zorvic::testing
