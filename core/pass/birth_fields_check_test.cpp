@@ -17,11 +17,11 @@ struct Refusal {
 };
 
 const Refusal kYear = {"Введите, пожалуйста, целое число в поле 'Год'.",
-                        "Please enter a whole number in the field 'Year'."};
+                       "Please enter a whole number in the field 'Year'."};
 const Refusal kMonth = {"Введите, пожалуйста, целое число в поле 'Месяц'.",
-                         "Please enter a whole number in the field 'Month'."};
+                        "Please enter a whole number in the field 'Month'."};
 const Refusal kDay = {"Введите, пожалуйста, целое число в поле 'Число'.",
-                       "Please enter a whole number in the field 'Day'."};
+                      "Please enter a whole number in the field 'Day'."};
 const Refusal kLocalHour = {"Введите, пожалуйста, число в поле 'Местное время, часы'.",
                             "Please enter a number in the field 'Local time, hour'."};
 const Refusal kLocalMinutes = {"Введите, пожалуйста, число в поле 'Местное время, минуты'.",

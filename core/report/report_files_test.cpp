@@ -139,7 +139,8 @@ TEST_F(ReportFilesTest, TheNameInTheNameBoxIsTheReportsName) {
     EXPECT_EQ(Bytes("variant.doc"), ToCp1251(std::string(c.log) + "\r\n"));
     EXPECT_EQ(state.PersonName, c.reported);
     const std::string banner = Bytes("0.doc");
-    const std::string person = ToCp1251(std::string(c.reported) + "  Год  1965  Месяц  12  Число  5 Местное время 10 30\r\n");
+    const std::string person =
+        ToCp1251(std::string(c.reported) + "  Год  1965  Месяц  12  Число  5 Местное время 10 30\r\n");
     ASSERT_GE(banner.size(), person.size());
     EXPECT_EQ(banner.substr(banner.size() - person.size()), person);
   }

@@ -382,13 +382,13 @@ TEST_F(RectificationResultTest, AFractionalZoneGivesTheLocalClockOfTheSameInstan
     const char* name;
     int language;
     const char* zone;
-    ScanCandidate best;        // on the typed day, 5 December 1965
-    const char* greenwich;     // the fields hour:minute
-    const char* local;         // the fields tm:minm
-    const char* date_fields;   // day.month.year afterwards
-    const char* row_end;       // the row's times in the result file
-    const char* window_end;    // and on the window
-    const char* chapter0;      // the rectified-time line
+    ScanCandidate best;       // on the typed day, 5 December 1965
+    const char* greenwich;    // the fields hour:minute
+    const char* local;        // the fields tm:minm
+    const char* date_fields;  // day.month.year afterwards
+    const char* row_end;      // the row's times in the result file
+    const char* window_end;   // and on the window
+    const char* chapter0;     // the rectified-time line
   };
   // clang-format off
   const Case cases[] = {

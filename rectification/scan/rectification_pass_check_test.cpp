@@ -22,7 +22,7 @@ struct Case {
   std::string text1, text2;  // the interval window's hour texts
   double start, end;
   int language;
-  const char* line;  // the reason printed, or nothing: the pass runs
+  const char* line;                        // the reason printed, or nothing: the pass runs
   std::string text3 = "00", text4 = "00";  // the minute texts
 };
 

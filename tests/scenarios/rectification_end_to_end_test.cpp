@@ -478,8 +478,9 @@ TEST_F(RectificationEndToEndTest, AFractionalZoneShowsTheLocalClockOfTheGreenwic
     Type(MainField::geolon, c.lon);
     Type(MainField::lonmin, c.lon_minutes);
     Click(Form().Compute);
-    Rectify(Form().SexForm.cmdpol2, "6", "14",
-            {EventDate{1, 0, 6, 2004}, EventDate{8, 12, 3, 2007}, EventDate{15, 0, 9, 1995}, EventDate{22, 0, 5, 2001}});
+    Rectify(
+        Form().SexForm.cmdpol2, "6", "14",
+        {EventDate{1, 0, 6, 2004}, EventDate{8, 12, 3, 2007}, EventDate{15, 0, 9, 1995}, EventDate{22, 0, 5, 2001}});
 
     auto local_of = [&c](int hour, int minutes) {
       const int local = ((hour * 60 + minutes + c.zone_minutes) % 1440 + 1440) % 1440;
