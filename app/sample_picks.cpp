@@ -24,6 +24,9 @@ void SamplePicks::PickPerson(int row) {
   ChartState& s = state_;
   if (const SamplePerson* person = SamplePersonOfRow(row)) {
     s.PersonName = LanguageOf(s) == TextLanguage::English ? person->english_name : person->russian_name;
+    // The name box shows whose chart it is; a name typed over it later is
+    // the report's (the banner takes the box).
+    view_.SetFieldText(MainField::text44, s.PersonName);
     s.SampleCode = person->code;
     s.Sex = person->sex;
     s.BirthDay = person->day;

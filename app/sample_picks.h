@@ -13,7 +13,8 @@ class SamplePicks {
  public:
   SamplePicks(ChartState& state, MainView& view) : state_(state), view_(view) {}
 
-  // A row of the person list (0 is the header row, which names no person).
+  // A row of the person list (0 is the header row, which names no person);
+  // the person's name goes into the name box as well.
   void PickPerson(int row);
   // A row of the place list (0 is the header row).
   void PickPlace(int row);

@@ -85,11 +85,11 @@ TEST_F(SamplePickTest, APersonPickLoadsTheEntryAndRunsOnePass) {
   EXPECT_EQ(state_.ModeFlags[34].Number(), 31);
   EXPECT_EQ(state_.ModeFlags[35].Number(), 3);
   EXPECT_EQ(state_.ModeFlags[36].Number(), 1685);
-  // The time fields and the name are the user's.
+  // The time fields are the user's; the name box shows the person's name.
   EXPECT_EQ(Text(tm), "7");
   EXPECT_EQ(Text(hour), "4");
   EXPECT_EQ(Text(minm), "");
-  EXPECT_EQ(Text(text44), "typed");
+  EXPECT_EQ(Text(text44), SamplePersonOfRow(1)->russian_name);
 }
 
 TEST_F(SamplePickTest, PersonEntriesFillTheirFieldsThroughTheFieldRules) {
@@ -127,6 +127,7 @@ TEST_F(SamplePickTest, InEnglishThePersonHasItsEnglishName) {
   StartInEnglish();
   PickPerson(3);
   EXPECT_EQ(state_.PersonName, SamplePersonOfRow(3)->english_name);
+  EXPECT_EQ(Text(text44), SamplePersonOfRow(3)->english_name);
   EXPECT_EQ(state_.BirthPlace, "Ульм, Германия");  // the place stored is the same
 }
 
@@ -141,10 +142,12 @@ TEST_F(SamplePickTest, TheHeaderRowBeforeAnyPersonChangesNoEntryDataButRunsThePa
   form_.SetFieldText(dif, "3");
   state_.GeoLatitude = 55.75;  // as an earlier pass leaves it, minutes added
   state_.GeoLongitude = 37.6;
+  form_.SetFieldText(text44, "typed");
   PickPerson(0);
   EXPECT_EQ(passes_, 1);
   EXPECT_EQ(state_.SampleCode, "");
   EXPECT_TRUE(state_.PersonName.empty());
+  EXPECT_EQ(Text(text44), "typed");
   EXPECT_TRUE(state_.Sex.IsNothing());
   EXPECT_TRUE(state_.BirthPlace.IsNothing());
   EXPECT_EQ(Text(Year), "1965");

@@ -18,29 +18,36 @@ struct Line {
 };
 
 // When an empty field stands for something: minutes of 0, a zone of 0, no
-// local time, no Greenwich hour.
+// local time, no Greenwich time.
 enum class Empty { Refused, Allowed };
+
+// How a field's text is taken: the fields the window rewrites show their
+// number by the time the pass reads them, so their leading number is what
+// the user sees; the others keep their text, which must be the number.
+enum class Reading { Leading, Alone, Whole };
 
 struct NumberField {
   MainField field;
   Empty empty;
-  Line name;
+  Reading reading;
+  FieldName name;
 };
 
 // In the order the fields are typed.
 // clang-format off
 constexpr NumberField kNumberFields[] = {
-    {MainField::Day, Empty::Refused, {"Число", "Day"}},
-    {MainField::Month, Empty::Refused, {"Месяц", "Month"}},
-    {MainField::Year, Empty::Refused, {"Год", "Year"}},
-    {MainField::tm, Empty::Allowed, {"Местное время, часы", "Local time, hour"}},
-    {MainField::minm, Empty::Allowed, {"Местное время, минуты", "Local time, minutes"}},
-    {MainField::dif, Empty::Allowed, {"Разница с Гринвичем", "Difference with Greenwich"}},
-    {MainField::hour, Empty::Allowed, {"Время по Гринвичу, часы", "Time on Greenwich, hour"}},
-    {MainField::geolat, Empty::Refused, {"Широта, градусы", "Latitude, degrees"}},
-    {MainField::latmin, Empty::Allowed, {"Широта, минуты", "Latitude, minutes"}},
-    {MainField::geolon, Empty::Refused, {"Долгота, градусы", "Longitude, degrees"}},
-    {MainField::lonmin, Empty::Allowed, {"Долгота, минуты", "Longitude, minutes"}},
+    {MainField::Day, Empty::Refused, Reading::Whole, {"Число", "Day"}},
+    {MainField::Month, Empty::Refused, Reading::Whole, {"Месяц", "Month"}},
+    {MainField::Year, Empty::Refused, Reading::Whole, {"Год", "Year"}},
+    {MainField::tm, Empty::Allowed, Reading::Leading, {"Местное время, часы", "Local time, hour"}},
+    {MainField::minm, Empty::Allowed, Reading::Leading, {"Местное время, минуты", "Local time, minutes"}},
+    {MainField::dif, Empty::Allowed, Reading::Leading, {"Разница с Гринвичем", "Difference with Greenwich"}},
+    {MainField::hour, Empty::Allowed, Reading::Alone, {"Время по Гринвичу, часы", "Time on Greenwich, hour"}},
+    {MainField::minute, Empty::Allowed, Reading::Alone, {"Время по Гринвичу, минуты", "Time on Greenwich, minutes"}},
+    {MainField::geolat, Empty::Refused, Reading::Alone, {"Широта, градусы", "Latitude, degrees"}},
+    {MainField::latmin, Empty::Allowed, Reading::Leading, {"Широта, минуты", "Latitude, minutes"}},
+    {MainField::geolon, Empty::Refused, Reading::Alone, {"Долгота, градусы", "Longitude, degrees"}},
+    {MainField::lonmin, Empty::Allowed, Reading::Leading, {"Долгота, минуты", "Longitude, minutes"}},
 };
 // clang-format on
 
@@ -76,22 +83,24 @@ constexpr double kLargestLatitude = 90;
 constexpr double kLargestLongitude = 180;
 constexpr double kLargestZone = 14;
 
-// The Greenwich hour is read only by a plain chart without a local time:
+// The Greenwich time is read only by a plain chart without a local time:
 // an interpretation then has no birth time, a rectification scans its
 // interval.
 bool IsRead(MainField field, const ChartState& state, const MainView& view) {
-  return field != MainField::hour || (Mode(state) < 1 && !LocalTimeTyped(view));
+  const bool greenwich = field == MainField::hour || field == MainField::minute;
+  return !greenwich || (Mode(state) < 1 && !LocalTimeTyped(view));
+}
+
+bool Holds(const NumberField& f, std::string_view text) {
+  if (f.reading == Reading::Leading) return TryReadTypedNumber(text).has_value();
+  return HoldsOneNumber(text, f.reading == Reading::Whole);
 }
 
 std::optional<std::string> FieldWithoutNumber(const ChartState& state, const MainView& view) {
-  const bool english = English(state);
   for (const NumberField& f : kNumberFields) {
     const std::string text = view.FieldText(f.field);
     if (!IsRead(f.field, state, view) || (f.empty == Empty::Allowed && IsBlankText(text))) continue;
-    if (TryReadTypedNumber(text)) continue;
-    const std::string name = english ? f.name.english : f.name.russian;
-    return english ? "Please enter a number in the field '" + name + "'."
-                   : "Введите, пожалуйста, число в поле '" + name + "'.";
+    if (!Holds(f, text)) return AskForNumberLine(f.name, f.reading == Reading::Whole, English(state));
   }
   return std::nullopt;
 }
@@ -121,6 +130,19 @@ const Line* ValueBeyondRange(const MainView& view) {
 }
 
 }  // namespace
+
+bool HoldsOneNumber(std::string_view text, bool whole) {
+  const std::optional<double> number = TryReadTypedNumberAlone(text);
+  return number && (!whole || *number == std::floor(*number));
+}
+
+std::string AskForNumberLine(const FieldName& name, bool whole, bool english) {
+  if (english)
+    return std::string(whole ? "Please enter a whole number in the field '" : "Please enter a number in the field '") +
+           name.english + "'.";
+  return std::string(whole ? "Введите, пожалуйста, целое число в поле '" : "Введите, пожалуйста, число в поле '") +
+         name.russian + "'.";
+}
 
 bool RefuseBirthFields(const ChartState& state, MainView& view) {
   const bool english = English(state);

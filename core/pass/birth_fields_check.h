@@ -4,6 +4,9 @@
 // beyond what the program computes, would give a wrong chart without a
 // word; the pass is refused before it computes or writes anything.
 
+#include <string>
+#include <string_view>
+
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
@@ -12,15 +15,32 @@ namespace zorvic {
 // The first years the program computes.
 constexpr int kFirstYear = -1000;
 
-// True when a field the pass reads holds no number (each field is read by
-// its leading number; empty minutes, zone, local time and Greenwich hour are
-// allowed; the Greenwich hour is read only by a plain chart without a local
-// time), when the year lies before kFirstYear, the local time beyond 0..24 h
-// (24 only with 0 minutes), its minutes beyond 0..59, the zone difference
-// beyond ±14 h, the minutes of latitude or longitude at 60 or beyond either
-// way, the latitude beyond ±90° or the longitude beyond ±180°; the first
-// such fault, in the order of the fields, is printed as one line on the main
-// window in the run's language. Nothing else is printed or changed.
+// A field's name as a refusal line gives it.
+struct FieldName {
+  const char* russian;
+  const char* english;
+};
+
+// Whether a field's text is one number and nothing else (blanks around it
+// allowed, a comma or a point as the decimal point), a whole one when
+// `whole` holds: a field that keeps its text is read so.
+bool HoldsOneNumber(std::string_view text, bool whole);
+
+// The line asking for a number, or a whole one, in the named field.
+std::string AskForNumberLine(const FieldName& name, bool whole, bool english);
+
+// True when a field the pass reads holds no number: the five fields the
+// window rewrites into their number's plain form (tm, minm, dif, latmin,
+// lonmin) are read by their leading number, the others by HoldsOneNumber,
+// Day, Month and Year as whole numbers; empty minutes, zone, local time and
+// Greenwich time are allowed; the Greenwich hour and minutes are read only
+// by a plain chart without a local time. True as well when the year lies
+// before kFirstYear, the local time beyond 0..24 h (24 only with 0
+// minutes), its minutes beyond 0..59, the zone difference beyond ±14 h, the
+// minutes of latitude or longitude at 60 or beyond either way, the latitude
+// beyond ±90° or the longitude beyond ±180°. The first such fault, in the
+// order of the fields, is printed as one line on the main window in the
+// run's language. Nothing else is printed or changed.
 [[nodiscard]] bool RefuseBirthFields(const ChartState& state, MainView& view);
 
 }  // namespace zorvic

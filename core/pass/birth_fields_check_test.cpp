@@ -16,15 +16,20 @@ struct Refusal {
   const char* english;
 };
 
-const Refusal kYear = {"Введите, пожалуйста, число в поле 'Год'.", "Please enter a number in the field 'Year'."};
-const Refusal kMonth = {"Введите, пожалуйста, число в поле 'Месяц'.", "Please enter a number in the field 'Month'."};
-const Refusal kDay = {"Введите, пожалуйста, число в поле 'Число'.", "Please enter a number in the field 'Day'."};
+const Refusal kYear = {"Введите, пожалуйста, целое число в поле 'Год'.",
+                       "Please enter a whole number in the field 'Year'."};
+const Refusal kMonth = {"Введите, пожалуйста, целое число в поле 'Месяц'.",
+                        "Please enter a whole number in the field 'Month'."};
+const Refusal kDay = {"Введите, пожалуйста, целое число в поле 'Число'.",
+                      "Please enter a whole number in the field 'Day'."};
 const Refusal kLocalHour = {"Введите, пожалуйста, число в поле 'Местное время, часы'.",
                             "Please enter a number in the field 'Local time, hour'."};
 const Refusal kLocalMinutes = {"Введите, пожалуйста, число в поле 'Местное время, минуты'.",
                                "Please enter a number in the field 'Local time, minutes'."};
 const Refusal kGreenwichHour = {"Введите, пожалуйста, число в поле 'Время по Гринвичу, часы'.",
                                 "Please enter a number in the field 'Time on Greenwich, hour'."};
+const Refusal kGreenwichMinutes = {"Введите, пожалуйста, число в поле 'Время по Гринвичу, минуты'.",
+                                   "Please enter a number in the field 'Time on Greenwich, minutes'."};
 const Refusal kZone = {"Введите, пожалуйста, число в поле 'Разница с Гринвичем'.",
                        "Please enter a number in the field 'Difference with Greenwich'."};
 const Refusal kLatitudeDegrees = {"Введите, пожалуйста, число в поле 'Широта, градусы'.",
@@ -116,12 +121,35 @@ const Case kCases[] = {
     {"latitude 89° 75′", {{MainField::geolat, "89"}, {MainField::latmin, "75"}}, &kLatitudeMinutesRange},
     {"longitude minutes 60,5", {{MainField::lonmin, "60,5"}}, &kLongitudeMinutesRange},
     {"longitude minutes -75", {{MainField::geolon, "-72"}, {MainField::lonmin, "-75"}}, &kLongitudeMinutesRange},
+    // A field that keeps its text holds one number and nothing else; the
+    // date fields a whole one.
+    {"a letter after the year", {{MainField::Year, "1980г"}}, &kYear},
+    {"a year with a comma is no whole year", {{MainField::Year, "1,965"}}, &kYear},
+    {"a year of two numbers", {{MainField::Year, "19 65"}}, &kYear},
+    {"a day of a half", {{MainField::Day, "12.5"}}, &kDay},
+    {"a month of a half", {{MainField::Month, "3,5"}}, &kMonth},
+    {"a month with words after it", {{MainField::Month, "12 декабря"}}, &kMonth},
+    {"latitude with a degree sign", {{MainField::geolat, "55°"}}, &kLatitudeDegrees},
+    {"latitude degrees and minutes in one field", {{MainField::geolat, "55 45"}}, &kLatitudeDegrees},
+    {"longitude 37,6 and a letter", {{MainField::geolon, "37,6e"}}, &kLongitudeDegrees},
+    {"Greenwich hour 7h, no local time", {{MainField::tm, ""}, {MainField::hour, "7h"}}, &kGreenwichHour, true},
+    {"Greenwich minutes of letters, no local time",
+     {{MainField::tm, ""}, {MainField::hour, "7"}, {MainField::minute, "30 мин"}}, &kGreenwichMinutes, true},
 
     {"the fields as typed", {}, nullptr},
     {"empty minutes are 0", {{MainField::minm, ""}, {MainField::latmin, ""}, {MainField::lonmin, ""}}, nullptr},
     {"no local time, no Greenwich hour", {{MainField::tm, ""}, {MainField::hour, ""}}, nullptr},
     {"Greenwich hour unread beside a local time", {{MainField::hour, "abc"}}, nullptr},
-    {"a number before the rest", {{MainField::dif, "-4(ETD+4)"}, {MainField::Year, "1965 г."}}, nullptr},
+    {"a rewritten field's number before the rest", {{MainField::dif, "-4(ETD+4)"}, {MainField::tm, "10 ч"}},
+     nullptr},
+    {"blanks around the numbers", {{MainField::Year, " 1940 "}, {MainField::Day, "5 "}, {MainField::geolat, " 55"}},
+     nullptr},
+    {"a whole number written with a point", {{MainField::Year, "1965.0"}, {MainField::Month, "12,0"}}, nullptr},
+    {"degrees with a sign and a comma", {{MainField::geolat, "+55"}, {MainField::geolon, "-72,5"},
+                                         {MainField::lonmin, "0"}}, nullptr},
+    {"Greenwich minutes unread beside a local time", {{MainField::minute, "abc"}}, nullptr},
+    {"a Greenwich time with no minutes", {{MainField::tm, ""}, {MainField::hour, "7"}, {MainField::minute, ""}},
+     nullptr},
     {"no zone is 0", {{MainField::dif, ""}}, nullptr},
     {"the poles and the date line", {{MainField::geolat, "-90"}, {MainField::latmin, "0"},
                                      {MainField::geolon, "180"}, {MainField::lonmin, ""}}, nullptr},
@@ -223,15 +251,15 @@ TEST(BirthFieldsCheck, ACommaInATypedFieldIsTheDecimalPoint) {
   }
 }
 
-// What the check lets through is what the pass reads: a field by its
-// leading number, in every kind of pass.
-TEST(BirthFieldsCheck, ThePassReadsAFieldByItsLeadingNumberAsTheCheckDoes) {
+// What the check lets through is what the pass reads: a rewritten field by
+// its leading number, in every kind of pass.
+TEST(BirthFieldsCheck, ThePassReadsARewrittenFieldByItsLeadingNumberAsTheCheckDoes) {
   for (int mode : {0, 1, 2}) {
     SCOPED_TRACE(mode);
     PassFixture f;
     if (mode > 0) f.SetMode(mode);
     if (mode == 2) f.state.EventKind = int16_t{1};
-    f.view.fields[MainField::Year] = "1965 г.";
+    f.view.fields[MainField::Year] = " 1965 ";
     f.view.fields[MainField::tm] = "10 ч";
     f.view.fields[MainField::dif] = "-4(ETD+4)";
     f.Run();

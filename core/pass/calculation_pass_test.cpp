@@ -107,8 +107,8 @@ TEST(CalculationPass, APassWithAnEventKindReadsTheDateFieldsAndRewritesTheGreenw
   f.SetMode(2);
   f.state.EventKind = static_cast<int16_t>(4);
   f.view.fields[MainField::Year] = "1966";
-  f.view.fields[MainField::Month] = "3.5";  // to even: 4
-  f.view.fields[MainField::Day] = "12.5";   // to even: 12
+  f.view.fields[MainField::Month] = "4.0";
+  f.view.fields[MainField::Day] = "12";
   f.Run();
   EXPECT_EQ(f.state.SavedBirthYear.Number(), 1966);
   EXPECT_EQ(f.state.SavedBirthMonth.Number(), 4);

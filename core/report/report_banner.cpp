@@ -27,7 +27,9 @@ constexpr const char* kExpressTitle = "         ЭКСПРЕСС - ГОРОСК�
 void ReportFiles::WriteReportBanner() {
   ChartState& s = state_;
   AppendToFile(kRectificationLogFile, s.PersonName);
-  if (s.PersonName.empty()) s.PersonName = view_.FieldText(MainField::text44);
+  // The box holds the later of a sample's name and a name typed over it.
+  const std::string typed = view_.FieldText(MainField::text44);
+  if (s.PersonName.empty() || !IsBlankText(typed)) s.PersonName = typed;
   NoticeLettersOutsideCodePage();
   constexpr Chapter chapter0 = Chapter::Doc0;
   const bool english = English(s);

@@ -23,8 +23,9 @@ class ReportFiles : public ChapterWriter {
   // Deletes chapters 0..18, "0text.doc", "statist.doc", the rectification
   // log and "resultat.doc"; in English also "result.doc".
   void ResetReportFiles();
-  // The rectification log's name line, then the banner of chapter 0. Fills
-  // an empty PersonName from the name box; marks the English centre line
+  // The rectification log's name line (PersonName as it stands), then the
+  // banner of chapter 0. PersonName takes the name box when the box holds
+  // a name or PersonName is empty; marks the English centre line
   // written (ModeFlags 44) the first time. When the name holds letters the
   // code page of the files has not, one line on the main window names them:
   // the files hold "?" in their place.

@@ -108,6 +108,44 @@ TEST_F(ReportFilesTest, EmptyNameOpensTheLogWithAnEmptyLineAndTheBannerTakesTheN
   EXPECT_EQ(banner.substr(banner.size() - person.size()), person);
 }
 
+// The name box holds the later of a sample's name and a name typed over it:
+// the banner takes it; the log's first line is the name the pass started
+// with.
+TEST_F(ReportFilesTest, TheNameInTheNameBoxIsTheReportsName) {
+  struct Case {
+    const char* what;
+    const char* person;    // PersonName before the banner
+    const char* box;       // the name box
+    const char* log;       // the first line of "variant.doc"
+    const char* reported;  // the name of the person line
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"typed over a sample's name", "Глеб Соколов", "Анна Белова", "Глеб Соколов", "Анна Белова"},
+      {"the sample's name in the box", "Глеб Соколов", "Глеб Соколов", "Глеб Соколов", "Глеб Соколов"},
+      {"a box emptied after the pick", "Глеб Соколов", " ", "Глеб Соколов", "Глеб Соколов"},
+      {"typed, no sample", "", "Анна", "", "Анна"},
+      {"neither", "", "", "", ""},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    state.PersonName = c.person;
+    view.fields[MainField::text44] = c.box;
+    view.fields[MainField::tm] = "10";
+    view.fields[MainField::minm] = "30";
+    report.ResetReportFiles();
+    report.WriteReportBanner();
+    EXPECT_EQ(Bytes("variant.doc"), ToCp1251(std::string(c.log) + "\r\n"));
+    EXPECT_EQ(state.PersonName, c.reported);
+    const std::string banner = Bytes("0.doc");
+    const std::string person =
+        ToCp1251(std::string(c.reported) + "  Год  1965  Месяц  12  Число  5 Местное время 10 30\r\n");
+    ASSERT_GE(banner.size(), person.size());
+    EXPECT_EQ(banner.substr(banner.size() - person.size()), person);
+  }
+}
+
 // A typed name with letters the files' code page has not is still written,
 // "?" in their place, and one line on the main window names the letters.
 TEST_F(ReportFilesTest, ANameWithLettersOutsideTheCodePageIsWrittenAndTheLettersAreNamed) {

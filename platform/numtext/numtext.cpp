@@ -165,6 +165,17 @@ std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text) {
   return TryReadLeadingNumber(WithPointForComma(text));
 }
 
+std::optional<double> TryReadTypedNumberAlone(std::string_view text) {
+  const size_t first = text.find_first_not_of(" \t\r\n");
+  if (first == std::string_view::npos) return std::nullopt;
+  text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+  if (text.find_first_of(" \t\r\n") != std::string_view::npos) return std::nullopt;
+  const std::string point = WithPointForComma(text);
+  const ScannedNumber n = ScanLeadingNumber(point);
+  if (!n.found || n.too_large || n.end != point.size()) return std::nullopt;
+  return n.value;
+}
+
 std::optional<double> TryReadLenientNumber(std::string_view text) {
   auto is_space = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
   while (!text.empty() && is_space(text.front())) text.remove_prefix(1);

@@ -33,6 +33,12 @@ std::optional<LeadingNumber> TryReadLeadingNumber(std::string_view text);
 double ReadTypedNumber(std::string_view text);
 std::optional<LeadingNumber> TryReadTypedNumber(std::string_view text);
 
+// A typed field's text that is one number and nothing else: blanks and tabs
+// around it are allowed, none inside it, a comma or a point is the decimal
+// point ("1980г", "1 2", "1,2,3" and "," hold none). Nothing for any other
+// text, and for a number too large for a double.
+std::optional<double> TryReadTypedNumberAlone(std::string_view text);
+
 // The whole text, trimmed of white space at both ends, must be a number of the
 // leading-number syntax, otherwise there is no value; lenient as that syntax
 // is: blanks inside are skipped ("1 2" is 12) and an exponent is taken ("1e2"

@@ -107,6 +107,27 @@ TEST(NumberReading, ATypedCommaIsTheDecimalPoint) {
   EXPECT_EQ(ReadLeadingNumber("3,5"), 3);  // files and lists keep the point alone
 }
 
+// A typed field that holds one number and nothing besides it.
+TEST(NumberReading, ATypedNumberAloneInItsField) {
+  struct Case {
+    const char* text;
+    std::optional<double> value;  // nothing: not one number alone
+    // clang-format off
+  } cases[] = {
+      {"1980", 1980},   {" 1940 ", 1940}, {"\t12\t", 12},  {"3,5", 3.5},   {"-55.7", -55.7},  {"+55", 55},
+      {",5", 0.5},      {"5,", 5},        {"1e3", 1000},   {"-0", 0},
+      {"1980г", std::nullopt},    {"1,965", 1.965},          {"1 2", std::nullopt},      {"1,2,3", std::nullopt},
+      {"3.5,2", std::nullopt},    {"12abc", std::nullopt},   {"-4(ETD+4)", std::nullopt}, {"- 5", std::nullopt},
+      {"1e", std::nullopt},       {"ab", std::nullopt},      {",", std::nullopt},         {"-", std::nullopt},
+      {"", std::nullopt},         {"  ", std::nullopt},      {"1e999", std::nullopt},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("text \"") + c.text + "\"");
+    EXPECT_EQ(TryReadTypedNumberAlone(c.text), c.value);
+  }
+}
+
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
   // clang-format off
   const std::pair<double, double> cases[] = {

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "core/pass/birth_fields_check.h"
 #include "core/state/run_flags.h"
+#include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
 
 namespace zorvic {
@@ -12,7 +14,33 @@ double HoursOf(const std::string& hours, const std::string& minutes) {
   return ReadTypedNumber(hours) + ReadTypedNumber(minutes) / 60;
 }
 
+struct NamedText {
+  const std::string& text;
+  FieldName name;
+};
+
+std::string FirstRefused(std::initializer_list<NamedText> fields, bool whole, bool english) {
+  for (const NamedText& f : fields)
+    if (!IsBlankText(f.text) && !HoldsOneNumber(f.text, whole)) return AskForNumberLine(f.name, whole, english);
+  return "";
+}
+
 }  // namespace
+
+std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english) {
+  return FirstRefused({{fields.start_hour, {"Начало интервала, часы", "Beginning of the interval, hour"}},
+                       {fields.start_minutes, {"Начало интервала, минуты", "Beginning of the interval, minute"}},
+                       {fields.end_hour, {"Конец интервала, часы", "End of the interval, hour"}},
+                       {fields.end_minutes, {"Конец интервала, минуты", "End of the interval, minute"}}},
+                      false, english);
+}
+
+std::string RefuseEventDateTexts(const EventDateTexts& fields, bool english) {
+  return FirstRefused({{fields.day, {"Число события", "Day of the event"}},
+                       {fields.month, {"Месяц события", "Month of the event"}},
+                       {fields.year, {"Год события", "Year of the event"}}},
+                      true, english);
+}
 
 void SetIntervalStartAndEnd(ChartState& state, const IntervalTexts& fields) {
   state.IntervalStart = HoursOf(fields.start_hour, fields.start_minutes);

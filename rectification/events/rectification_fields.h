@@ -1,7 +1,10 @@
 #pragma once
 // What the fields and the exit of the rectification windows set in the
-// chart state. A field is read as the leading number of its text ("." or
-// "," the decimal point); an empty or non-numeric text reads as 0.
+// chart state, and which of their texts are refused. A field is read as the
+// leading number of its text ("." or "," the decimal point); an empty or
+// non-numeric text reads as 0. The window's step that uses the fields
+// refuses a text that is not one number alone first (HoldsOneNumber of the
+// main window's fields).
 
 #include <string>
 
@@ -14,6 +17,22 @@ namespace zorvic {
 struct IntervalTexts {
   std::string start_hour, start_minutes, end_hour, end_minutes;
 };
+
+// The refusal of the first interval field, in the window's order (start
+// hour, start minutes, end hour, end minutes), whose text is not one number
+// alone; empty when there is none. An empty field is 0, as it reads.
+std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english);
+
+// The three fields of the event-date window as typed.
+struct EventDateTexts {
+  std::string day, month, year;
+};
+
+// The refusal of the first event-date field, day first, whose text is not
+// one whole number alone; empty when there is none. An empty field is none:
+// no day, no month, and the year 0, which the store refuses as before the
+// birth.
+std::string RefuseEventDateTexts(const EventDateTexts& fields, bool english);
 
 // A change of the start hour or minutes: both bounds, hours + minutes / 60.
 void SetIntervalStartAndEnd(ChartState& state, const IntervalTexts& fields);

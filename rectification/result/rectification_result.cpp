@@ -41,6 +41,24 @@ Clock ClockOf(double hour) {
 int WholeDaysIn(double hour) { return static_cast<int>(std::floor(hour / 24)); }
 double WithinDay(double hour) { return hour - 24.0 * WholeDaysIn(hour); }
 
+constexpr long kMinutesInDay = 24 * 60;
+
+// The clock at the same instant `zone` hours east of Greenwich: whole hours
+// 0..23 and minutes 0..59, with the days it moves the date. A zone of half
+// an hour moves the minutes too (3:36 Greenwich is 7:06 at 3.5); the zone
+// counts to the nearest minute, as every real zone is whole minutes.
+struct ZoneClock {
+  Clock clock;
+  int days;
+};
+
+ZoneClock ZoneClockOf(const Clock& greenwich, double zone) {
+  const long minutes = greenwich.hours * 60L + greenwich.minutes + std::lround(zone * 60);
+  const long days = minutes >= 0 ? minutes / kMinutesInDay : -((-minutes + kMinutesInDay - 1) / kMinutesInDay);
+  const long within = minutes - days * kMinutesInDay;
+  return {{static_cast<int>(within / 60), static_cast<int>(within % 60)}, static_cast<int>(days)};
+}
+
 std::string Number(double value) { return ReportNumber(value); }
 
 }  // namespace
@@ -130,14 +148,14 @@ RectificationResult::Moment RectificationResult::BestMoment(const ScanCandidate*
 }
 
 // The fields show the best time as a later pass reads it back: the local
-// hour is the Greenwich hour plus the difference, within 0..24, on its own
-// local date, and the minutes are the Greenwich ones. The date fields
-// change only when that date is not the one the scan was made from; the
-// next scan keeps to that day while they show the other.
+// clock of the same instant on its own local date, and the Greenwich hour
+// and minutes. The date fields change only when that date is not the one
+// the scan was made from; the next scan keeps to that day while they show
+// the other.
 void RectificationResult::SetTimeFields(const Moment& shown, int hours, int minutes) {
   ChartState& s = state_;
-  const double local_hour = hours + zone_;
-  const Moment local = ShiftedDays(shown, WholeDaysIn(local_hour));
+  const ZoneClock local_clock = ZoneClockOf({hours, minutes}, zone_);
+  const Moment local = ShiftedDays(shown, local_clock.days);
   const CivilDate scanned = ScanBirthDate(s, view_);
   s.ScanDay.held = false;
   if (local.year != scanned.year || local.month != scanned.month || local.day != scanned.day) {
@@ -156,9 +174,9 @@ void RectificationResult::SetTimeFields(const Moment& shown, int hours, int minu
                  s.PersonName};
   }
   view_.SetFieldText(MainField::hour, PlainNumber(static_cast<double>(hours)));
-  view_.SetFieldText(MainField::tm, PlainNumber(WithinDay(local_hour)));
+  view_.SetFieldText(MainField::tm, PlainNumber(static_cast<double>(local_clock.clock.hours)));
   view_.SetFieldText(MainField::minute, PlainNumber(static_cast<double>(minutes)));
-  view_.SetFieldText(MainField::minm, PlainNumber(static_cast<double>(minutes)));
+  view_.SetFieldText(MainField::minm, PlainNumber(static_cast<double>(local_clock.clock.minutes)));
 }
 
 void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>& listed) {
@@ -169,7 +187,9 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
   for (const ScanCandidate* c : listed) {
     Clock greenwich = ClockOf(WithinDay(c->GreenwichHour));
     greenwich.hours %= 24;  // a row shows no date
-    const std::string local = Number(WithinDay(greenwich.hours + zone_));
+    const Clock local_clock = ZoneClockOf(greenwich, zone_).clock;
+    const std::string local = Number(local_clock.hours);
+    const std::string local_minutes = Number(local_clock.minutes);
     const std::string hours = Number(greenwich.hours);
     const std::string minutes = Number(greenwich.minutes);
     const double ascendant = LongitudeInCircle(c->Ascendant);
@@ -179,10 +199,11 @@ void RectificationResult::PrintAndAppend(const std::vector<const ScanCandidate*>
     s.TextBuffer = std::string(texts_->signs[sign - 1]);
 
     Append(result_file_, degrees + std::string(file.degrees) + s.TextBuffer + std::string(file.before_score) + score +
-                             "   " + local + std::string(file.local_hours) + minutes + std::string(file.local_minutes) +
-                             hours + std::string(file.greenwich_hours) + minutes + std::string(file.greenwich_minutes));
+                             "   " + local + std::string(file.local_hours) + local_minutes +
+                             std::string(file.local_minutes) + hours + std::string(file.greenwich_hours) + minutes +
+                             std::string(file.greenwich_minutes));
     view_.PrintMain("    " + degrees + std::string(window.degrees) + s.TextBuffer + window_gap + score + window_gap +
-                    local + "  " + std::string(window.local_hours) + minutes + std::string(window.minutes) +
+                    local + "  " + std::string(window.local_hours) + local_minutes + std::string(window.minutes) +
                     std::string(7, ' ') + hours + std::string(window.greenwich_hours) + minutes +
                     std::string(window.minutes));
   }
@@ -214,7 +235,7 @@ void RectificationResult::AppendChapterLines() {
   ChartState& s = state_;
   const ResultTexts& texts = ResultTextsOf(!(Russian(s) && EventKindSet(s)));
   Append(ChapterFileName(0), std::string(texts.rectified_time) + view_.FieldText(MainField::tm) +
-                                 std::string(texts.rectified_hours) + Number(s.ModeFlags[97].Number()) +
+                                 std::string(texts.rectified_hours) + Number(FieldNumber(view_, MainField::minm)) +
                                  std::string(texts.rectified_minutes));
   Append(ChapterFileName(1), "");
   const std::filesystem::path joined = folder_ / kJoinedReportFile;

@@ -53,14 +53,18 @@ class RectificationResult {
   //   the hour, 24 h into the next day) in the fields, the rows and the
   //   report's line; the chart keeps the candidate's exact moment;
   // - the fields hour and minute get the best Greenwich hour and minutes,
-  //   tm and minm the local ones (tm within 0..24), and the date fields the
-  //   local date when it is not the date scanned from (ScanBirthDate; an
-  //   interval past midnight), which ScanDay then keeps for the next scan;
+  //   tm and minm the local clock of the same instant (the difference
+  //   field's hours added, to the minute: whole hours 0..23, minutes
+  //   0..59), and the date fields the local date when it is not the date
+  //   scanned from (ScanBirthDate; an interval past midnight), which
+  //   ScanDay then keeps for the next scan;
   // - RectifiedBestHour, ModeFlags 32, 33 and 97 are set; ModeFlags(29) is
   //   left alone;
-  // - "0.doc" gets the rectified-time line, "1.doc" an empty line, and
-  //   "0text.doc" is created empty when it does not exist.
-  // Local hours in the rows are brought into 0..24 as in tm. TextBuffer is
+  // - "0.doc" gets the rectified-time line with the local time of tm and
+  //   minm, "1.doc" an empty line, and "0text.doc" is created empty when it
+  //   does not exist.
+  // A row's local time is the local clock of its Greenwich time, as in tm
+  // and minm. TextBuffer is
   // left holding the last listed row's sign name. The first file that
   // cannot be written is named in a message.
   void ConcludeRectification();

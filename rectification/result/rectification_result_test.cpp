@@ -322,8 +322,6 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
        1965, 12, 6, 3.5, "3", "30", "22", "5.12.1965", " 22  час 30 мин.    3  час. 30  мин."},
       {"exactly 0 h Greenwich", "0", 5, 12, 1965, Candidate(5, 5, 0.0, 10), 1965, 12, 5, 0.0, "0", "0", "0",
        "5.12.1965", " 0  час 0 мин.    0  час. 0  мин."},
-      {"a fractional zone shows in the local hour", "5.5", 5, 12, 1965, Candidate(5, 5, 4.5, 10), 1965, 12, 5,
-       4.5, "4", "30", "9.5", "5.12.1965", " 9.5  час 30 мин.    4  час. 30  мин."},
       {"an interval past midnight: the local date is the next day", "3", 5, 12, 1965,
        Candidate(5, 5, 23.5, 10), 1965, 12, 5, 23.5, "23", "30", "2", "6.12.1965",
        " 2  час 30 мин.    23  час. 30  мин."},
@@ -373,6 +371,82 @@ TEST_F(RectificationResultTest, TheBestTimeInTheFieldsAndTheMomentOfTheChart) {
               c.date_fields);
     const std::string file = FromCp1251(Bytes("resultat.doc"));
     EXPECT_NE(file.find(std::string(c.row_end) + "\r\n"), std::string::npos) << file;
+  }
+}
+
+// A zone of a fractional hour moves the local minutes as well: every local
+// time shown or written is the clock of the same instant, whole hours and
+// minutes, while the Greenwich values stay as they are.
+TEST_F(RectificationResultTest, AFractionalZoneGivesTheLocalClockOfTheSameInstant) {
+  struct Case {
+    const char* name;
+    int language;
+    const char* zone;
+    ScanCandidate best;       // on the typed day, 5 December 1965
+    const char* greenwich;    // the fields hour:minute
+    const char* local;        // the fields tm:minm
+    const char* date_fields;  // day.month.year afterwards
+    const char* row_end;      // the row's times in the result file
+    const char* window_end;   // and on the window
+    const char* chapter0;     // the rectified-time line
+  };
+  // clang-format off
+  const Case cases[] = {
+      {"3.5 east: 3:36 Greenwich is 7:06", 0, "3.5", Candidate(5, 5, 3.6, 10), "3:36", "7:6", "5.12.1965",
+       " 7  час 6 мин.    3  час. 36  мин.", " 7   час  6  мин.        3  час.  36  мин.",
+       "   Отректифицированное время  7 час  6  мин."},
+      {"the same in English", 1, "3.5", Candidate(5, 5, 3.6, 10), "3:36", "7:6", "5.12.1965",
+       " 7 hour 6 min.  3 hour.  36  min", " 7   hour  6  min.        3  hour  36  min.", "   Time  7 hour  6  min."},
+      {"3.5 east: 20:33 Greenwich is 0:03 on the next day", 0, "3.5", Candidate(5, 5, 20.55, 10), "20:33", "0:3",
+       "6.12.1965", " 0  час 3 мин.    20  час. 33  мин.", " 0   час  3  мин.        20  час.  33  мин.",
+       "   Отректифицированное время  0 час  3  мин."},
+      {"5.5 east: 23:49 Greenwich is 5:19 on the next day", 0, "5.5", Candidate(5, 5, 23 + 49 / 60.0, 10), "23:49",
+       "5:19", "6.12.1965", " 5  час 19 мин.    23  час. 49  мин.", " 5   час  19  мин.        23  час.  49  мин.",
+       "   Отректифицированное время  5 час  19  мин."},
+      {"5.5 east: 4:30 Greenwich is 10:00", 0, "5.5", Candidate(5, 5, 4.5, 10), "4:30", "10:0", "5.12.1965",
+       " 10  час 0 мин.    4  час. 30  мин.", " 10   час  0  мин.        4  час.  30  мин.",
+       "   Отректифицированное время  10 час  0  мин."},
+      {"9.5 east: 14:45 Greenwich is 0:15 on the next day", 0, "9.5", Candidate(5, 5, 14.75, 10), "14:45", "0:15",
+       "6.12.1965", " 0  час 15 мин.    14  час. 45  мин.", " 0   час  15  мин.        14  час.  45  мин.",
+       "   Отректифицированное время  0 час  15  мин."},
+      {"3.5 west: 3:10 Greenwich on the next day is 23:40 on the typed day", 0, "-3.5",
+       Candidate(5, 5, 27 + 10 / 60.0, 10), "3:10", "23:40", "5.12.1965", " 23  час 40 мин.    3  час. 10  мин.",
+       " 23   час  40  мин.        3  час.  10  мин.", "   Отректифицированное время  23 час  40  мин."},
+      {"3.5 west: 3:40 Greenwich on the next day is 0:10 on that day", 0, "-3.5",
+       Candidate(5, 5, 27 + 40 / 60.0, 10), "3:40", "0:10", "6.12.1965", " 0  час 10 мин.    3  час. 40  мин.",
+       " 0   час  10  мин.        3  час.  40  мин.", "   Отректифицированное время  0 час  10  мин."},
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearFolder();
+    state.Language = static_cast<int16_t>(c.language);
+    view.fields[MainField::dif] = c.zone;
+    view.fields[MainField::Day] = "5";
+    view.fields[MainField::Month] = "12";
+    view.fields[MainField::Year] = "1965";
+    view.main_lines.clear();
+    state.Candidates = {c.best};
+    Conclude();
+
+    EXPECT_EQ(view.fields[MainField::hour] + ":" + view.fields[MainField::minute], c.greenwich);
+    EXPECT_EQ(view.fields[MainField::tm] + ":" + view.fields[MainField::minm], c.local);
+    EXPECT_EQ(view.fields[MainField::Day] + "." + view.fields[MainField::Month] + "." + view.fields[MainField::Year],
+              c.date_fields);
+    const std::string file = FromCp1251(Bytes(c.language ? "result.doc" : "resultat.doc"));
+    EXPECT_NE(file.find(std::string(c.row_end) + "\r\n"), std::string::npos) << file;
+    ASSERT_FALSE(view.main_lines.empty());
+    const std::string& window_row = view.main_lines.back();
+    EXPECT_EQ(window_row.substr(window_row.size() - std::string(c.window_end).size()), c.window_end);
+    EXPECT_EQ(FromCp1251(Bytes("0.doc")), std::string(c.chapter0) + "\r\n");
+    // The Greenwich values the interpretation and the exchange files take.
+    const std::string greenwich = c.greenwich;
+    const double hours = std::stod(greenwich.substr(0, greenwich.find(':')));
+    const double minutes = std::stod(greenwich.substr(greenwich.find(':') + 1));
+    EXPECT_EQ(state.RectifiedBestHour.Number(), hours);
+    EXPECT_EQ(state.ModeFlags[97].Number(), minutes);
+    EXPECT_EQ(state.ModeFlags[33].Number(), minutes);
+    EXPECT_DOUBLE_EQ(state.ModeFlags[32].Number(), state.HourOrHarmonic.Number());
   }
 }
 

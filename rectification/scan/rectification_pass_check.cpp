@@ -5,6 +5,7 @@
 
 #include "core/state/run_flags.h"
 #include "platform/numtext/numtext.h"
+#include "rectification/events/rectification_fields.h"
 
 namespace zorvic {
 namespace {
@@ -48,6 +49,12 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
   const bool english = English(state);
   if (!AnyEventEntered(state)) {
     view.PrintMain(english ? kNoEventEnglish : kNoEventRussian);
+    return true;
+  }
+  const IntervalTexts typed{view.IntervalText(IntervalField::Text1), view.IntervalText(IntervalField::Text3),
+                            view.IntervalText(IntervalField::Text2), view.IntervalText(IntervalField::Text4)};
+  if (const std::string refusal = RefuseIntervalTexts(typed, english); !refusal.empty()) {
+    view.PrintMain(refusal);
     return true;
   }
   const auto [start, end] = ScannedInterval(state, view);

@@ -15,8 +15,10 @@ namespace zorvic {
 constexpr double kLongestInterval = 48;
 
 // In rectification mode (ModeFlags(130) = 2): true when no event has been
-// entered, or when the interval the pass would scan has a bound that is no
-// finite number, ends before it starts or is longer than kLongestInterval;
+// entered, when a field of the interval window holds anything but one
+// number (RefuseIntervalTexts), or when the interval the pass would scan
+// has a bound that is no finite number, ends before it starts or is longer
+// than kLongestInterval;
 // the reason is printed as one line on the main window. Nothing else is
 // printed or changed. Any other pass is never refused.
 [[nodiscard]] bool RefuseRectificationPass(const ChartState& state, MainView& view);

@@ -22,7 +22,8 @@ struct Case {
   std::string text1, text2;  // the interval window's hour texts
   double start, end;
   int language;
-  const char* line;  // the reason printed, or nothing: the pass runs
+  const char* line;                        // the reason printed, or nothing: the pass runs
+  std::string text3 = "00", text4 = "00";  // the minute texts
 };
 
 constexpr const char* kNoEvent = "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.";
@@ -52,10 +53,23 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAn
       {"around midnight typed as 22 to 2", 2, true, "22", "2", 22, 2, 0, kReversed},
       {"around midnight, English", 2, true, "22", "2", 22, 2, 1, kReversedEnglish},
       {"around midnight as 22 to 26", 2, true, "22", "26", 22, 26, 0, nullptr},
-      {"an end 1e999", 2, true, "0", "1e999", 0, kInfinity, 0, kReversed},
-      {"a start 1e999", 2, true, "1e999", "2", kInfinity, 2, 0, kReversed},
-      {"a start -1e999", 2, true, "-1e999", "2", -kInfinity, 2, 1, kReversedEnglish},
-      {"not a number", 2, true, "1e999", "2", std::nan(""), 2, 0, kReversed},
+      {"an infinite end", 2, true, "0", "1e308", 0, kInfinity, 0, kReversed},
+      {"an infinite start", 2, true, "1e308", "2", kInfinity, 2, 0, kReversed},
+      {"an infinite start, English", 2, true, "-1e308", "2", -kInfinity, 2, 1, kReversedEnglish},
+      {"not a number", 2, true, "1e308", "2", std::nan(""), 2, 0, kReversed},
+      // A field holding anything but one number is named.
+      {"letters as the start", 2, true, "ab", "24", 0, 24, 0,
+       "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
+      {"a letter after the end", 2, true, "6", "18ч", 6, 18, 1,
+       "Please enter a number in the field 'End of the interval, hour'."},
+      {"the start's minutes of two numbers", 2, true, "6", "18", 6, 18, 0,
+       "Введите, пожалуйста, число в поле 'Начало интервала, минуты'.", "3 0"},
+      {"the end's minutes too large to read", 2, true, "6", "18", 6, 18, 0,
+       "Введите, пожалуйста, число в поле 'Конец интервала, минуты'.", "0", "1e999"},
+      {"the first faulty field is named", 2, true, "x", "y", 0, 0, 0,
+       "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
+      {"a comma, blanks around and empty minutes", 2, true, " 6,5 ", "18", 6.5, 18, 0, nullptr, "", ""},
+      {"letters in an interpretation are not read", 1, false, "ab", "24", 0, 24, 0, nullptr},
       {"no event and reversed: the event first", 2, false, "22", "2", 22, 2, 0, kNoEvent},
       {"interpretation", 1, false, "0", "99", 0, 99, 0, nullptr},
       {"plain chart", 0, false, "0", "99", 0, 99, 0, nullptr},
@@ -72,8 +86,8 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAn
     FakeMainView view;
     view.interval = {{IntervalField::Text1, c.text1},
                      {IntervalField::Text2, c.text2},
-                     {IntervalField::Text3, "00"},
-                     {IntervalField::Text4, "00"}};
+                     {IntervalField::Text3, c.text3},
+                     {IntervalField::Text4, c.text4}};
     view.fields = {{MainField::tm, "10"}, {MainField::dif, "3"}};
     const auto fields = view.fields;
 

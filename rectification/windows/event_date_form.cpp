@@ -62,6 +62,11 @@ void Form2::cmd9_Click() {
   // Shows at the window's next opening.
   SetCaption(english ? kEventDateCaptionAfterStoreEnglish : kEventDateCaptionAfterStoreRussian);
   assert(library_ && "the event-date window is used before it has its library");
+  if (const std::string refusal = RefuseEventDateTexts({Text7->Text(), Text6->Text(), Text5->Text()}, english);
+      !refusal.empty()) {
+    forms::MsgBox(refusal, "", this);
+    return;
+  }
   const StoreOutcome outcome = EventRecords(state_, view_, *library_).StoreEvent();
   if (const std::string refusal = RefusalMessage(outcome, english); !refusal.empty()) {
     forms::MsgBox(refusal, "", this);

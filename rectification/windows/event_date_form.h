@@ -2,9 +2,10 @@
 // Form2, the window of the date of one event: day, month and year side by
 // side, day first, and "Завести&", which stores the event of the kind last
 // chosen on the event-kind window and hides the window. The fields keep
-// their texts from one event to the next. An event dated before the birth,
-// a month past 12 or a day the month does not have is refused with a
-// message and the window stays open for the date to be corrected.
+// their texts from one event to the next. A field holding anything but one
+// whole number, an event dated before the birth, a month past 12 or a day
+// the month does not have is refused with a message and the window stays
+// open for the date to be corrected.
 
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/chart_state.h"

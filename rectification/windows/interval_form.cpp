@@ -1,5 +1,8 @@
 #include "rectification/windows/interval_form.h"
 
+#include <string>
+
+#include "platform/forms/dialogs.h"
 #include "rectification/events/rectification_fields.h"
 #include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/rectification_window_texts.h"
@@ -74,8 +77,15 @@ void Form1::Text3_Change() { SetIntervalStartAndEnd(state_, TextsOf(*this)); }
 void Form1::Text2_Change() { SetIntervalEnd(state_, TextsOf(*this)); }
 void Form1::Text4_Change() { SetIntervalEnd(state_, TextsOf(*this)); }
 
+// A field that is no number would scan another interval than the one
+// typed: "Далее" says so and leaves the window open.
 void Form1::Cmddalee_Click() {
-  if (state_.Language.Number() == 1) SetCaption(kIntervalCaptionAfterGoOnEnglish);
+  const bool english = state_.Language.Number() == 1;
+  if (const std::string refusal = RefuseIntervalTexts(TextsOf(*this), english); !refusal.empty()) {
+    forms::MsgBox(refusal, "", this);
+    return;
+  }
+  if (english) SetCaption(kIntervalCaptionAfterGoOnEnglish);
   if (event_kinds_) event_kinds_->Show();
 }
 

@@ -2,7 +2,8 @@
 // Form1, the window of the uncertainty interval of the birth time: the start
 // and end of the span of local clock time in which the birth is sought, in
 // hours and minutes. Its fields keep their texts between visits; "Далее"
-// opens the event-kind window and leaves this one open.
+// opens the event-kind window and leaves this one open, or refuses a field
+// that holds anything but one number with a message.
 
 #include "core/state/chart_state.h"
 #include "platform/forms/controls.h"

@@ -185,7 +185,7 @@ TEST_F(LaterPassesFlowTest, ARectificationWithoutAChosenSexNamesTheReportItWrote
 // A refused pass's line, the weekday line and the line the strength driver
 // leaves open (sample person "23" at 12 h) belong to their pass alone.
 TEST_F(LaterPassesFlowTest, EachPassPrintsItsLinesOnACleanSurface) {
-  const std::string refusal = "Введите, пожалуйста, число в поле 'Число'.";
+  const std::string refusal = "Введите, пожалуйста, целое число в поле 'Число'.";
   TypeBirthData();
   Type(MainField::Day, "");
   Click(Form().Compute);

@@ -25,11 +25,13 @@ const char* const kExchangeFiles[] = {
     "hp.txt",   "hh.txt", "w.txt",    "w1.txt", "ma.txt",   "mi.txt",   "www.txt", "ex22.txt"};
 // clang-format on
 
-// A row of the result file, by its blank-separated items.
+// A row of the result file or of the window's list, by its blank-separated
+// items.
 struct ResultRow {
   double local_hour;
-  int minutes;
+  int minutes;  // the local ones
   int greenwich_hour;
+  int greenwich_minutes;
 };
 
 // Events made to fit the chart of a known local birth time. The scoring is
@@ -170,6 +172,18 @@ class RectificationEndToEndTest : public ScenarioTest {
     ASSERT_TRUE(Form().EventKindForm.isVisible());
   }
 
+  // After a chart of the typed data: the rectification button, the sex,
+  // the interval, the events, "Выход" and "Рассчитать".
+  void Rectify(forms::CommandButton* sex, const char* start_hour, const char* end_hour,
+               const std::vector<EventDate>& events) {
+    Click(Form().cmd8);
+    Click(sex);
+    GiveInterval(start_hour, end_hour);
+    for (const EventDate& e : events) EnterEvent(e);
+    Click(Form().EventKindForm.Cmd10);
+    Click(Form().Compute);
+  }
+
   static std::vector<ResultRow> RowsOf(const std::vector<std::string>& file, std::size_t first_row) {
     std::vector<ResultRow> rows;
     for (std::size_t i = first_row; i < file.size(); ++i) {
@@ -178,7 +192,7 @@ class RectificationEndToEndTest : public ScenarioTest {
       for (std::string s; items >> s;) item.push_back(s);
       EXPECT_EQ(item.size(), 12u) << file[i];
       if (item.size() != 12) continue;
-      rows.push_back({std::stod(item[4]), std::stoi(item[6]), std::stoi(item[8])});
+      rows.push_back({std::stod(item[4]), std::stoi(item[6]), std::stoi(item[8]), std::stoi(item[10])});
     }
     return rows;
   }
@@ -412,14 +426,8 @@ TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFir
 TEST_F(RectificationEndToEndTest, EventsWorkedOutByHandForOneCandidateScoreWhatTheRulesGive) {
   TypeBirthInMoscow("Oleg", "14", "7", "1978", "8", "0");
   Click(Form().Compute);
-  Click(Form().cmd8);
-  Click(Form().SexForm.cmdpol1);
-  GiveInterval("8", "8");
-  for (const EventDate& e :
-       {EventDate{1, 0, 3, 2005}, EventDate{8, 0, 8, 1997}, EventDate{22, 0, 8, 2019}, EventDate{30, 0, 9, 2015}})
-    EnterEvent(e);
-  Click(Form().EventKindForm.Cmd10);
-  Click(Form().Compute);
+  Rectify(Form().SexForm.cmdpol1, "8", "8",
+          {EventDate{1, 0, 3, 2005}, EventDate{8, 0, 8, 1997}, EventDate{22, 0, 8, 2019}, EventDate{30, 0, 9, 2015}});
 
   ASSERT_EQ(State().Candidates.size(), 1u);
   const std::vector<std::string> log = LinesOf(FileText("variant.doc"));
@@ -441,6 +449,70 @@ TEST_F(RectificationEndToEndTest, EventsWorkedOutByHandForOneCandidateScoreWhatT
   ASSERT_EQ(item.size(), 12u) << file[4];
   EXPECT_EQ(item[3], "22");
   EXPECT_EQ(RowsOf(file, 4).front().local_hour, 8);
+}
+
+// Zones of a fractional hour, east and west: every local time of the
+// result, in the file, on the window, in the fields and in the report's
+// line, is the clock of its Greenwich time at that zone, whole hours and
+// minutes; the Greenwich times are those of the candidates.
+TEST_F(RectificationEndToEndTest, AFractionalZoneShowsTheLocalClockOfTheGreenwichTimeEverywhere) {
+  struct Case {
+    const char* place;
+    const char *zone, *lat, *lat_minutes, *lon, *lon_minutes;
+    int zone_minutes;
+  };
+  const Case cases[] = {{"St. John's", "-3.5", "47", "34", "-52", "-43", -210},
+                        {"Adelaide", "9.5", "-34", "-56", "138", "36", 570}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.place);
+    Restart();
+    Type(MainField::text44, "Nina");
+    Type(MainField::Day, "1");
+    Type(MainField::Month, "7");
+    Type(MainField::Year, "1980");
+    Type(MainField::tm, "10");
+    Type(MainField::minm, "0");
+    Type(MainField::dif, c.zone);
+    Type(MainField::geolat, c.lat);
+    Type(MainField::latmin, c.lat_minutes);
+    Type(MainField::geolon, c.lon);
+    Type(MainField::lonmin, c.lon_minutes);
+    Click(Form().Compute);
+    Rectify(
+        Form().SexForm.cmdpol2, "6", "14",
+        {EventDate{1, 0, 6, 2004}, EventDate{8, 12, 3, 2007}, EventDate{15, 0, 9, 1995}, EventDate{22, 0, 5, 2001}});
+
+    auto local_of = [&c](int hour, int minutes) {
+      const int local = ((hour * 60 + minutes + c.zone_minutes) % 1440 + 1440) % 1440;
+      return std::to_string(local / 60) + ":" + std::to_string(local % 60);
+    };
+    const std::vector<ResultRow> file_rows = RowsOf(LinesOf(FileText("resultat.doc")), 4);
+    ASSERT_FALSE(file_rows.empty()) << FileText("resultat.doc");
+    const std::vector<std::string> surface = Form().Surface().Lines();
+    const auto heading = std::find_if(surface.begin(), surface.end(),
+                                      [](const std::string& line) { return line.ends_with("   Результат поиска:"); });
+    ASSERT_NE(heading, surface.end());
+    ASSERT_GT(surface.end() - heading, static_cast<long>(file_rows.size()) + 1);
+    const std::vector<ResultRow> window_rows =
+        RowsOf(std::vector<std::string>(heading + 2, heading + 2 + static_cast<long>(file_rows.size())), 0);
+    for (const std::vector<ResultRow>* rows : {&file_rows, &window_rows}) {
+      for (const ResultRow& row : *rows) {
+        const std::string local = ReportNumber(row.local_hour).substr(1);
+        EXPECT_EQ(local.substr(0, local.size() - 1) + ":" + std::to_string(row.minutes),
+                  local_of(row.greenwich_hour, row.greenwich_minutes));
+      }
+    }
+
+    const ResultRow& best = file_rows.front();
+    EXPECT_EQ(Form().Box(MainField::hour).Text() + ":" + Form().Box(MainField::minute).Text(),
+              std::to_string(best.greenwich_hour) + ":" + std::to_string(best.greenwich_minutes));
+    const std::string local = local_of(best.greenwich_hour, best.greenwich_minutes);
+    EXPECT_EQ(Form().Box(MainField::tm).Text() + ":" + Form().Box(MainField::minm).Text(), local);
+    const std::string time_line = "   Отректифицированное время  " + local.substr(0, local.find(':')) + " час " +
+                                  ReportNumber(std::stod(local.substr(local.find(':') + 1))) + " мин.";
+    EXPECT_EQ(Count(FileText("0.doc"), "\r\n" + time_line + "\r\n"), 1) << FileText("0.doc");
+    EXPECT_EQ(ReadLenientNumber(Record("ex22.txt", 32)), best.greenwich_hour + best.greenwich_minutes / 60.0);
+  }
 }
 
 }  // namespace

@@ -108,5 +108,82 @@ TEST_F(RectificationFlowTest, InEnglishTheWindowsSpeakEnglishAndTheExitPrintsNot
   EXPECT_EQ(Form().out->Lines(), out_lines);
 }
 
+// The interval and the event date are each one number a field, the event
+// date's whole: any other text is refused with a message naming the field,
+// and the window stays open for it to be corrected.
+TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedByName) {
+  StartAndPickPerson("0");
+  Click(*main_.cmd8);
+  ASSERT_TRUE(main_.IntervalForm.isVisible());
+  struct IntervalCase {
+    forms::TextBox* box;
+    const char* text;
+    const char* message;  // nothing: the event-kind window opens
+  };
+  // clang-format off
+  const IntervalCase intervals[] = {
+      {main_.IntervalForm.Text1, "ab", "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
+      {main_.IntervalForm.Text1, "6", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
+      {main_.IntervalForm.Text4, "3 0", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
+      {main_.IntervalForm.Text4, "30", nullptr},
+  };
+  // clang-format on
+  Type(*main_.IntervalForm.Text4, "x");
+  for (const IntervalCase& c : intervals) {
+    SCOPED_TRACE(c.text);
+    Type(*c.box, c.text);
+    const std::size_t shown = dialogs_.shown().size();
+    Click(*main_.IntervalForm.Cmddalee);
+    EXPECT_TRUE(main_.IntervalForm.isVisible());
+    EXPECT_EQ(main_.EventKindForm.isVisible(), c.message == nullptr);
+    if (!c.message) continue;
+    ASSERT_EQ(dialogs_.shown().size(), shown + 1);
+    EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
+  }
+  ASSERT_TRUE(main_.EventKindForm.isVisible());
+
+  struct EventCase {
+    std::string day, month, year;
+    const char* message;  // nothing: stored
+  };
+  const std::string later = std::to_string(birth_year_ + 25);
+  // clang-format off
+  const EventCase events[] = {
+      {"", "11,5", later, "Введите, пожалуйста, целое число в поле 'Месяц события'."},
+      {"", "12,5", later, "Введите, пожалуйста, целое число в поле 'Месяц события'."},
+      {"ab", "5", later, "Введите, пожалуйста, целое число в поле 'Число события'."},
+      {"", "5", later + "g", "Введите, пожалуйста, целое число в поле 'Год события'."},
+      {"", "5", later + ".5", "Введите, пожалуйста, целое число в поле 'Год события'."},
+      {"", "may", "x", "Введите, пожалуйста, целое число в поле 'Месяц события'."},
+      {" 3", "5 ", later, nullptr},
+      {"", "", later, nullptr},  // the year alone
+  };
+  // clang-format on
+  for (const EventCase& c : events) {
+    SCOPED_TRACE(c.day + "." + c.month + "." + c.year);
+    const std::size_t shown = dialogs_.shown().size();
+    Click(main_.EventKindForm.KindButton(3));
+    Type(*main_.EventDateForm.Text7, c.day);
+    Type(*main_.EventDateForm.Text6, c.month);
+    Type(*main_.EventDateForm.Text5, c.year);
+    state_.EventEntered[3] = false;
+    Click(*main_.EventDateForm.cmd9);
+    EXPECT_EQ(state_.EventEntered[3], c.message == nullptr);
+    EXPECT_EQ(main_.EventDateForm.isVisible(), c.message != nullptr);
+    if (!c.message) continue;
+    ASSERT_EQ(dialogs_.shown().size(), shown + 1);
+    EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
+  }
+
+  // A start changed to letters after "Далее" refuses the calculation by a
+  // line naming the field, before any scan.
+  Type(*main_.IntervalForm.Text1, "ab");
+  Click(*main_.EventKindForm.Cmd10);
+  Click(*main_.Compute);
+  EXPECT_TRUE(state_.Candidates.empty());
+  ASSERT_FALSE(main_.Surface().Lines().empty());
+  EXPECT_EQ(main_.Surface().Lines().back(), "Введите, пожалуйста, число в поле 'Начало интервала, часы'.");
+}
+
 }  // namespace
 }  // namespace zorvic::testing

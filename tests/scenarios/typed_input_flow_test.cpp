@@ -60,6 +60,53 @@ TEST_F(TypedInputFlowTest, LettersAndTimesOutOfRangeAreRefusedAndACommaIsTheDeci
   EXPECT_DOUBLE_EQ(State().HourOrHarmonic.Number(), 10.5 - 3.5);
 }
 
+// A field that keeps its text is one number and nothing else, the date
+// fields a whole one: "1980г" was 1980 and "1,965" the year 2, without a
+// word. The fields the window rewrites into their number keep doing so.
+TEST_F(TypedInputFlowTest, AFieldThatKeepsItsTextHoldsOneNumberAndTheDateAWholeOne) {
+  struct Case {
+    MainField field;
+    const char* text;     // set as an input method puts it
+    const char* refusal;  // nothing: the chart is computed
+  };
+  // clang-format off
+  const Case cases[] = {
+      {MainField::Year, "1980г", "Введите, пожалуйста, целое число в поле 'Год'."},
+      {MainField::Year, "1,965", "Введите, пожалуйста, целое число в поле 'Год'."},
+      {MainField::Day, "5.5", "Введите, пожалуйста, целое число в поле 'Число'."},
+      {MainField::Month, "12 декабря", "Введите, пожалуйста, целое число в поле 'Месяц'."},
+      {MainField::geolat, "55°", "Введите, пожалуйста, число в поле 'Широта, градусы'."},
+      {MainField::geolon, "37 37", "Введите, пожалуйста, число в поле 'Долгота, градусы'."},
+      {MainField::Year, " 1965 ", nullptr},
+      {MainField::geolat, "55,5", nullptr},
+      {MainField::dif, "3ч", nullptr},  // rewritten to 3
+  };
+  // clang-format on
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    TypeBirthData();
+    Form().Box(c.field).setText(QString::fromUtf8(c.text));
+    Form().Box(MainField::text44).setFocus();
+    const std::vector<std::string> lines = SurfaceAfterCompute();
+    if (c.refusal) {
+      EXPECT_EQ(lines, std::vector<std::string>{c.refusal});
+      EXPECT_TRUE(Trace().empty());
+    } else {
+      EXPECT_FALSE(Trace().empty());
+      EXPECT_EQ(State().SavedBirthYear.Number(), 1965);
+    }
+  }
+  EXPECT_EQ(Form().FieldText(MainField::dif), "3");
+
+  // What a sample pick puts into the fields passes as it stands ("1940 "
+  // with its blank, "-4(ETD+4)" rewritten).
+  for (int row = 1; SamplePersonOfRow(row); ++row) {
+    SCOPED_TRACE(SamplePersonOfRow(row)->code);
+    Form().List1->SetListIndex(row);
+    EXPECT_FALSE(Trace().empty());
+  }
+}
+
 // "Zoë Łukasz" was written "Zo? ?ukasz" without a word: the report is still
 // written, and the main window names the letters.
 TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReportWritten) {
@@ -75,6 +122,29 @@ TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReport
   EXPECT_NE(std::find(lines.begin(), lines.end(), notice), lines.end());
   EXPECT_NE(FileText("0text.doc").find("Zo? ?ukasz  Год  1965"), std::string::npos);
   EXPECT_EQ(Trace().back(), "ShowReport");
+}
+
+// A pick used to leave the name box empty and a name typed afterwards was
+// lost: the report kept the sample's name. The box now shows the picked
+// person's name, and whichever came later, the pick or the typing, names
+// the report.
+TEST_F(TypedInputFlowTest, APickFillsTheNameBoxAndTheLaterNameNamesTheReport) {
+  PickSamplePerson("23", "12");
+  EXPECT_EQ(Form().FieldText(MainField::text44), "Глеб Соколов");
+  // Typed through an input method: the key clicks of the test send ASCII only.
+  Form().Box(MainField::text44).setText(QString::fromUtf8("Łukasz ë"));
+  Click(Form().Cmd120);
+  Click(Form().Compute);
+  ASSERT_EQ(Trace().back(), "ShowReport");
+  const std::string typed_line = "?ukasz ?  Год  1769  Месяц  8  Число  15";
+  EXPECT_EQ(Count(FileText("0text.doc"), typed_line), 1);
+  EXPECT_EQ(Count(FileText("0text.doc"), "Глеб Соколов"), 0);
+  EXPECT_EQ(Count(Form().Text6->Text(), typed_line), 1);
+
+  PickSamplePerson("23", "12");  // the same person, picked after the typing
+  EXPECT_EQ(Form().FieldText(MainField::text44), "Глеб Соколов");
+  EXPECT_EQ(Count(FileText("0text.doc"), "Глеб Соколов  Год  1769"), 1);
+  EXPECT_EQ(Count(FileText("0text.doc"), "ukasz"), 0);
 }
 
 }  // namespace
