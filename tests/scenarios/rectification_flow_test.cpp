@@ -113,8 +113,8 @@ TEST_F(RectificationFlowTest, InEnglishTheWindowsSpeakEnglishAndTheExitPrintsNot
 // and the window stays open for it to be corrected.
 TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedByName) {
   StartAndPickPerson("0");
-  Click(*main_.cmd8);
-  ASSERT_TRUE(main_.IntervalForm.isVisible());
+  Click(Form().cmd8);
+  ASSERT_TRUE(Form().IntervalForm.isVisible());
   struct IntervalCase {
     forms::TextBox* box;
     const char* text;
@@ -122,25 +122,25 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
   };
   // clang-format off
   const IntervalCase intervals[] = {
-      {main_.IntervalForm.Text1, "ab", "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
-      {main_.IntervalForm.Text1, "6", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
-      {main_.IntervalForm.Text4, "3 0", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
-      {main_.IntervalForm.Text4, "30", nullptr},
+      {Form().IntervalForm.Text1, "ab", "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
+      {Form().IntervalForm.Text1, "6", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
+      {Form().IntervalForm.Text4, "3 0", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
+      {Form().IntervalForm.Text4, "30", nullptr},
   };
   // clang-format on
-  Type(*main_.IntervalForm.Text4, "x");
+  TypeInto(*Form().IntervalForm.Text4, "x");
   for (const IntervalCase& c : intervals) {
     SCOPED_TRACE(c.text);
-    Type(*c.box, c.text);
+    TypeInto(*c.box, c.text);
     const std::size_t shown = dialogs_.shown().size();
-    Click(*main_.IntervalForm.Cmddalee);
-    EXPECT_TRUE(main_.IntervalForm.isVisible());
-    EXPECT_EQ(main_.EventKindForm.isVisible(), c.message == nullptr);
+    Click(Form().IntervalForm.Cmddalee);
+    EXPECT_TRUE(Form().IntervalForm.isVisible());
+    EXPECT_EQ(Form().EventKindForm.isVisible(), c.message == nullptr);
     if (!c.message) continue;
     ASSERT_EQ(dialogs_.shown().size(), shown + 1);
     EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
   }
-  ASSERT_TRUE(main_.EventKindForm.isVisible());
+  ASSERT_TRUE(Form().EventKindForm.isVisible());
 
   struct EventCase {
     std::string day, month, year;
@@ -162,14 +162,14 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
   for (const EventCase& c : events) {
     SCOPED_TRACE(c.day + "." + c.month + "." + c.year);
     const std::size_t shown = dialogs_.shown().size();
-    Click(main_.EventKindForm.KindButton(3));
-    Type(*main_.EventDateForm.Text7, c.day);
-    Type(*main_.EventDateForm.Text6, c.month);
-    Type(*main_.EventDateForm.Text5, c.year);
-    state_.EventEntered[3] = false;
-    Click(*main_.EventDateForm.cmd9);
-    EXPECT_EQ(state_.EventEntered[3], c.message == nullptr);
-    EXPECT_EQ(main_.EventDateForm.isVisible(), c.message != nullptr);
+    Click(&Form().EventKindForm.KindButton(3));
+    TypeInto(*Form().EventDateForm.Text7, c.day);
+    TypeInto(*Form().EventDateForm.Text6, c.month);
+    TypeInto(*Form().EventDateForm.Text5, c.year);
+    State().EventEntered[3] = false;
+    Click(Form().EventDateForm.cmd9);
+    EXPECT_EQ(State().EventEntered[3], c.message == nullptr);
+    EXPECT_EQ(Form().EventDateForm.isVisible(), c.message != nullptr);
     if (!c.message) continue;
     ASSERT_EQ(dialogs_.shown().size(), shown + 1);
     EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
@@ -177,12 +177,12 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
 
   // A start changed to letters after "Далее" refuses the calculation by a
   // line naming the field, before any scan.
-  Type(*main_.IntervalForm.Text1, "ab");
-  Click(*main_.EventKindForm.Cmd10);
-  Click(*main_.Compute);
-  EXPECT_TRUE(state_.Candidates.empty());
-  ASSERT_FALSE(main_.Surface().Lines().empty());
-  EXPECT_EQ(main_.Surface().Lines().back(), "Введите, пожалуйста, число в поле 'Начало интервала, часы'.");
+  TypeInto(*Form().IntervalForm.Text1, "ab");
+  Click(Form().EventKindForm.Cmd10);
+  Click(Form().Compute);
+  EXPECT_TRUE(State().Candidates.empty());
+  ASSERT_FALSE(Form().Surface().Lines().empty());
+  EXPECT_EQ(Form().Surface().Lines().back(), "Введите, пожалуйста, число в поле 'Начало интервала, часы'.");
 }
 
 }  // namespace
