@@ -63,9 +63,6 @@ void CalculationPass::Compute_Click() {
   if (hooks_.RefuseRectificationPass() || RefuseBirthFields(state_, view_)) return;
   if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
-  // Before the scan, whose scoring reads the kindness marks too, so that
-  // the pass starts where the first driver pass of the run started.
-  if (RepeatsFirstDriverPass(state_)) ClearCarriedDriverValues(state_);
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
@@ -226,6 +223,10 @@ void CalculationPass::FinishFullPass() {
   }
   hooks_.LoadAfeticBase();
   PrintAscendantLine();
+  // After the scoring and the result, which read the kindness marks of the
+  // run's earlier drivers; before the combustion marks, so that they and
+  // the drivers start where the first driver pass of the run started.
+  if (RepeatsFirstDriverPass(s)) ClearCarriedDriverValues(s);
   hooks_.ComputeSiderealFrame();
   hooks_.MarkPagBodies();
   const bool drivers_ran = DriversRun(s);
