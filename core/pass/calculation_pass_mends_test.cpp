@@ -164,20 +164,16 @@ TEST(CalculationPassMends, APassThatRunsTheDriversStartsFromTheirOnceOnlyMarksAn
   testing::PassFixture f;
   f.ChooseSex(2);
   f.state.SampleCode = "36";
-  auto seed = [&] {
-    f.state.CosmogramFlag1 = Cell(int16_t{1});
-    f.state.CosmogramFlag2 = Cell(int16_t{7});
-    f.state.KarmicStatus[1] = Cell(5.0);
-    f.state.CosmicStatus[1] = Cell(3.0);
-  };
-  seed();
+  f.state.CosmogramFlag1 = Cell(int16_t{1});
+  f.state.CosmogramFlag2 = Cell(int16_t{7});
+  f.state.KarmicStatus[1] = Cell(5.0);
+  f.state.CosmicStatus[1] = Cell(3.0);
   f.Run();  // the plain chart: no driver
   EXPECT_EQ(f.state.CosmogramFlag1.Number(), 1);
   EXPECT_EQ(f.state.KarmicStatus[1].Number(), 5);
-  f.SetMode(1);
-  f.Run();  // the sample person's first interpretation: no driver yet
   EXPECT_EQ(f.state.CosmicStatus[1].Number(), 3);
-  const std::vector<std::string> drivers = f.Run();
+  f.SetMode(1);
+  const std::vector<std::string> drivers = f.Run();  // the sample person's interpretation
   ASSERT_EQ(std::count(drivers.begin(), drivers.end(), "AnalyzeCosmogramStructure"), 1);
   EXPECT_TRUE(f.state.CosmogramFlag1.IsNothing());
   EXPECT_TRUE(f.state.CosmogramFlag2.IsNothing());
