@@ -282,10 +282,10 @@ TEST_F(LaterPassesFlowTest, ARepeatedPassWritesWhatThePassItRepeatsWroteButForTh
   const Row rows[] = {
       {nullptr, false, Kind::Plain, {C, C, C}, {}},
       {"23", true, Kind::Plain, {C, C}, {}},
-      {nullptr, false, Kind::Interpretation, {C, C, C}, {kPagMarks}},
+      {nullptr, false, Kind::Interpretation, {C, C, C, C}, {kPagMarks}},
       {nullptr, false, Kind::Interpretation, {C, E, C}, {kPagMarks, kExpress}},
       {nullptr, false, Kind::Interpretation, {E, E, C}, {kPagMarks, kExpress}},
-      {nullptr, true, Kind::Interpretation, {C, C, C}, {kPagMarks, kDriverValues}},
+      {nullptr, true, Kind::Interpretation, {C, C, C, C}, {kPagMarks, kDriverValues}},
       {nullptr, true, Kind::Interpretation, {E, C}, {kPagMarks, kDriverValues, kExpress}},
       {nullptr, false, Kind::CorrectedInterpretation, {C, C}, {kPagMarks}},
       {nullptr, true, Kind::CorrectedInterpretation, {C, E}, {kPagMarks, kDriverValues, kExpress}},
