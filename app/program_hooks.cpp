@@ -89,6 +89,7 @@ void ProgramHooks::ScanCandidateTimes() {
 void ProgramHooks::ConcludeRectification() {
   TracingPassHooks::ConcludeRectification();
   RectificationResult(state_, view_, library_).ConcludeRectification();
+  if (after_rectification_) after_rectification_(state_);
 }
 void ProgramHooks::AnalyzeCosmogramStructure() {
   TracingPassHooks::AnalyzeCosmogramStructure();

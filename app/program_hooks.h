@@ -42,6 +42,9 @@ class ProgramHooks : public TracingPassHooks {
   // A seam for tests: runs on the state the strength driver leaves, right
   // before the status driver turns its tallies into totals and marks.
   void SetBeforeStatus(std::function<void(ChartState&)> step) { before_status_ = std::move(step); }
+  // A seam for tests: runs on the state the rectification result leaves,
+  // before the sidereal frame and the drivers read it.
+  void SetAfterRectification(std::function<void(ChartState&)> step) { after_rectification_ = std::move(step); }
 
   // The stages the program does itself; every other stage is its stand-in.
   bool RefuseRectificationPass() override;
@@ -95,6 +98,7 @@ class ProgramHooks : public TracingPassHooks {
   bool exchange_written_ = false;
   std::function<void(ChartState&)> before_sun_sign_;
   std::function<void(ChartState&)> before_status_;
+  std::function<void(ChartState&)> after_rectification_;
 };
 
 }  // namespace zorvic

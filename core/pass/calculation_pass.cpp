@@ -32,6 +32,12 @@ constexpr std::array<const char*, 8> kInterpreterPrograms = {"moon",   "telkin",
 // without their lines.
 bool RepeatsFirstDriverPass(const ChartState& s) { return Russian(s) && ReportShown(s) && EventKindSet(s); }
 
+// The first interpretation pass of a run that already has a sex (a sample
+// person, or a sex chosen for an earlier command) and a time: it is the
+// pass that writes the report, so it runs as the driver pass of the typed
+// path, which a preparatory pass has marked full.
+bool InterpretsWithoutPreparatoryPass(const ChartState& s) { return Mode(s) == 1 && SexChosen(s) && !FullPassDone(s); }
+
 bool DriversRun(const ChartState& s) {
   return (Mode(s) == 1 && FullPassDone(s) && !ReportShown(s)) || (English(s) && FullPassDone(s)) ||
          (Mode(s) == 2 && !FullPassDone(s)) || RepeatsFirstDriverPass(s);
@@ -63,9 +69,6 @@ void CalculationPass::Compute_Click() {
   if (hooks_.RefuseRectificationPass() || RefuseBirthFields(state_, view_)) return;
   if (Mode(state_) == 2) KeepPassStart();
   SettleRunValues();
-  // Before the scan, whose scoring reads the kindness marks too, so that
-  // the pass starts where the first driver pass of the run started.
-  if (RepeatsFirstDriverPass(state_)) ClearCarriedDriverValues(state_);
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
@@ -218,6 +221,7 @@ void CalculationPass::PrintChartListing() {
 // Everything after the chart of a pass with an interpretation or an event kind.
 void CalculationPass::FinishFullPass() {
   ChartState& s = state_;
+  if (InterpretsWithoutPreparatoryPass(s)) SetFlag(s, kFullPassDone, 1);
   // After a rectification the base, its speeds and the line are those of
   // the rectified chart, which the result has just computed.
   if (Mode(s) != 1) {
@@ -226,10 +230,13 @@ void CalculationPass::FinishFullPass() {
   }
   hooks_.LoadAfeticBase();
   PrintAscendantLine();
+  // After the scoring and the result, which read the kindness marks of the
+  // run's earlier drivers; before the combustion marks, so that they and
+  // the drivers start where the first driver pass of the run started.
+  if (RepeatsFirstDriverPass(s)) ClearCarriedDriverValues(s);
   hooks_.ComputeSiderealFrame();
   hooks_.MarkPagBodies();
-  const bool drivers_ran = DriversRun(s);
-  if (drivers_ran) RunInterpretationDrivers();
+  if (DriversRun(s)) RunInterpretationDrivers();
   hooks_.WriteExchangeFiles();
   Record("Beeps");
   for (int i = 0; i < kBeeps; ++i) view_.Beep();
@@ -239,7 +246,7 @@ void CalculationPass::FinishFullPass() {
     // The join takes what every program of this pass wrote, so it waits.
     hooks_.AwaitInterpreterPrograms();
   }
-  if (SexChosen(s)) JoinReport(drivers_ran);
+  if (SexChosen(s)) JoinReport();
 }
 
 void CalculationPass::PrintAscendantLine() {
@@ -266,12 +273,9 @@ void CalculationPass::StartInterpreterPrograms() {
   for (const char* program : kInterpreterPrograms) hooks_.StartInterpreterProgram(program);
 }
 
-// The report box shows the report of the last join, from the first that
-// holds the drivers' chapters on; a join without them before (a sample
-// person's first interpretation pass) leaves the report to the next pass.
-void CalculationPass::JoinReport(bool drivers_ran) {
+// The report box shows the report of the last join.
+void CalculationPass::JoinReport() {
   hooks_.ReportJoin();
-  if (!ReportShown(state_) && !drivers_ran) return;
   Record("ShowReport");
   view_.ShowReport(state_.ReportText);
   SetFlag(state_, kReportShown, 84);

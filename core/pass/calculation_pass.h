@@ -52,7 +52,7 @@ class CalculationPass {
   void PrintAscendantLine();
   void RunInterpretationDrivers();
   void StartInterpreterPrograms();
-  void JoinReport(bool drivers_ran);
+  void JoinReport();
   void Record(const char* stage);
   // What a rectification pass that scores nothing puts back.
   void KeepPassStart();

@@ -141,27 +141,30 @@ TEST(CalculationPassGates, EachKindOfPassRunsItsStagesInOrder) {
 }
 
 // A sample pick sets the sex before any interpretation: the first
-// interpretation pass already starts the programs and joins, but its report
-// lacks the drivers' chapters and is not shown; the next pass runs the
-// drivers and shows its report.
-TEST(CalculationPassGates, ASamplePersonsReportIsShownFromThePassThatRanTheDrivers) {
-  PassFixture f;
-  f.ChooseSex(2);
-  f.state.SampleCode = "36";
-  f.Run();
-  f.SetMode(1);
-  const Stages first = f.Run();
-  EXPECT_EQ(std::count(first.begin(), first.end(), "AnalyzeCosmogramStructure"), 0);
-  EXPECT_EQ(std::count(first.begin(), first.end(), "StartInterpreterProgram moon"), 1);
-  EXPECT_EQ(first.back(), "ReportJoin");
-  EXPECT_TRUE(f.state.ModeFlags[kReportShown].IsNothing());
-  EXPECT_TRUE(f.view.reports.empty());
+// interpretation pass with a time is the one that writes the report, so it
+// runs the drivers as a driver pass after a preparatory one, the ascendant
+// line with them, and shows its report; so does every later pass.
+TEST(CalculationPassGates, ASamplePersonsFirstInterpretationPassRunsTheDriversAndShowsItsReport) {
+  for (const int language : {0, 1}) {
+    SCOPED_TRACE(language);
+    PassFixture f;
+    f.state.Language = Cell(static_cast<int16_t>(language));
+    f.ChooseSex(2);
+    f.state.SampleCode = "36";
+    f.Run();
+    f.SetMode(1);
+    const Stages first = f.Run();
+    EXPECT_EQ(std::count(first.begin(), first.end(), "AnalyzeCosmogramStructure"), 1);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "AscendantLine"), language == 0 ? 1 : 0);
+    EXPECT_EQ(first.back(), "ShowReport");
+    EXPECT_EQ(FlagValue(f.state, kReportShown), 84);
+    EXPECT_EQ(f.view.reports.size(), 1u);
 
-  const Stages second = f.Run();
-  EXPECT_EQ(std::count(second.begin(), second.end(), "AnalyzeCosmogramStructure"), 1);
-  EXPECT_EQ(second.back(), "ShowReport");
-  EXPECT_EQ(FlagValue(f.state, kReportShown), 84);
-  EXPECT_EQ(f.view.reports.size(), 1u);
+    const Stages second = f.Run();
+    EXPECT_EQ(std::count(second.begin(), second.end(), "AnalyzeCosmogramStructure"), 1);
+    EXPECT_EQ(second.back(), "ShowReport");
+    EXPECT_EQ(f.view.reports.size(), 2u);
+  }
 }
 
 // Without a shown report a rectification runs the drivers only until a pass

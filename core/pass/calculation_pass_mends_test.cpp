@@ -164,20 +164,16 @@ TEST(CalculationPassMends, APassThatRunsTheDriversStartsFromTheirOnceOnlyMarksAn
   testing::PassFixture f;
   f.ChooseSex(2);
   f.state.SampleCode = "36";
-  auto seed = [&] {
-    f.state.CosmogramFlag1 = Cell(int16_t{1});
-    f.state.CosmogramFlag2 = Cell(int16_t{7});
-    f.state.KarmicStatus[1] = Cell(5.0);
-    f.state.CosmicStatus[1] = Cell(3.0);
-  };
-  seed();
+  f.state.CosmogramFlag1 = Cell(int16_t{1});
+  f.state.CosmogramFlag2 = Cell(int16_t{7});
+  f.state.KarmicStatus[1] = Cell(5.0);
+  f.state.CosmicStatus[1] = Cell(3.0);
   f.Run();  // the plain chart: no driver
   EXPECT_EQ(f.state.CosmogramFlag1.Number(), 1);
   EXPECT_EQ(f.state.KarmicStatus[1].Number(), 5);
-  f.SetMode(1);
-  f.Run();  // the sample person's first interpretation: no driver yet
   EXPECT_EQ(f.state.CosmicStatus[1].Number(), 3);
-  const std::vector<std::string> drivers = f.Run();
+  f.SetMode(1);
+  const std::vector<std::string> drivers = f.Run();  // the sample person's interpretation
   ASSERT_EQ(std::count(drivers.begin(), drivers.end(), "AnalyzeCosmogramStructure"), 1);
   EXPECT_TRUE(f.state.CosmogramFlag1.IsNothing());
   EXPECT_TRUE(f.state.CosmogramFlag2.IsNothing());
@@ -185,28 +181,72 @@ TEST(CalculationPassMends, APassThatRunsTheDriversStartsFromTheirOnceOnlyMarksAn
   EXPECT_TRUE(f.state.CosmicStatus[1].IsNothing());
 }
 
-// After a shown report a Russian pass starts where the first driver pass
-// started: what the drivers left for a next pass is unset again. An English
-// pass, whose drivers run again on the previous pass's marks, keeps them.
-TEST(CalculationPassMends, ARussianPassAfterAShownReportStartsWithoutWhatTheDriversLeft) {
+// What the stages that read the marks of earlier drivers find: the scoring
+// and the rectification's result, the combustion marks, the first driver.
+class MarkReadingHooks : public TracingPassHooks {
+ public:
+  MarkReadingHooks(ChartState& state, PassTrace& trace) : TracingPassHooks(state, trace), chart_(state) {}
+  struct Seen {
+    std::string rara_mark;
+    bool jupiter_pag = false;
+    bool strong_mercury = false;
+  };
+  void ScanCandidateTimes() override {
+    TracingPassHooks::ScanCandidateTimes();
+    scan = Now();
+  }
+  void ConcludeRectification() override {
+    TracingPassHooks::ConcludeRectification();
+    result = Now();
+  }
+  void MarkPagBodies() override {
+    TracingPassHooks::MarkPagBodies();
+    combustion = Now();
+  }
+  void AnalyzeCosmogramStructure() override {
+    TracingPassHooks::AnalyzeCosmogramStructure();
+    drivers = Now();
+  }
+  Seen scan, result, combustion, drivers;
+
+ private:
+  Seen Now() const { return {chart_.KindnessMark[2], chart_.PagMarker[6] == "PAG", chart_.StrongFlag[3] == 1}; }
+  ChartState& chart_;
+};
+
+// After a shown report a Russian pass starts its combustion marks and its
+// drivers where the first driver pass started: what the drivers left for a
+// next pass is unset again, after the scoring and the result have read the
+// kindness marks of the drivers before. An English pass, whose drivers run
+// again on the previous pass's values, keeps them. "PAG" marks stay in both.
+TEST(CalculationPassMends, ARepeatedDriverPassClearsWhatTheDriversLeftAfterTheScoringAndKeepsThePagMarks) {
   for (const int language : {0, 1}) {
     SCOPED_TRACE(language);
     testing::PassFixture f;
+    MarkReadingHooks hooks{f.state, f.trace};
+    CalculationPass pass{f.state, f.view, f.used_library, hooks, &f.trace};
     f.state.Language = Cell(static_cast<int16_t>(language));
-    f.Run();
-    f.SetMode(1);
+    f.SetMode(2);
     f.ChooseSex(1);
-    f.Run();
-    f.Run();
+    f.state.EventKind = static_cast<int16_t>(5);
+    pass.Compute_Click();
     ASSERT_EQ(FlagValue(f.state, kReportShown), 84);
     f.state.KindnessMark[2] = "DOB";
     f.state.PagMarker[6] = Cell("PAG");
     f.state.StrongFlag[3] = 1;
-    const std::vector<std::string> stages = f.Run();
-    EXPECT_EQ(std::count(stages.begin(), stages.end(), "AnalyzeCosmogramStructure"), 1);
-    EXPECT_EQ(f.state.KindnessMark[2], language == 0 ? "" : "DOB");
-    EXPECT_EQ(f.state.PagMarker[6].IsNothing(), language == 0);
-    EXPECT_EQ(f.state.StrongFlag[3], language == 0 ? 0 : 1);
+    f.state.EventKind = static_cast<int16_t>(5);
+    pass.Compute_Click();
+    const bool kept = language == 1;
+    for (const auto& [stage, seen] : {std::pair{"scan", hooks.scan}, std::pair{"result", hooks.result}}) {
+      EXPECT_EQ(seen.rara_mark, "DOB") << stage;
+      EXPECT_TRUE(seen.jupiter_pag) << stage;
+    }
+    for (const auto& [stage, seen] :
+         {std::pair{"combustion marks", hooks.combustion}, std::pair{"drivers", hooks.drivers}}) {
+      EXPECT_EQ(seen.rara_mark, kept ? "DOB" : "") << stage;
+      EXPECT_TRUE(seen.jupiter_pag) << stage;
+      EXPECT_EQ(seen.strong_mercury, kept) << stage;
+    }
   }
 }
 

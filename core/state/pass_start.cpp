@@ -19,7 +19,6 @@ void ClearCarriedDriverValues(ChartState& s) {
   s.AnaretaBody.Clear();
   s.StrongFlag.Fill(0);
   s.MaleficPoints.Fill(0);
-  s.PagMarker.Fill(Cell());
   for (Cell ScoresState::*sign :
        {&ScoresState::SunSiderealSign, &ScoresState::RaraSiderealSign, &ScoresState::MercurySiderealSign,
         &ScoresState::VenusSiderealSign, &ScoresState::JupiterSiderealSign, &ScoresState::MarsSiderealSign,

@@ -15,12 +15,12 @@ void ResetDriverScores(ChartState& state);
 
 // Clears what a driver pass leaves for the next one to read before the
 // driver that fills it has run again: the kindness marks and aspect totals
-// of the status driver (read by the cosmogram and strength drivers, the
-// marking of combust bodies and the rectification's scoring), the Anareta
-// of the strength driver (read by the cosmogram driver), and the sidereal
-// driver's strength flags, malefic points, "PAG" marks and sidereal signs
-// (read by the status drivers and the marking of combust bodies). A first
-// driver pass of the run finds them all unset.
+// of the status driver (read by the cosmogram and strength drivers and the
+// marking of combust bodies), the Anareta of the strength driver (read by
+// the cosmogram driver), and the sidereal driver's strength flags, malefic
+// points and sidereal signs (read by the status drivers and the marking of
+// combust bodies). A first driver pass of the run finds them all unset.
+// The "PAG" marks are not among them: once set, a mark stays for the run.
 void ClearCarriedDriverValues(ChartState& state);
 
 }  // namespace zorvic

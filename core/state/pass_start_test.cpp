@@ -49,37 +49,5 @@ TEST(PassStartTest, OnceOnlyMarksAndTheSignConcentrationMarksClear) {
   EXPECT_EQ(s.ModeFlags[73].Number(), 1);  // a run flag stays
 }
 
-// What a driver pass leaves for the next goes back to unset; the run flags
-// and what every pass computes again before the drivers stay.
-TEST(PassStartTest, TheValuesADriverPassLeavesForTheNextClear) {
-  auto owned = std::make_unique<ChartState>();
-  ChartState& s = *owned;
-  s.KindnessMark[2] = "DOB";
-  s.KindnessMark[7] = "POR";
-  s.FavAspectTotal[5] = Cell(8.2);
-  s.UnfavAspectTotal[1] = Cell(18.5);
-  s.AnaretaBody = Cell(int16_t{7});
-  s.StrongFlag[3] = 1;
-  s.MaleficPoints[4] = -2;
-  s.PagMarker[6] = Cell("PAG");
-  s.MercurySiderealSign = Cell(int16_t{4});
-  s.KetuSiderealSign = Cell(int16_t{10});
-  s.AfeticStatus[1] = Cell(12.0);
-  s.ModeFlags[84] = Cell(int16_t{84});
-  ClearCarriedDriverValues(s);
-  EXPECT_EQ(s.KindnessMark[2], "");
-  EXPECT_EQ(s.KindnessMark[7], "");
-  EXPECT_TRUE(s.FavAspectTotal[5].IsNothing());
-  EXPECT_TRUE(s.UnfavAspectTotal[1].IsNothing());
-  EXPECT_TRUE(s.AnaretaBody.IsNothing());
-  EXPECT_EQ(s.StrongFlag[3], 0);
-  EXPECT_EQ(s.MaleficPoints[4], 0);
-  EXPECT_TRUE(s.PagMarker[6].IsNothing());
-  EXPECT_TRUE(s.MercurySiderealSign.IsNothing());
-  EXPECT_TRUE(s.KetuSiderealSign.IsNothing());
-  EXPECT_EQ(s.AfeticStatus[1].Number(), 12);
-  EXPECT_EQ(s.ModeFlags[84].Number(), 84);
-}
-
 }  // namespace
 }  // namespace zorvic

@@ -37,13 +37,6 @@ class CommandFlowsTest : public ScenarioTest {
     stages.push_back("ShowReport");
     return stages;
   }
-  // The same for a pass that runs no driver and shows nothing.
-  static Stages JoinOnly() {
-    Stages stages = FullInterpretation();
-    stages.erase(stages.begin(), stages.begin() + static_cast<long>(kDrivers.size()));
-    stages.pop_back();
-    return stages;
-  }
   // The stages of the full interpretation that the last pass ran, in order.
   Stages Interpretation() { return TraceOf(FullInterpretation()); }
 
@@ -133,10 +126,9 @@ TEST_F(CommandFlowsTest, AnInterpretationWithoutBirthTimeSaysSoAndKeepsEverythin
 }
 
 // A pick leaves the sex chosen and the time known (ModeFlags 54 = 1) and
-// runs a plain pass; the first interpretation pass then joins without the
-// drivers' chapters and shows nothing, and the next calculation shows the
-// full report once.
-TEST_F(CommandFlowsTest, ASamplePersonsFullReportComesWithTheCalculationAfterTheInterpretation) {
+// runs a plain pass; the first interpretation pass, the time given, then
+// writes the full report and shows it, and so does the next calculation.
+TEST_F(CommandFlowsTest, ASamplePersonsFullReportComesWithTheInterpretation) {
   TypeBirthData();
   State().Sex = Cell(int16_t{2});
   SetFlag(State(), kTimeKnown, 1);
@@ -145,14 +137,15 @@ TEST_F(CommandFlowsTest, ASamplePersonsFullReportComesWithTheCalculationAfterThe
   const std::string instructions = Form().Text6->Text();
 
   Click(Form().Cmd120);
-  EXPECT_EQ(Interpretation(), JoinOnly());
+  EXPECT_EQ(Interpretation(), FullInterpretation());
   ExpectEveryStandInLineIn(FileText("0text.doc"));
-  EXPECT_TRUE(State().ModeFlags[kReportShown].IsNothing());
-  EXPECT_EQ(Form().Text6->Text(), instructions);
+  EXPECT_EQ(FlagValue(State(), kReportShown), 84);
+  EXPECT_EQ(State().ReportText, FileText("0text.doc"));
+  EXPECT_NE(Form().Text6->Text(), instructions);
+  EXPECT_EQ(Count(Form().Text6->Text(), "moon read the chart"), 1);
 
   Click(Form().Compute);
   EXPECT_EQ(Interpretation(), FullInterpretation());
-  EXPECT_EQ(FlagValue(State(), kReportShown), 84);
   EXPECT_EQ(State().ReportText, FileText("0text.doc"));
   EXPECT_EQ(Count(Form().Text6->Text(), "moon read the chart"), 1);
 }

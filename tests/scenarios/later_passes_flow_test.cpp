@@ -1,10 +1,14 @@
 // What the window and the report files hold after each of several passes of
-// one run: the report box shows the last joined report, a later Russian
-// pass writes the report of a first pass again, a rectification without a
-// chosen sex names the report it wrote, and each pass prints its lines on a
-// clean surface.
+// one run: a repeated pass writes what the pass it repeats wrote, but for
+// what the run carries from pass to pass; the report box shows the last
+// joined report; a rectification without a chosen sex names the report it
+// wrote; and each pass prints its lines on a clean surface.
 
+#include <algorithm>
+#include <cmath>
 #include <map>
+#include <memory>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,9 +23,58 @@ namespace {
 // in another order from pass to pass.
 using Chapters = std::map<std::string, std::set<std::string>>;
 
-enum class Press { Calculate, Express };
+enum class Press { Calculate, Express, Interpretation };
 
-const char* NameOf(Press press) { return press == Press::Calculate ? "Рассчитать" : "Экспресс-гороскоп"; }
+const char* NameOf(Press press) {
+  switch (press) {
+    case Press::Calculate: return "Рассчитать";
+    case Press::Express: return "Экспресс-гороскоп";
+    case Press::Interpretation: return "Интерпретация ";
+  }
+  return "";
+}
+
+// What a pass leaves that a later pass of the same run reads by design;
+// through these alone may a repeated pass differ from the pass it repeats.
+enum class Carry {
+  // A "PAG" mark, once set, stays for the run.
+  kPagMarks,
+  // The scoring of a rectification reads the kindness marks of the Rara and
+  // Saturn that the drivers of an earlier pass gave; in Russian nothing
+  // else of the pass sees them, its drivers start as a first driver pass.
+  kScoringMarks,
+  // English: the drivers read what the drivers of the pass before left
+  // (kindness marks, aspect totals, the Anareta, the sidereal strength
+  // flags, malefic points and signs).
+  kDriverValues,
+  // English: the centre line opens the first report of the run only.
+  kCentreLine,
+  // Express, once pressed, stays on: "Рассчитать" writes the express report.
+  kExpress,
+};
+
+// The chart a rectification starts from: the typed time is the one this
+// rectification finds, so its result leaves the time fields as typed and a
+// repeat starts from the chart the first pass started from.
+const char* const kRectifiedHour = "14";
+const char* const kRectifiedMinutes = "27";
+const EventDate kEvents[] = {{1, 0, 6, 1990}, {8, 0, 2, 1993}, {15, 0, 11, 1998}, {22, 0, 9, 1984}};
+
+// An interpretation of the typed chart, or one whose month is corrected
+// from 4 to 12 after "Интерпретация ": its first passes marked the April
+// chart's bodies.
+enum class Kind { Plain, Interpretation, CorrectedInterpretation, Rectification };
+
+// What a pass writes that a user reads: the chapter files, the statistics
+// file, the report box (its lines as a set, the programs' lines may come in
+// another order), the result file and the picture box.
+struct PassOutputs {
+  Chapters chapters;
+  std::vector<std::string> statistics;
+  std::multiset<std::string> box;
+  std::vector<std::string> result;
+  std::vector<std::string> out;
+};
 
 class LaterPassesFlowTest : public ScenarioTest {
  protected:
@@ -31,23 +84,65 @@ class LaterPassesFlowTest : public ScenarioTest {
   }
 
   // A new run up to the pass that runs the drivers first: the typed chart
-  // after "Рассчитать", "Интерпретация " and the sex; or a sample person at
-  // 12 h after "Интерпретация ", whose pass joins without the drivers.
-  void PrepareInterpretation(bool english, const char* sample = nullptr) {
+  // after "Рассчитать", "Интерпретация " and the sex; or a sample person
+  // picked at 12 h, whose "Интерпретация " is that pass.
+  void PrepareInterpretation(bool english, const char* sample = nullptr, bool corrected = false) {
     Restart();
     if (english) State().Language = Cell(int16_t{1});
     if (sample) {
       PickSamplePerson(sample, "12");
-      Click(Form().Cmd120);
       return;
     }
     TypeBirthData();
+    if (corrected) Type(MainField::Month, "4");
     Click(Form().Compute);
     Click(Form().Cmd120);
+    if (corrected) Type(MainField::Month, "12");
     Click(Form().SexForm.cmdpol1);
   }
 
-  void Give(Press press) { Click(press == Press::Calculate ? Form().Compute : Form().expres); }
+  // A new run up to "Рассчитать" of a rectification: the plain chart, the
+  // sex, the whole day and the events.
+  void PrepareRectification(bool english) {
+    Restart();
+    if (english) State().Language = Cell(int16_t{1});
+    TypeBirthInMoscow("N", "5", "12", "1965", kRectifiedHour, kRectifiedMinutes);
+    Click(Form().Compute);
+    Click(Form().cmd8);
+    Click(Form().SexForm.cmdpol2);
+    ASSERT_TRUE(Form().IntervalForm.isVisible());
+    Click(Form().IntervalForm.Cmddalee);
+    for (const EventDate& e : kEvents) {
+      EnterEvent(e);
+      if (HasFatalFailure()) return;
+    }
+    Click(Form().EventKindForm.Cmd10);
+  }
+
+  void Prepare(Kind kind, bool english, const char* sample) {
+    switch (kind) {
+      case Kind::Plain:
+        Restart();
+        if (english) State().Language = Cell(int16_t{1});
+        if (sample) {
+          PickSamplePerson(sample, "12");
+        } else {
+          TypeBirthData();
+        }
+        return;
+      case Kind::Interpretation: PrepareInterpretation(english, sample); return;
+      case Kind::CorrectedInterpretation: PrepareInterpretation(english, sample, true); return;
+      case Kind::Rectification: PrepareRectification(english); return;
+    }
+  }
+
+  void Give(Press press) {
+    switch (press) {
+      case Press::Calculate: Click(Form().Compute); return;
+      case Press::Express: Click(Form().expres); return;
+      case Press::Interpretation: Click(Form().Cmd120); return;
+    }
+  }
 
   static Chapters ChapterLines() {
     Chapters chapters;
@@ -59,11 +154,47 @@ class LaterPassesFlowTest : public ScenarioTest {
     return chapters;
   }
 
-  // What the first pass of the run that runs the drivers leaves, full or express.
-  Chapters FirstPass(bool english, const char* sample, Press press) {
-    PrepareInterpretation(english, sample);
-    Give(press);
-    return ChapterLines();
+  PassOutputs Outputs() {
+    PassOutputs o;
+    o.chapters = ChapterLines();
+    o.statistics = LinesOf(FileText("statist.doc"));
+    std::string box = ShownReport();
+    for (std::size_t at = 0, end; at < box.size(); at = end + 1) {
+      end = box.find('\n', at);
+      if (end == std::string::npos) end = box.size();
+      o.box.insert(box.substr(at, end - at));
+    }
+    o.result = LinesOf(FileText(English(State()) ? "result.doc" : "resultat.doc"));
+    o.out = Form().out->Lines();
+    return o;
+  }
+
+  // What the carries hand on, from the state a repeated pass started with
+  // into the state of a new run before its first pass of the kind.
+  void Seed(const std::set<Carry>& carries, const ChartState& from) {
+    ChartState& s = State();
+    if (carries.count(Carry::kPagMarks)) s.PagMarker = from.PagMarker;
+    if (carries.count(Carry::kCentreLine)) s.ModeFlags[kCentreLineWritten] = from.ModeFlags[kCentreLineWritten];
+    if (carries.count(Carry::kDriverValues)) {
+      s.KindnessMark = from.KindnessMark;
+      s.FavAspectTotal = from.FavAspectTotal;
+      s.UnfavAspectTotal = from.UnfavAspectTotal;
+      s.AnaretaBody = from.AnaretaBody;
+      s.StrongFlag = from.StrongFlag;
+      s.MaleficPoints = from.MaleficPoints;
+      for (Cell ScoresState::*sign :
+           {&ScoresState::SunSiderealSign, &ScoresState::RaraSiderealSign, &ScoresState::MercurySiderealSign,
+            &ScoresState::VenusSiderealSign, &ScoresState::JupiterSiderealSign, &ScoresState::MarsSiderealSign,
+            &ScoresState::SaturnSiderealSign, &ScoresState::RahuSiderealSign, &ScoresState::KetuSiderealSign})
+        s.*sign = from.*sign;
+    }
+    if (carries.count(Carry::kScoringMarks)) {
+      // The scan alone sees them; the drivers, after the result, see the
+      // marks the new run had.
+      const auto own = s.KindnessMark;
+      for (int body : {2, 7}) s.KindnessMark[body] = from.KindnessMark[body];
+      Hooks().SetAfterRectification([own](ChartState& state) { state.KindnessMark = own; });
+    }
   }
 
   // The report box as the joined report reads there.
@@ -73,74 +204,270 @@ class LaterPassesFlowTest : public ScenarioTest {
     return report;
   }
 
+  static void ExpectSameLines(const std::string& file, const std::set<std::string>& found,
+                              const std::set<std::string>& expected) {
+    for (const std::string& line : expected) EXPECT_EQ(found.count(line), 1u) << file << " lacks: " << line;
+    for (const std::string& line : found) EXPECT_EQ(expected.count(line), 1u) << file << " has more: " << line;
+  }
+
+  // Lines in order, their numbers alike to a part in a million: the
+  // ephemeris library answers a date from a fitted span once it has been
+  // asked for nearby dates a few times, which moves the last digits of a
+  // position (the osculating apogee's by some 10^-7 degree).
+  static void ExpectSameNumberedLines(const std::string& file, const std::vector<std::string>& found,
+                                      const std::vector<std::string>& expected) {
+    EXPECT_EQ(found.size(), expected.size()) << file;
+    for (std::size_t i = 0; i < std::min(found.size(), expected.size()); ++i)
+      EXPECT_TRUE(AlikeLines(found[i], expected[i]))
+          << file << " line " << i + 1 << ": " << found[i] << "\n  expected: " << expected[i];
+  }
+  static bool AlikeLines(const std::string& a, const std::string& b) {
+    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+)(E[-+]?\d+)?)");
+    std::sregex_iterator na(a.begin(), a.end(), number), nb(b.begin(), b.end(), number), end;
+    std::size_t at_a = 0, at_b = 0;
+    for (; na != end && nb != end; ++na, ++nb) {
+      if (a.compare(at_a, na->position() - at_a, b, at_b, nb->position() - at_b) != 0) return false;
+      const double x = std::stod(na->str()), y = std::stod(nb->str());
+      if (std::fabs(x - y) > 1e-6 * std::max(1.0, std::fabs(x))) return false;
+      at_a = na->position() + na->length();
+      at_b = nb->position() + nb->length();
+    }
+    return na == end && nb == end && a.compare(at_a, std::string::npos, b, at_b, std::string::npos) == 0;
+  }
+
   static void ExpectSameChapters(const Chapters& found, const Chapters& expected) {
-    for (const auto& [file, lines] : expected) {
-      const auto it = found.find(file);
-      ASSERT_NE(it, found.end()) << file;
-      for (const std::string& line : lines) EXPECT_EQ(it->second.count(line), 1u) << file << " lacks: " << line;
+    static const std::set<std::string> kNone;
+    std::set<std::string> files;
+    for (const auto& [file, lines] : expected) files.insert(file);
+    for (const auto& [file, lines] : found) files.insert(file);
+    for (const std::string& file : files) {
+      const auto f = found.find(file);
+      const auto e = expected.find(file);
+      ExpectSameLines(file, f == found.end() ? kNone : f->second, e == expected.end() ? kNone : e->second);
     }
-    for (const auto& [file, lines] : found) {
-      const auto it = expected.find(file);
-      ASSERT_NE(it, expected.end()) << file;
-      for (const std::string& line : lines) EXPECT_EQ(it->second.count(line), 1u) << file << " has more: " << line;
-    }
+  }
+
+  static void ExpectSameOutputs(const PassOutputs& found, const PassOutputs& expected) {
+    ExpectSameChapters(found.chapters, expected.chapters);
+    ExpectSameNumberedLines("statist.doc", found.statistics, expected.statistics);
+    EXPECT_EQ(found.box, expected.box);
+    ExpectSameNumberedLines("the result file", found.result, expected.result);
+    ExpectSameNumberedLines("the picture box", found.out, expected.out);
   }
 };
 
-// Each row: the presses after the preparation, and for each pass the first
-// pass whose chapters it must leave. In Russian that is a first driver pass
-// of its kind (express stays on once pressed); in English the drivers run
-// again with the marks of the pass before, so from the second pass on the
-// chapters are those of a pass that follows one driver pass. Sample persons
-// "28" and "40" have rules on the kindness marks, the favourable totals and
-// the sidereal signs that a driver pass leaves for the next.
-TEST_F(LaterPassesFlowTest, EachPassLeavesTheChaptersOfAFirstPassOfItsKind) {
+// Each row: how the run is prepared, the first pass of its kind, its
+// repeats, and what the run carries into them. Each repeat must write what
+// a new run's first pass of the kind writes when it is given the carries of
+// the row from the state the repeat started with. Sample persons "28" and
+// "40" have rules on the kindness marks, the favourable totals and the
+// sidereal signs that a driver pass leaves for the next.
+TEST_F(LaterPassesFlowTest, ARepeatedPassWritesWhatThePassItRepeatsWroteButForTheRunsCarries) {
+  using enum Carry;
   struct Row {
+    const char* sample;  // none: the typed chart
     bool english;
-    std::vector<Press> presses;
+    Kind kind;
+    std::vector<Press> presses;  // the first pass, then its repeats
+    std::set<Carry> carries;
   };
+  const Press C = Press::Calculate, E = Press::Express, I = Press::Interpretation;
+  // clang-format off
   const Row rows[] = {
-      {false, {Press::Calculate}},
-      {false, {Press::Calculate, Press::Calculate, Press::Calculate}},
-      {false, {Press::Calculate, Press::Express, Press::Calculate}},
-      {false, {Press::Express, Press::Express, Press::Calculate}},
-      {true, {Press::Calculate, Press::Calculate, Press::Calculate}},
-      {true, {Press::Calculate, Press::Express, Press::Express}},
-      {true, {Press::Express, Press::Calculate}},
+      {nullptr, false, Kind::Plain, {C, C, C}, {}},
+      {"23", true, Kind::Plain, {C, C}, {}},
+      {nullptr, false, Kind::Interpretation, {C, C, C, C}, {kPagMarks}},
+      {nullptr, false, Kind::Interpretation, {C, E, C}, {kPagMarks, kExpress}},
+      {nullptr, false, Kind::Interpretation, {E, E, C}, {kPagMarks, kExpress}},
+      {nullptr, true, Kind::Interpretation, {C, C, C, C}, {kPagMarks, kDriverValues}},
+      {nullptr, true, Kind::Interpretation, {E, C}, {kPagMarks, kDriverValues, kExpress}},
+      {nullptr, false, Kind::CorrectedInterpretation, {C, C}, {kPagMarks}},
+      {nullptr, true, Kind::CorrectedInterpretation, {C, E}, {kPagMarks, kDriverValues, kExpress}},
+      {"28", false, Kind::Interpretation, {I, C, C}, {kPagMarks}},
+      {"28", true, Kind::Interpretation, {I, C, E}, {kPagMarks, kDriverValues, kCentreLine, kExpress}},
+      {"40", false, Kind::Interpretation, {I, E, C}, {kPagMarks, kExpress}},
+      {"40", true, Kind::Interpretation, {I, C}, {kPagMarks, kDriverValues, kCentreLine}},
+      {nullptr, false, Kind::Rectification, {C, C, C}, {kPagMarks, kScoringMarks}},
+      {nullptr, true, Kind::Rectification, {C, C}, {kPagMarks, kDriverValues, kCentreLine}},
   };
-  for (const char* sample : {static_cast<const char*>(nullptr), "28", "40"}) {
-    for (bool english : {false, true}) {
-      const std::string person = sample ? std::string("sample person ") + sample : "typed chart";
-      SCOPED_TRACE(person + (english ? ", English" : ", Russian"));
-      const Chapters full = FirstPass(english, sample, Press::Calculate);
-      const Chapters express = FirstPass(english, sample, Press::Express);
-      ASSERT_FALSE(full.empty());
-      // The English report has no express-only rule here.
-      if (!english) ASSERT_NE(full, express);
-      // English only: the chapters of a second driver pass.
-      Chapters second_full, second_express;
-      if (english) {
-        PrepareInterpretation(true, sample);
-        Give(Press::Calculate);
-        Give(Press::Calculate);
-        second_full = ChapterLines();
-        Give(Press::Express);
-        second_express = ChapterLines();
+  // clang-format on
+  for (const Row& row : rows) {
+    const std::string person = row.sample ? std::string("sample person ") + row.sample : "typed chart";
+    const char* const kinds[] = {"plain", "interpretation", "interpretation after a correction", "rectification"};
+    const char* kind = kinds[static_cast<int>(row.kind)];
+    SCOPED_TRACE(person + ", " + kind + (row.english ? ", English" : ", Russian"));
+    std::vector<PassOutputs> passes;
+    std::vector<std::unique_ptr<ChartState>> starts;
+    Prepare(row.kind, row.english, row.sample);
+    if (HasFatalFailure()) return;
+    for (const Press press : row.presses) {
+      if (row.kind == Kind::Rectification) {
+        ASSERT_EQ(Form().FieldText(MainField::tm), kRectifiedHour);
+        ASSERT_EQ(Form().FieldText(MainField::minm), kRectifiedMinutes);
       }
-      for (const Row& row : rows) {
-        if (row.english != english) continue;
-        PrepareInterpretation(english, sample);
-        bool express_on = false;
-        for (std::size_t pass = 0; pass < row.presses.size(); ++pass) {
-          SCOPED_TRACE("pass " + std::to_string(pass + 1) + ", " + NameOf(row.presses[pass]));
-          express_on = express_on || row.presses[pass] == Press::Express;
-          Give(row.presses[pass]);
-          const Chapters& expected =
-              english && pass > 0 ? (express_on ? second_express : second_full) : (express_on ? express : full);
-          ExpectSameChapters(ChapterLines(), expected);
-          EXPECT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
-        }
+      starts.push_back(std::make_unique<ChartState>(State()));
+      Give(press);
+      passes.push_back(Outputs());
+      if (row.kind != Kind::Plain) {
+        EXPECT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
       }
+    }
+    if (row.kind != Kind::Plain) {
+      ASSERT_FALSE(passes.front().chapters.empty());
+    }
+    for (std::size_t pass = 1; pass < row.presses.size(); ++pass) {
+      SCOPED_TRACE("pass " + std::to_string(pass + 1) + ", " + NameOf(row.presses[pass]));
+      Prepare(row.kind, row.english, row.sample);
+      if (HasFatalFailure()) return;
+      Seed(row.carries, *starts[pass]);
+      // An express pass, pressed now or carried on, repeats the first
+      // express pass.
+      if (row.presses[pass] == E || (row.carries.count(kExpress) && starts[pass]->ExpressMode.Number() == 1))
+        State().ExpressMode = Cell(int16_t{1});
+      Give(row.presses.front());
+      ExpectSameOutputs(passes[pass], Outputs());
+    }
+  }
+}
+
+// The scan's scores, and the result file, of a rectification pass.
+struct Scan {
+  std::vector<double> scores;
+  std::vector<std::string> result;
+  double total = 0;
+};
+
+// Five life events of sample person "28" (20 April 1889): an illness among
+// them, which a rule scores when Saturn's kindness mark is "POR".
+const EventDate kSampleEvents[] = {
+    {1, 0, 6, 1915}, {8, 0, 2, 1918}, {15, 0, 11, 1923}, {22, 0, 9, 1910}, {29, 0, 5, 1930}};
+
+class RectificationAfterInterpretationTest : public LaterPassesFlowTest {
+ protected:
+  // The rectification button, the whole day and the events, then "Рассчитать".
+  Scan Rectify() {
+    Click(Form().cmd8);
+    // The sidereal driver leaves a body number in EventKind: when it is 2,
+    // the button asks the sex first.
+    if (Form().SexForm.isVisible()) Click(Form().SexForm.cmdpol1);
+    EXPECT_TRUE(Form().IntervalForm.isVisible());
+    Click(Form().IntervalForm.Cmddalee);
+    for (const EventDate& e : kSampleEvents) EnterEvent(e);
+    Click(Form().EventKindForm.Cmd10);
+    Click(Form().Compute);
+    Scan scan;
+    for (const ScanCandidate& c : State().Candidates) {
+      scan.scores.push_back(c.Score);
+      scan.total += c.Score;
+    }
+    scan.result = LinesOf(FileText("resultat.doc"));
+    return scan;
+  }
+};
+
+// The first rectification after an interpretation scores with the kindness
+// marks the interpretation's drivers gave the Rara and Saturn: every
+// candidate as a new run given those two marks scores it, not as one
+// without them.
+TEST_F(RectificationAfterInterpretationTest, ScoresWithTheMarksOfTheInterpretationsDrivers) {
+  PickSamplePerson("28", "12");
+  Click(Form().Cmd120);
+  Click(Form().Compute);
+  const std::string rara = State().KindnessMark[2], saturn = State().KindnessMark[7];
+  ASSERT_EQ(saturn, "POR");
+  const Scan after_interpretation = Rectify();
+
+  // New runs: the plain chart at 12 h, then the rectification.
+  Restart();
+  PickSamplePerson("28", "12");
+  Click(Form().Compute);
+  const Scan without_marks = Rectify();
+  Restart();
+  PickSamplePerson("28", "12");
+  Click(Form().Compute);
+  State().KindnessMark[2] = rara;
+  State().KindnessMark[7] = saturn;
+  const Scan given_marks = Rectify();
+
+  ASSERT_EQ(given_marks.scores.size(), 728u);
+  ASSERT_GT(given_marks.total, without_marks.total);  // the marks count for these events
+  EXPECT_EQ(after_interpretation.scores, given_marks.scores);
+  EXPECT_EQ(after_interpretation.result, given_marks.result);
+}
+
+// A "PAG" mark stays for the run: after the birth month is corrected, the
+// repeat of the driver pass keeps the marks that the passes of the earlier
+// chart set, and the sentence one of them gives.
+TEST_F(LaterPassesFlowTest, PagMarksOfAnEarlierChartStayThroughARepeatedPass) {
+  TypeBirthData();
+  Type(MainField::Month, "4");
+  Click(Form().Compute);
+  Click(Form().Cmd120);
+  Type(MainField::Month, "12");
+  Click(Form().SexForm.cmdpol1);
+  Click(Form().Compute);
+  const std::vector<std::string> marks = LinesOf(FileText("w1.txt"));
+  const std::string sentence = "Hесчастливые любовные дела";
+  ASSERT_EQ(Count(LinesOf(FileText("5.doc")), sentence), 1);
+
+  Click(Form().Compute);
+  EXPECT_EQ(LinesOf(FileText("w1.txt")), marks);
+  EXPECT_EQ(Count(LinesOf(FileText("5.doc")), sentence), 1);
+}
+
+// A sample person's first interpretation pass with a sex and a time writes
+// the report of the typed path's driver pass for the same birth data, and
+// shows it: with the hour typed after the missing-time message and a sex
+// chosen then, or typed before "Интерпретация ", in Russian and English.
+TEST_F(LaterPassesFlowTest, ASamplePersonsFirstReportIsTheFullReportAndIsShown) {
+  for (const bool english : {false, true}) {
+    for (const bool hour_first : {false, true}) {
+      SCOPED_TRACE(std::string(english ? "English" : "Russian") +
+                   (hour_first ? ", the hour first" : ", the hour later"));
+      // The typed path: "Рассчитать", "Интерпретация ", the sex, "Рассчитать".
+      Restart();
+      if (english) State().Language = Cell(int16_t{1});
+      TypeBirthInMoscow("", "14", "3", "1879", "9", "");
+      // Keys give no Cyrillic letters: the name goes in as a paste would.
+      Form().Box(MainField::text44).insert(QString::fromStdString(english ? "Denis Orlov" : "Денис Орлов"));
+      Type(MainField::dif, "0");
+      Type(MainField::geolat, "48");
+      Type(MainField::latmin, "24");
+      Type(MainField::geolon, "9");
+      Type(MainField::lonmin, "59");
+      Click(Form().Compute);
+      Click(Form().Cmd120);
+      Click(hour_first ? Form().SexForm.cmdpol1 : Form().SexForm.cmdpol2);
+      Click(Form().Compute);
+      Chapters typed = ChapterLines();
+      // The run's first banner, which the typed path gave its preparatory pass.
+      if (english && hour_first) typed["0.doc"].insert("INTERNATIONAL CENTRE OF FORECASTING 'VELTAR'");
+      const std::vector<std::string> typed_statistics = LinesOf(FileText("statist.doc"));
+
+      Restart();
+      if (english) State().Language = Cell(int16_t{1});
+      PickSamplePerson("24", hour_first ? "9" : "");
+      ASSERT_EQ(State().PersonName, english ? "Denis Orlov" : "Денис Орлов");
+      const std::string instructions = ShownReport();
+      Click(Form().Cmd120);
+      if (!hour_first) {
+        ASSERT_FALSE(dialogs_.shown().empty());
+        EXPECT_EQ(dialogs_.shown().back().prompt,
+                  english ? "Input hour of birth. Then press 'Calculate' again."
+                          : "Вы не ввели время рождения. Введите его, пожалуйста, и снова нажмите 'Рассчитать'.");
+        ASSERT_TRUE(Form().SexForm.isVisible());
+        Click(Form().SexForm.cmdpol2);
+        Type(MainField::tm, "9");
+        Click(Form().Compute);
+      }
+      // English has no body-state and chart-type drivers.
+      std::vector<std::string> drivers = kDrivers;
+      if (english) drivers.erase(drivers.begin() + 3, drivers.begin() + 5);
+      EXPECT_EQ(TraceOf(kDrivers), drivers);
+      ExpectSameChapters(ChapterLines(), typed);
+      ExpectSameNumberedLines("statist.doc", LinesOf(FileText("statist.doc")), typed_statistics);
+      EXPECT_NE(ShownReport(), instructions);
+      EXPECT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
     }
   }
 }

@@ -153,7 +153,6 @@ class SamplePersonStrength : public StrengthFlowTest {
       State().FavAspectTotal[kMercury] = Cell(10.56);
     }
     Click(Form().Cmd120);
-    Click(Form().Compute);
   }
   // The statistics file's status lines: from the Sun's on, 16 names with
   // their words and the royal-status lines between them.
