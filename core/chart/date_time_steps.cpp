@@ -113,13 +113,17 @@ bool DateTimeSteps::ComputeGreenwichTime() {
     return false;
   }
   s.BirthHour = GreenwichHourOfFields(local_time, view_);
+  // A rectification keeps the date it scans from up to its result: each
+  // candidate steps back by its own Greenwich hour instead.
   if (s.BirthHour.Number() < 0) {
     s.BirthHour = s.BirthHour.Number() + 24;
-    s.BirthDay = static_cast<int16_t>(s.BirthDay - 1);
-    s.SavedBirthDay = s.BirthDay;
-    if (FlagValue(s, kDayStepBackDone) != 1) {
-      BirthDate(s).StepBackOneDay();
-      SetFlag(s, kDayStepBackDone, 1);
+    if (mode != 2) {
+      s.BirthDay = static_cast<int16_t>(s.BirthDay - 1);
+      s.SavedBirthDay = s.BirthDay;
+      if (FlagValue(s, kDayStepBackDone) != 1) {
+        BirthDate(s).StepBackOneDay();
+        SetFlag(s, kDayStepBackDone, 1);
+      }
     }
   }
   s.BirthMinute = FieldNumber(view_, MainField::minm);

@@ -46,8 +46,10 @@ class DateTimeSteps {
   // BirthHour, BirthMinute and HourOrHarmonic from the time fields (the
   // local time less the zone difference when tm is given, else the Greenwich
   // hour field), the one-day step back of a negative hour (rolling month and
-  // year only the first time in a run, ModeFlags 42), the interval midpoint
-  // in rectification mode. With neither tm nor hour typed HourOrHarmonic
+  // year only the first time in a run, ModeFlags 42; in rectification mode
+  // the date and its saved copy stay the date scanned from, and only the
+  // hour is brought into the day), the interval midpoint in rectification
+  // mode. With neither tm nor hour typed HourOrHarmonic
   // holds nothing, so CalcBodyPositions puts its default hour in. In
   // interpretation mode a missing local time shows its message and gives
   // false, having changed nothing: the pass ends there. In express mode tm
