@@ -113,12 +113,12 @@ TEST_F(RectificationBirthDataTest, TheResultIsHeadedByTheDayTypedWhateverTheTime
     // English), then day, month and year, each with a blank before and after.
     const char* heading;
   } rows[] = {
-      {delhi_0, "0", true, "00", "24", 2, "Delhi    2  10  1969 "},
-      {delhi_2, "0", true, "00", "24", 1, "Delhi    2  10  1969 "},
-      {delhi_2, "1", true, "00", "24", 1, "Delhi     2  10  1969 "},
-      {moscow_0, "0", false, "00", "24", 1, "Moscow    3  3  1962 "},
-      {moscow_new_year, "0", true, "00", "24", 1, "Moscow    1  1  1970 "},
-      {new_york_late, "0", true, "00", "24", 1, "New York    10  11  1975 "},
+      {delhi_0, "0", true, "00", "12", 2, "Delhi    2  10  1969 "},
+      {delhi_2, "0", true, "00", "12", 1, "Delhi    2  10  1969 "},
+      {delhi_2, "1", true, "00", "12", 1, "Delhi     2  10  1969 "},
+      {moscow_0, "0", false, "00", "12", 1, "Moscow    3  3  1962 "},
+      {moscow_new_year, "0", true, "00", "12", 1, "Moscow    1  1  1970 "},
+      {new_york_late, "0", true, "16", "24", 1, "New York    10  11  1975 "},
       {new_york_new_year, "0", true, "20", "26", 2, "New York    1  1  1970 "},
   };
   for (const auto& row : rows) {
@@ -140,7 +140,7 @@ TEST_F(RectificationBirthDataTest, TheResultIsHeadedByTheDayTypedWhateverTheTime
       EXPECT_EQ((CivilDate{State().BirthYear, State().BirthMonth, State().BirthDay}), best);
     }
     // Each candidate on its own Greenwich day: in an eastern zone the
-    // first of the whole day on the day before, the last on the day typed.
+    // first, at midnight, on the day before, the last on the day typed.
     const double zone = std::stod(row.birth.zone);
     const ScanCandidate& first = State().Candidates.front();
     const ScanCandidate& last = State().Candidates.back();
@@ -188,7 +188,7 @@ TEST_F(RectificationBirthDataTest, EventsEnteredBeforeACorrectionAreScoredAgains
     NewRun("0");
     TypeBirth(typed);
     Click(Form().Compute);
-    EnterEvents(events);
+    EnterEvents(events, "04", "16");
     if (HasFatalFailure()) return;
     TypeFields(row.correction);
     Click(Form().Compute);
@@ -201,7 +201,7 @@ TEST_F(RectificationBirthDataTest, EventsEnteredBeforeACorrectionAreScoredAgains
     TypeBirth(typed);
     TypeFields(row.correction);
     Click(Form().Compute);
-    EnterEvents(events);
+    EnterEvents(events, "04", "16");
     if (HasFatalFailure()) return;
     Click(Form().Compute);
     ASSERT_FALSE(State().Candidates.empty());
