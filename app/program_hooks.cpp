@@ -78,12 +78,11 @@ void ProgramHooks::InterpretVedicChart() {
   TracingPassHooks::InterpretVedicChart();
   zorvic::InterpretVedicChart(state_, report_);
 }
-// Events stored before any chart existed get their records from the natal
-// positions this pass now has; those that prove to lie before the birth are
-// dropped with a message.
+// The records are those of the birth data this pass read: events stored
+// before any chart, or before the birth data were corrected, get them now.
 void ProgramHooks::ScanCandidateTimes() {
   TracingPassHooks::ScanCandidateTimes();
-  EventRecords(state_, view_, library_).RecomputePendingRecords();
+  EventRecords(state_, view_, library_).RemakeForPassBirthData();
   zorvic::ScanCandidateTimes(state_, view_, library_);
 }
 void ProgramHooks::ConcludeRectification() {

@@ -8,17 +8,20 @@
 
 namespace zorvic {
 
+CivilDate StepBackOneDay(CivilDate date) {
+  if (date.day >= 1) return date;
+  date.month = static_cast<int16_t>(date.month - 1);
+  if (date.month == 0) return {static_cast<int16_t>(date.year - 1), 12, 31};
+  date.day = static_cast<int16_t>(DaysInMonth(date.month, date.year));
+  return date;
+}
+
 void BirthDate::StepBackOneDay() {
   ChartState& s = state_;
-  if (s.BirthDay >= 1) return;
-  s.BirthMonth = static_cast<int16_t>(s.BirthMonth - 1);
-  if (s.BirthMonth == 0) {
-    s.BirthMonth = 12;
-    s.BirthDay = 31;
-    s.BirthYear = static_cast<int16_t>(s.BirthYear - 1);
-    return;
-  }
-  s.BirthDay = static_cast<int16_t>(DaysInMonth(s.BirthMonth, s.BirthYear));
+  const CivilDate date = zorvic::StepBackOneDay({s.BirthYear, s.BirthMonth, s.BirthDay});
+  s.BirthYear = date.year;
+  s.BirthMonth = date.month;
+  s.BirthDay = date.day;
 }
 
 void BirthDate::RestoreBirthDate() {

@@ -9,13 +9,22 @@
 
 namespace zorvic {
 
+// A civil date as the date fields give it.
+struct CivilDate {
+  int16_t year, month, day;
+  bool operator==(const CivilDate&) const = default;
+};
+
+// A day that has dropped below 1 becomes the last day of the month before
+// (Gregorian leap years), across a year end 31 December; a day of 1 or more
+// is left alone.
+CivilDate StepBackOneDay(CivilDate date);
+
 class BirthDate {
  public:
   explicit BirthDate(ChartState& state) : state_(state) {}
 
-  // When BirthDay has dropped below 1: the last day of the month before
-  // (Gregorian leap years), across a year end to 31 December. A day of 1 or
-  // more is left alone.
+  // StepBackOneDay of the birth date.
   void StepBackOneDay();
   // BirthYear, BirthMonth, BirthDay from their saved copies, each rounded to
   // a whole number (halves to even; nothing gives 0).
@@ -23,12 +32,6 @@ class BirthDate {
 
  private:
   ChartState& state_;
-};
-
-// A civil date as the date fields give it.
-struct CivilDate {
-  int16_t year, month, day;
-  bool operator==(const CivilDate&) const = default;
 };
 
 // The date a rectification scans from: the date fields as typed, or, while

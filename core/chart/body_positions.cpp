@@ -18,7 +18,7 @@ constexpr int kPlanetFlags = 258;
 }  // namespace
 
 Cell HourInPlaceOfNone(const ChartState& state) {
-  if (state.CandidateTime.Number() == 0 && Mode(state) != 1) return static_cast<int16_t>(12);
+  if (state.CandidateTime.Number() == 0 && Mode(state) != 1) return kHourOfNoTime;
   return state.CandidateTime;
 }
 
@@ -46,15 +46,30 @@ void BodyPositions::StoreLibraryLongitude(LibraryBody body, double position_jd) 
   s.BodyLongitude[ElementOf(body)] = xx[0];
 }
 
+double BodyPositions::PositionDayOf(const BirthMoment& moment) const {
+  return time_.PositionJulianDay(time_.ChartJulianDay(moment));
+}
+
 void BodyPositions::ComputeLibraryBodies() {
   ChartState& s = state_;
   for (LibraryBody k = kLibrarySun; k <= kLibraryOsculatingPerigee; ++k) StoreLibraryName(k);
-  const BirthMoment moment{s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()};
-  const double position_jd = time_.PositionJulianDay(time_.ChartJulianDay(moment));
+  const double position_jd = PositionDayOf({s.BirthYear, s.BirthMonth, s.BirthDay, s.HourOrHarmonic.Number()});
   for (LibraryBody k = kLibrarySun; k <= kLibraryOsculatingPerigee; ++k) {
     StoreLibraryLongitude(k, position_jd);
     if (k == kLibraryMeanApogee) s.BodyLongitudeCopy[20] = s.BodyLongitude[ElementOf(kLibraryMeanApogee)];
   }
+}
+
+std::array<double, 10> BodyPositions::LibraryPlanetsAt(const BirthMoment& moment) {
+  const double position_jd = PositionDayOf(moment);
+  std::array<double, 10> longitudes{};
+  for (LibraryBody k = kLibrarySun; k <= kLibraryPluto; ++k) {
+    char error[256] = {};
+    double xx[6] = {};
+    library_.calc(position_jd, k, kPlainPassFlags, xx, error);
+    longitudes[ElementOf(k) - 1] = xx[0];
+  }
+  return longitudes;
 }
 
 void BodyPositions::DeriveChartPoints(bool library_bodies_computed) {

@@ -2,6 +2,9 @@
 // The longitudes of the chart's bodies: the library bodies of a plain pass,
 // the points derived from them, and the ten planets of one moment.
 
+#include <array>
+#include <cstdint>
+
 #include "core/chart/time_scale.h"
 #include "core/ephemeris/ephemeris_library.h"
 #include "core/state/body_numbers.h"
@@ -9,6 +12,9 @@
 #include "core/view/main_view.h"
 
 namespace zorvic {
+
+// The hour a moment takes when none is given and no scan has run yet: noon.
+constexpr int16_t kHourOfNoTime = 12;
 
 // The hour a moment takes when none is given: the rectification's candidate
 // time, or noon outside interpretation mode when that is nothing or 0.
@@ -26,6 +32,10 @@ class BodyPositions {
   // call prints "kvr_calc reports: " and the library's text on out and the
   // step goes on. Library body 12 is kept in BodyLongitudeCopy(20) (Lilith).
   void ComputeLibraryBodies();
+
+  // The longitudes ComputeLibraryBodies stores in BodyLongitude 1..10 (Sun
+  // .. Pluto) for a moment, computed without changing anything.
+  std::array<double, 10> LibraryPlanetsAt(const BirthMoment& moment);
 
   // The derived part of the body step, every pass: the fictitious points
   // (computed, stored later by the pass), the fixed names 11..17, Lilith
@@ -48,6 +58,7 @@ class BodyPositions {
  private:
   void StoreLibraryName(LibraryBody body);
   void StoreLibraryLongitude(LibraryBody body, double position_jd);
+  double PositionDayOf(const BirthMoment& moment) const;
 
   ChartState& state_;
   MainView& view_;

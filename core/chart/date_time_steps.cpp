@@ -58,6 +58,25 @@ double CoordinateOfFields(std::string_view degrees, std::string_view minutes) {
   return whole->value + std::fabs(part);
 }
 
+// In the order ComputeGreenwichTime takes the steps, so that the hour is
+// the same number to the last bit.
+BirthMoment PlainPassMoment(const BirthData& data) {
+  CivilDate date{static_cast<int16_t>(data.year), static_cast<int16_t>(data.month), static_cast<int16_t>(data.day)};
+  double hour = kHourOfNoTime;
+  if (data.local_hour) {
+    double greenwich = *data.local_hour - data.zone;
+    if (greenwich < 0) {
+      greenwich = greenwich + 24;
+      date.day = static_cast<int16_t>(date.day - 1);
+      date = StepBackOneDay(date);
+    }
+    hour = greenwich + data.minutes / 60;
+  } else if (data.greenwich_hour) {
+    hour = *data.greenwich_hour + data.minutes / 60;
+  }
+  return {date.year, date.month, date.day, hour};
+}
+
 BirthMoment DateTimeSteps::GreenwichBirthMoment() const {
   const ChartState& s = state_;
   const double mode = Mode(s);
@@ -113,13 +132,17 @@ bool DateTimeSteps::ComputeGreenwichTime() {
     return false;
   }
   s.BirthHour = GreenwichHourOfFields(local_time, view_);
+  // A rectification keeps the date it scans from up to its result: each
+  // candidate steps back by its own Greenwich hour instead.
   if (s.BirthHour.Number() < 0) {
     s.BirthHour = s.BirthHour.Number() + 24;
-    s.BirthDay = static_cast<int16_t>(s.BirthDay - 1);
-    s.SavedBirthDay = s.BirthDay;
-    if (FlagValue(s, kDayStepBackDone) != 1) {
-      BirthDate(s).StepBackOneDay();
-      SetFlag(s, kDayStepBackDone, 1);
+    if (mode != 2) {
+      s.BirthDay = static_cast<int16_t>(s.BirthDay - 1);
+      s.SavedBirthDay = s.BirthDay;
+      if (FlagValue(s, kDayStepBackDone) != 1) {
+        BirthDate(s).StepBackOneDay();
+        SetFlag(s, kDayStepBackDone, 1);
+      }
     }
   }
   s.BirthMinute = FieldNumber(view_, MainField::minm);

@@ -7,6 +7,7 @@
 
 #include "core/chart/time_scale.h"
 #include "core/ephemeris/ephemeris_library.h"
+#include "core/state/birth_data.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
@@ -17,6 +18,13 @@ namespace zorvic {
 // included (-33 with 52 or with -52 is -33°52′); with degrees of 0 they keep
 // their own.
 double CoordinateOfFields(std::string_view degrees, std::string_view minutes);
+
+// The Greenwich moment of a plain pass of the birth data in a run that has
+// not stepped a day back yet and has not scanned: the local hour less the
+// zone (a negative hour brought into the day before, the date rolled back
+// over a month or year end), then the minutes; without a local time the
+// Greenwich hour field with the minutes, or noon when that is empty too.
+BirthMoment PlainPassMoment(const BirthData& data);
 
 class DateTimeSteps {
  public:
@@ -46,8 +54,10 @@ class DateTimeSteps {
   // BirthHour, BirthMinute and HourOrHarmonic from the time fields (the
   // local time less the zone difference when tm is given, else the Greenwich
   // hour field), the one-day step back of a negative hour (rolling month and
-  // year only the first time in a run, ModeFlags 42), the interval midpoint
-  // in rectification mode. With neither tm nor hour typed HourOrHarmonic
+  // year only the first time in a run, ModeFlags 42; in rectification mode
+  // the date and its saved copy stay the date scanned from, and only the
+  // hour is brought into the day), the interval midpoint in rectification
+  // mode. With neither tm nor hour typed HourOrHarmonic
   // holds nothing, so CalcBodyPositions puts its default hour in. In
   // interpretation mode a missing local time shows its message and gives
   // false, having changed nothing: the pass ends there. In express mode tm

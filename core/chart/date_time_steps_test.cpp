@@ -50,6 +50,8 @@ const TimeRow kTimeRows[] = {
     {"no time typed", 1952, 10, 7, "", "15", "", "3", false, 0, 0, 0, std::nullopt, 1952, 10, 7, 7},
     {"express: empty local time is 0", 1952, 10, 7, "", "", "", "-2", false, 1, 0, 2, 2, 1952, 10, 7, 7},
     {"rectification: the interval midpoint", 1952, 10, 7, "10", "", "", "3", false, 0, 2, 7, 9, 1952, 10, 7, 7},
+    {"rectification keeps the date it scans from", 1969, 10, 2, "2", "", "", "5.5", false, 0, 2, 20.5, 9, 1969, 10, 2, 2},
+    {"rectification on the 1st of January", 1970, 1, 1, "0", "", "", "3", false, 0, 2, 21, 9, 1970, 1, 1, 1},
 };
 // clang-format on
 
@@ -82,6 +84,8 @@ TEST_F(DateTimeStepsTest, GreenwichDateAndHourOfTheTypedTime) {
     EXPECT_EQ(f.state.BirthMonth, r.g_month);
     EXPECT_EQ(f.state.BirthDay, r.g_day);
     EXPECT_EQ(f.state.SavedBirthDay.Number(), r.saved_day);
+    const bool stepped_back = r.g_day != r.day;
+    EXPECT_EQ(f.state.ModeFlags[42].Number() == 1, r.stepped_back_before || stepped_back);
   }
 }
 

@@ -1,30 +1,31 @@
 #pragma once
-// The birth data a body step worked from: the date as the pass read it, the
-// time and zone as typed, the place. Two passes with equal birth data compute
-// the same bodies.
+// The birth data of the fields: those a body step worked from, and those a
+// pass reads at its start, which the event records are kept in step with.
 
-#include <optional>
-
+#include "core/state/birth_data.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
 namespace zorvic {
 
-struct BirthData {
-  int year = 0;
-  int month = 0;
-  int day = 0;
-  std::optional<double> local_time;  // tm with minm; the zone applies to it
-  double zone = 0;                   // dif, only with a local time
-  double greenwich_time = 0;         // hour with minm, only without a local time
-  double latitude = 0;
-  double longitude = 0;
-
-  bool operator==(const BirthData&) const = default;
-};
-
 // The birth data of the fields and the place in the state, with the date the
 // pass read at its start.
 BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month, int day);
+
+// The birth data as a pass reads them from the fields: the date as a
+// rectification scans from it (ScanBirthDate, which a result's rewrite of
+// the date fields does not change), the time fields, the place from its
+// degree and minute fields.
+BirthData BirthDataOfFields(const ChartState& state, const MainView& view);
+
+// At the start of a pass, before it rewrites any field: what it reads, for
+// the event records to be brought in step with before its scan.
+void NotePassBirthData(ChartState& state, const MainView& view);
+
+// At the end of a pass that computed its chart: the birth data the chart
+// stands for are the fields' as the pass leaves them. The pass's own rewrites
+// of the fields (the result's time, the Greenwich hour) change no data: event
+// records made from what the pass read stand on the rewritten fields too.
+void NoteChartBirthData(ChartState& state, const MainView& view);
 
 }  // namespace zorvic

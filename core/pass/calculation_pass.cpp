@@ -73,11 +73,12 @@ void CalculationPass::Compute_Click() {
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
   if (!ComputeChart()) return;
-  if (!EventKindSet(state_)) {
+  if (EventKindSet(state_)) {
+    FinishFullPass();
+  } else {
     PrintChartListing();
-    return;
   }
-  FinishFullPass();
+  NoteChartBirthData(state_, view_);
 }
 
 void CalculationPass::SettleRunValues() {
@@ -93,6 +94,7 @@ void CalculationPass::SettleRunValues() {
 
 void CalculationPass::ReadInputs() {
   ChartState& s = state_;
+  NotePassBirthData(s, view_);
   s.BirthDay = RoundToInt16(FieldNumber(view_, MainField::Day));
   if (EventKindSet(s)) {
     s.BirthYear = RoundToInt16(FieldNumber(view_, MainField::Year));

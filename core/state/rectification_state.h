@@ -4,9 +4,11 @@
 // the candidates are those of the latest scan.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/state/birth_data.h"
 #include "platform/cell/cell.h"
 
 namespace zorvic {
@@ -45,6 +47,23 @@ struct RectificationScanDay {
   std::string person;
 };
 
+// One event as "Завести&" stored it: its kind and the date values typed.
+struct EnteredEvent {
+  int kind = 0;
+  int16_t year = 0;
+  Cell month;
+  Cell day;
+};
+
+// The birth data behind the event records. A pass notes what it reads at
+// its start and what its chart stands for at its end; before a scan the
+// records are made anew when the pass read other data than theirs.
+struct RecordsBirthData {
+  std::optional<BirthData> pass;     // read by the latest pass at its start
+  std::optional<BirthData> chart;    // of the chart the latest pass left; nothing before the first
+  std::optional<BirthData> records;  // of every record held; nothing: not of one chart
+};
+
 struct RectificationState {
   // The event-date fields as last typed; they keep their values between events.
   int16_t EventYear = 0;
@@ -55,6 +74,8 @@ struct RectificationState {
   BoundedArray<EventRecord, 1, kEventKindCount> EventDirected;
   BoundedArray<EventRecord, 1, kConverseKindCount> EventConverse;
   BoundedArray<bool, 1, kEventKindCount> EventEntered;  // an event of this kind is stored
+  std::vector<EnteredEvent> EnteredEvents;              // every event stored, in the order stored
+  RecordsBirthData RecordsBasis;
 
   double CandidateScore = 0;              // points of the candidate being scored
   std::vector<ScanCandidate> Candidates;  // in scan order; emptied when a scan starts

@@ -7,6 +7,7 @@
 
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
+#include "core/chart/date_time_steps.h"
 #include "core/state/body_numbers.h"
 #include "core/state/calendar_date.h"
 #include "core/state/longitude_circle.h"
@@ -48,9 +49,9 @@ bool WithinWholeNumbers16(double value) {
          whole <= std::numeric_limits<int16_t>::max();
 }
 
-std::string DroppedEventMessage(const EventRecord& directed, bool english) {
-  const std::string year = PlainNumber(directed[10].Number());
-  const std::string month = PlainNumber(directed[11].Number());
+std::string DroppedEventMessage(const EnteredEvent& event, bool english) {
+  const std::string year = PlainNumber(static_cast<double>(event.year));
+  const std::string month = PlainNumber(event.month.Number());
   if (english)
     return "The event you entered for the year " + year + ", month " + month +
            " is dated before your birth and is left out of the rectification.";
@@ -102,22 +103,34 @@ std::optional<StoreOutcome> EventRecords::DateOutsideCalendar() const {
   return std::nullopt;
 }
 
-double EventRecords::AgeAtEvent(const EventRecord& directed) const {
+EventRecords::NatalChart EventRecords::ChartOfState() const {
   const ChartState& s = state_;
+  NatalChart chart;
+  for (int i = 1; i <= kLastDirectedBody; ++i) chart.longitude[i - 1] = s.BodyLongitude[i].Number();
+  chart.saved_year = s.SavedBirthYear.Number();
+  chart.saved_month = s.SavedBirthMonth.Number();
+  return chart;
+}
+
+EventRecords::NatalChart EventRecords::PlainPassChart(const BirthData& data) {
+  NatalChart chart;
+  chart.longitude = BodyPositions(state_, view_, library_).LibraryPlanetsAt(PlainPassMoment(data));
+  chart.saved_year = data.year;
+  chart.saved_month = data.month;
+  return chart;
+}
+
+double EventRecords::AgeAtEvent(const EventRecord& directed, const NatalChart& chart) {
   return (directed[10].Number() + directed[11].Number() / 12 + directed[12].Number() / 365) -
-         (s.SavedBirthYear.Number() + s.SavedBirthMonth.Number() / 12);
+         (chart.saved_year + chart.saved_month / 12);
 }
 
-bool EventRecords::RecordPending(int kind) const {
-  return state_.EventEntered[kind] && state_.EventDirected[kind][1].IsNothing();
-}
-
-void EventRecords::WriteLongitudes(int kind, double age) {
+void EventRecords::WriteLongitudes(int kind, double age, const NatalChart& chart) {
   ChartState& s = state_;
   EventRecord& directed = s.EventDirected[kind];
   const bool converse_record = kind <= kConverseKindCount;
   for (int i = 1; i <= kLastDirectedBody; ++i) {
-    const double natal = s.BodyLongitude[i].Number();
+    const double natal = chart.longitude[i - 1];
     const double forward = BringIntoCircle(natal + age);
     const double backward = BringIntoCircle(natal - age);
     directed[i] = kind == kThirdChild ? backward : forward;
@@ -142,45 +155,60 @@ StoreOutcome EventRecords::StoreEvent() {
   if (DateTooLarge()) return StoreOutcome::DateTooLarge;
   if (const std::optional<StoreOutcome> refused = DateOutsideCalendar()) return *refused;
 
-  EventRecord dated;
-  dated[10] = s.EventYear;
-  dated[11] = s.EventMonth;
-  dated[12] = s.EventDay;
-  const bool chart = ChartComputed();
-  const double age = AgeAtEvent(dated);
-  if (chart && age < 0) return StoreOutcome::BeforeBirth;
+  const EnteredEvent event{kind, s.EventYear, s.EventMonth, s.EventDay};
+  const std::optional<NatalChart> chart = ChartComputed() ? std::optional(ChartOfState()) : std::nullopt;
+  const StoreOutcome outcome = Enter(event, chart ? &*chart : nullptr);
+  if (outcome == StoreOutcome::BeforeBirth) return outcome;
+  NoteEntered(event);
 
-  ForgetEvent(kind);
-  s.EventDirected[kind] = dated;
-  s.EventEntered[kind] = true;
-  if (chart) {
-    s.EventAge = age;
-    WriteLongitudes(kind, age);
-  }
-
-  s.BirthYear = RoundToInt16(dated[10].Number());
-  s.BirthMonth = RoundToInt16(dated[11].Number());
-  s.BirthDay = RoundToInt16(dated[12].Number());
+  s.BirthYear = RoundToInt16(static_cast<double>(event.year));
+  s.BirthMonth = RoundToInt16(event.month.Number());
+  s.BirthDay = RoundToInt16(event.day.Number());
   BodyPositions(s, view_, library_).CalcBodyPositions();
   BirthDate(s).RestoreBirthDate();
-  return chart ? StoreOutcome::Stored : StoreOutcome::Pending;
+  return outcome;
 }
 
-void EventRecords::RecomputePendingRecords() {
+StoreOutcome EventRecords::Enter(const EnteredEvent& event, const NatalChart* chart) {
   ChartState& s = state_;
-  if (!ChartComputed()) return;
-  const bool english = English(s);
-  for (int kind = 1; kind <= kEventKindCount; ++kind) {
-    if (!RecordPending(kind)) continue;
-    const double age = AgeAtEvent(s.EventDirected[kind]);
-    if (age < 0) {
-      const std::string message = DroppedEventMessage(s.EventDirected[kind], english);
-      ForgetEvent(kind);
-      view_.ShowMessage(message);
-      continue;
-    }
-    s.EventAge = age;
-    WriteLongitudes(kind, age);
+  EventRecord dated;
+  dated[10] = event.year;
+  dated[11] = event.month;
+  dated[12] = event.day;
+  const double age = chart ? AgeAtEvent(dated, *chart) : 0;
+  if (age < 0) return StoreOutcome::BeforeBirth;
+
+  ForgetEvent(event.kind);
+  s.EventDirected[event.kind] = dated;
+  s.EventEntered[event.kind] = true;
+  if (!chart) return StoreOutcome::Pending;
+  s.EventAge = age;
+  WriteLongitudes(event.kind, age, *chart);
+  return StoreOutcome::Stored;
+}
+
+// Records made from two charts, or before any, belong to no one birth data.
+void EventRecords::NoteEntered(const EnteredEvent& event) {
+  ChartState& s = state_;
+  RecordsBirthData& basis = s.RecordsBasis;
+  if (s.EnteredEvents.empty()) {
+    basis.records = basis.chart;
+  } else if (basis.records != basis.chart) {
+    basis.records.reset();
+  }
+  s.EnteredEvents.push_back(event);
+}
+
+void EventRecords::RemakeForPassBirthData() {
+  ChartState& s = state_;
+  RecordsBirthData& basis = s.RecordsBasis;
+  if (!basis.pass || basis.records == basis.pass) return;
+  basis.records = basis.pass;
+  if (s.EnteredEvents.empty()) return;
+  const NatalChart chart = PlainPassChart(*basis.pass);
+  for (int kind = 1; kind <= kEventKindCount; ++kind) ForgetEvent(kind);
+  for (const EnteredEvent& event : s.EnteredEvents) {
+    if (Enter(event, &chart) == StoreOutcome::BeforeBirth) view_.ShowMessage(DroppedEventMessage(event, English(s)));
   }
 }
 

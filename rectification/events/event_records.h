@@ -12,8 +12,15 @@
 //
 // Without a chart (no pass has saved a birth date and computed the bodies)
 // the age cannot be known: the record then keeps the event's year in element
-// 10 and holds no longitudes until RecomputePendingRecords computes them.
+// 10 and holds no longitudes until the scan's pass makes the records anew.
+//
+// Every stored event is kept with its date (EnteredEvents), so that the
+// records can be made anew for other birth data: when the birth date, time,
+// zone or place has been corrected after the events were entered, the scan
+// scores against records equal to those the same events, entered in the
+// same order right after a plain pass of the corrected data, would have.
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -55,22 +62,36 @@ class EventRecords {
   // entered. A refused store changes nothing.
   StoreOutcome StoreEvent();
 
-  // For the candidate scan, once the pass has the natal positions: computes
-  // the records of the events stored before any chart from their kept dates,
-  // exactly as a store would have; an event that proves to lie before the
-  // birth is dropped (no longer entered, its records emptied) and a message
-  // names it. Nothing happens while no chart has been computed.
-  void RecomputePendingRecords();
-
-  // The kind holds an event whose records wait for a chart.
-  bool RecordPending(int kind) const;
+  // For the candidate scan: when the pass read other birth data at its start
+  // (RecordsBasis.pass) than those the records were made from (or they were
+  // made from no one chart: before any chart, or from two), every stored
+  // event is entered again, in its order, against the natal longitudes and
+  // the saved birth year and month that a plain pass of the pass's birth
+  // data leaves (PlainPassMoment, the library's Sun .. Pluto). An event that
+  // this makes lie before the birth is refused as a store would refuse it
+  // (an earlier event of its kind stays), and a message names it. The
+  // records then stand on the pass's birth data.
+  void RemakeForPassBirthData();
 
  private:
+  // What a store reads of a chart: Sun .. Pluto and the saved birth year and month.
+  struct NatalChart {
+    std::array<double, 10> longitude{};
+    double saved_year = 0;
+    double saved_month = 0;
+  };
+
   bool ChartComputed() const;
   bool DateTooLarge() const;
   std::optional<StoreOutcome> DateOutsideCalendar() const;
-  double AgeAtEvent(const EventRecord& directed) const;
-  void WriteLongitudes(int kind, double age);
+  NatalChart ChartOfState() const;
+  NatalChart PlainPassChart(const BirthData& data);
+  static double AgeAtEvent(const EventRecord& directed, const NatalChart& chart);
+  // The records of the event's kind from its date against the chart, or,
+  // with no chart, its date alone (Pending); BeforeBirth changes nothing.
+  StoreOutcome Enter(const EnteredEvent& event, const NatalChart* chart);
+  void NoteEntered(const EnteredEvent& event);
+  void WriteLongitudes(int kind, double age, const NatalChart& chart);
   void ForgetEvent(int kind);
 
   ChartState& state_;

@@ -252,74 +252,164 @@ TEST(EventStore, ThePlanetsOfTheEventDateAreComputedAndTheBirthDateIsRestored) {
 TEST(EventStore, WithoutAChartTheDateIsKeptAndTheRecordsWait) {
   StoreFixture f;
   ASSERT_EQ(f.Store(10, "2000", "6", ""), StoreOutcome::Pending);
-  EventRecords records(f.state, f.view, f.library);
   EXPECT_TRUE(f.state.EventEntered[10]);
-  EXPECT_TRUE(records.RecordPending(10));
   EXPECT_EQ(f.state.EventDirected[10][10].Number(), 2000);
   EXPECT_EQ(f.state.EventDirected[10][11].Number(), 6);
   for (int i = 1; i <= 9; ++i) EXPECT_TRUE(f.state.EventDirected[10][i].IsNothing()) << i;
   for (int i = 1; i <= 10; ++i) EXPECT_TRUE(f.state.EventConverse[10][i].IsNothing()) << i;
   // The empty saved date restores as 0.
   EXPECT_EQ(f.state.BirthYear, 0);
+  EXPECT_FALSE(f.state.RecordsBasis.records.has_value());
 
-  records.RecomputePendingRecords();  // still no chart: nothing to compute from
-  EXPECT_TRUE(records.RecordPending(10));
+  // No pass has read birth data: nothing to make the records from.
+  EventRecords(f.state, f.view, f.library).RemakeForPassBirthData();
+  EXPECT_TRUE(f.state.EventDirected[10][1].IsNothing());
 }
 
-TEST(EventStore, PendingRecordsComputedAtTheScanEqualAStoreAfterTheChart) {
-  StoreFixture pending, direct;
-  for (int kind : {1, 10, 29}) ASSERT_EQ(pending.Store(kind, "2000", "6", ""), StoreOutcome::Pending);
-  pending.ComputeChart();
-  EventRecords(pending.state, pending.view, pending.library).RecomputePendingRecords();
+// The birth data a pass reads: 1 h local time on 1.3.1980, three hours
+// east, on the Greenwich day before at 22 h.
+BirthData PassData(int year) {
+  BirthData data;
+  data.year = year;
+  data.month = 3;
+  data.day = 1;
+  data.local_hour = 1.0;
+  data.zone = 3;
+  data.latitude = 55.75;
+  data.longitude = 37.6;
+  return data;
+}
 
-  direct.ComputeChart();
-  for (int kind : {1, 10, 29}) ASSERT_EQ(direct.Store(kind, "2000", "6", ""), StoreOutcome::Stored);
-  for (int kind = 1; kind <= kEventKindCount; ++kind) {
-    SCOPED_TRACE(kind);
-    EXPECT_EQ(pending.state.EventEntered[kind], direct.state.EventEntered[kind]);
-    for (int i = 0; i <= 12; ++i) {
-      EXPECT_EQ(pending.state.EventDirected[kind][i].Number(), direct.state.EventDirected[kind][i].Number()) << i;
-      if (kind <= kConverseKindCount) {
-        EXPECT_EQ(pending.state.EventConverse[kind][i].Number(), direct.state.EventConverse[kind][i].Number()) << i;
+// Records as a plain pass of the data, then the events stored in order, leave them.
+struct RemakeFixture : StoreFixture {
+  // The library's Sun .. Pluto, as a plain pass of any moment gets them.
+  void LibraryPlanets(const std::array<double, 10>& planets) {
+    for (int k = 0; k < 10; ++k) library.longitude[k] = planets[k];
+  }
+  void PassReads(const BirthData& data) { state.RecordsBasis.pass = data; }
+  void Remake() { EventRecords(state, view, library).RemakeForPassBirthData(); }
+  // A pass of the data computed the chart the events are stored against.
+  void PlainPassOf(const BirthData& data, const std::array<double, 10>& planets) {
+    state.SavedBirthYear = static_cast<int16_t>(data.year);
+    state.SavedBirthMonth = static_cast<int16_t>(data.month);
+    for (int i = 1; i <= 10; ++i) state.BodyLongitude[i] = planets[i - 1];
+    state.RecordsBasis.chart = data;
+  }
+  void ExpectSameRecords(const StoreFixture& other) const {
+    for (int kind = 1; kind <= kEventKindCount; ++kind) {
+      SCOPED_TRACE(kind);
+      EXPECT_EQ(state.EventEntered[kind], other.state.EventEntered[kind]);
+      for (int i = 0; i <= 12; ++i) {
+        EXPECT_EQ(state.EventDirected[kind][i].Number(), other.state.EventDirected[kind][i].Number()) << i;
+        if (kind <= kConverseKindCount) {
+          EXPECT_EQ(state.EventConverse[kind][i].Number(), other.state.EventConverse[kind][i].Number()) << i;
+        }
       }
     }
   }
-  EXPECT_DOUBLE_EQ(pending.state.EventAge, 30.25);
-  EXPECT_TRUE(pending.view.messages.empty());
+};
+
+constexpr std::array<double, 10> kCorrected = {10, 20, 30, 40, 50, 60, 70, 80, 90, 100};
+
+struct Entry {
+  int kind;
+  const char *year, *month, *day;
+};
+// Kind 3 twice: the second, of 1975, lies before a birth in 1980.
+constexpr Entry kEntries[] = {
+    {3, "2000", "6", ""}, {10, "1995", "2", "7"}, {29, "2003", "11", ""}, {3, "1975", "1", ""}};
+
+TEST(EventRemake, RecordsOfEventsBeforeACorrectionEqualThoseEnteredAfterAPlainPass) {
+  RemakeFixture before;
+  before.PlainPassOf(PassData(1970), kNatal);
+  for (const Entry& e : kEntries) ASSERT_NE(before.Store(e.kind, e.year, e.month, e.day), StoreOutcome::BeforeBirth);
+  before.LibraryPlanets(kCorrected);
+  before.PassReads(PassData(1980));
+  before.library.calls.clear();
+  before.Remake();
+
+  RemakeFixture after;
+  after.PlainPassOf(PassData(1980), kCorrected);
+  for (const Entry& e : kEntries) after.Store(e.kind, e.year, e.month, e.day);
+  before.ExpectSameRecords(after);
+  EXPECT_TRUE(before.state.EventEntered[3]);
+  EXPECT_EQ(before.state.EventDirected[3][11].Number(), 6);  // the event of 2000 stays
+  EXPECT_DOUBLE_EQ(before.state.EventAge, after.state.EventAge);
+  EXPECT_EQ(before.state.RecordsBasis.records, PassData(1980));
+
+  // The plain pass's moment: 22 h Greenwich time on 29.2.1980.
+  const auto calcs = before.library.CallsOf("calc");
+  ASSERT_EQ(calcs.size(), 10u);
+  EXPECT_EQ(calcs.front().jd,
+            testing::FakeEphemerisLibrary::DayNumber(1980, 2, 29) + 22.0 / 24 + before.library.delta_t);
+  ASSERT_EQ(before.view.messages.size(), 1u);
+  EXPECT_EQ(before.view.messages[0],
+            "Событие, которое Вы завели на год 1975 и месяц 1, произошло раньше Вашего рождения и в "
+            "ректификации не учитывается.");
+
+  // The same data again: nothing is made anew, no message repeats.
+  before.library.calls.clear();
+  before.Remake();
+  EXPECT_TRUE(before.library.calls.empty());
+  EXPECT_EQ(before.view.messages.size(), 1u);
 }
 
-TEST(EventStore, APendingEventBeforeTheBirthIsDroppedWithAMessage) {
+TEST(EventRemake, RecordsOfThePassBirthDataStayAsTheyAre) {
+  RemakeFixture f;
+  f.PlainPassOf(PassData(1970), kNatal);
+  ASSERT_EQ(f.Store(2, "2000", "6", ""), StoreOutcome::Stored);
+  f.LibraryPlanets(kCorrected);  // what the library would give: not asked
+  f.PassReads(PassData(1970));
+  f.library.calls.clear();
+  f.Remake();
+  EXPECT_DOUBLE_EQ(f.state.EventDirected[2][1].Number(), 20.25);
+  EXPECT_TRUE(f.library.calls.empty());
+}
+
+// Events stored against two charts, or before any, stand on no one birth
+// data: the pass's data make them all anew, even the data of one of them.
+TEST(EventRemake, EventsStoredFromTwoChartsOrBeforeAnyAreMadeAnew) {
+  for (bool before_any : {false, true}) {
+    SCOPED_TRACE(before_any ? "before any chart" : "two charts");
+    RemakeFixture f;
+    if (!before_any) f.PlainPassOf(PassData(1980), kNatal);
+    ASSERT_NE(f.Store(1, "2000", "6", ""), StoreOutcome::BeforeBirth);
+    f.PlainPassOf(PassData(1970), kNatal);
+    ASSERT_EQ(f.Store(8, "2001", "6", ""), StoreOutcome::Stored);
+    EXPECT_FALSE(f.state.RecordsBasis.records.has_value());
+    f.LibraryPlanets(kCorrected);
+    f.PassReads(PassData(1970));
+    f.Remake();
+
+    RemakeFixture direct;
+    direct.PlainPassOf(PassData(1970), kCorrected);
+    ASSERT_EQ(direct.Store(1, "2000", "6", ""), StoreOutcome::Stored);
+    ASSERT_EQ(direct.Store(8, "2001", "6", ""), StoreOutcome::Stored);
+    f.ExpectSameRecords(direct);
+    EXPECT_TRUE(f.view.messages.empty());
+  }
+}
+
+TEST(EventRemake, AnEventStoredBeforeAnyChartThatLiesBeforeTheBirthIsDroppedWithAMessage) {
   for (bool english : {false, true}) {
-    StoreFixture f;
+    RemakeFixture f;
     f.state.Language = static_cast<int16_t>(english);
     ASSERT_EQ(f.Store(8, "1969", "5", ""), StoreOutcome::Pending);
     ASSERT_EQ(f.Store(22, "2000", "6", ""), StoreOutcome::Pending);
-    f.ComputeChart();
-    EventRecords records(f.state, f.view, f.library);
-    records.RecomputePendingRecords();
+    f.LibraryPlanets(kNatal);
+    f.PassReads(PassData(1970));
+    f.Remake();
     EXPECT_FALSE(f.state.EventEntered[8]);
     for (int i = 0; i <= 12; ++i) EXPECT_TRUE(f.state.EventDirected[8][i].IsNothing()) << i;
     EXPECT_TRUE(f.state.EventEntered[22]);
-    EXPECT_FALSE(records.RecordPending(22));
+    EXPECT_DOUBLE_EQ(f.state.EventDirected[22][1].Number(), BringIntoCircle(350 + 30.25));
     ASSERT_EQ(f.view.messages.size(), 1u);
     EXPECT_EQ(f.view.messages[0],
               english ? "The event you entered for the year 1969, month 5 is dated before your birth and is left "
                         "out of the rectification."
                       : "Событие, которое Вы завели на год 1969 и месяц 5, произошло раньше Вашего рождения и в "
                         "ректификации не учитывается.");
-    // A second scan finds nothing left to compute.
-    records.RecomputePendingRecords();
-    EXPECT_EQ(f.view.messages.size(), 1u);
   }
-}
-
-TEST(EventStore, ComputedRecordsAreNotComputedAgainAtTheScan) {
-  StoreFixture f;
-  f.ComputeChart();
-  ASSERT_EQ(f.Store(2, "2000", "6", ""), StoreOutcome::Stored);
-  f.state.BodyLongitude[1] = 0.0;  // a later pass's chart
-  EventRecords(f.state, f.view, f.library).RecomputePendingRecords();
-  EXPECT_DOUBLE_EQ(f.state.EventDirected[2][1].Number(), 20.25);
 }
 
 TEST(RectificationFields, IntervalBoundsAreHoursAndMinutesAsTyped) {
