@@ -66,6 +66,9 @@ forms::LineEnd LineEndOf(PrintEnd end) {
   return end == PrintEnd::KeepOpen ? forms::LineEnd::KeepOpen : forms::LineEnd::End;
 }
 
+// The least width of a line of the report box, in characters.
+constexpr int kReportColumns = 40;
+
 // The header's columns begin after a run of two or more blanks.
 std::vector<int> ColumnStarts(const QString& header) {
   std::vector<int> starts{0};
@@ -347,13 +350,21 @@ void frmMain::BuildLayout() {
   // The window's least size: every control shows whole in it.
   for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(List1), static_cast<QAbstractScrollArea*>(List2)})
     KeepInSight(*box, 46, 4);
+  // A report is read in lines of some forty characters at the least.
   for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(Text1), static_cast<QAbstractScrollArea*>(Text6)})
-    KeepInSight(*box, 24, 4);
+    KeepInSight(*box, kReportColumns, 4);
   KeepInSight(*outArea_, 24, 4);
   surfaceArea_->setMinimumWidth(outArea_->minimumWidth());
   for (forms::Label* caption : inside->findChildren<forms::Label*>()) new WholeCaption(caption);
 
   sbStatusBar = new forms::StatusBar(this, "sbStatusBar");
+  // The notices that must not scroll away with the lines of a pass.
+  noticeLine_ = new QLabel(sbStatusBar);
+  noticeLine_->setObjectName("sbStatusBar.notice");
+  noticeLine_->setTextFormat(Qt::PlainText);
+  noticeLine_->setWordWrap(true);
+  sbStatusBar->addWidget(noticeLine_, 1);
+  new WholeCaption(noticeLine_);
   mnuFile = new forms::Menu(this, "mnuFile", "");
   mnuFileExit = new forms::MenuItem(mnuFile, "mnuFileExit", "");
   mnuHelp = new forms::Menu(this, "mnuHelp", "");
@@ -473,13 +484,36 @@ void frmMain::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-// Once for a run of refused closes: a scan's ascendants go on on the line
-// after the notice, which stays the last line ended.
+// In sight while the wait lasts, whatever the pass prints meanwhile; gone
+// when the window can be closed.
 void frmMain::SayCloseRefused(const std::string& notice) {
-  const std::vector<std::string> lines = Surface().Lines();
-  const size_t ended = lines.size() - (Surface().LineOpen() ? 1 : 0);
-  if (ended > 0 && lines[ended - 1] == notice) return;
-  PrintMainNotice(notice);
+  if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
+  ShowNotice(notice);
+  forms::BusyGuard::WhenIdle([window = QPointer<frmMain>(this), notice] {
+    if (window) window->RemoveNotice(notice);
+  });
+}
+
+void frmMain::ShowNotice(const std::string& text) {
+  if (std::find(notices_.begin(), notices_.end(), text) != notices_.end()) return;
+  notices_.push_back(text);
+  ShowNotices();
+}
+
+void frmMain::RemoveNotice(const std::string& text) {
+  std::erase(notices_, text);
+  ShowNotices();
+}
+
+void frmMain::ClearNotices() {
+  notices_.clear();
+  ShowNotices();
+}
+
+void frmMain::ShowNotices() {
+  std::string text;
+  for (const std::string& notice : notices_) text += (text.empty() ? "" : "\n") + notice;
+  noticeLine_->setText(QString::fromStdString(text));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -602,7 +636,23 @@ void frmMain::FitPrintSurfacesSoon() {
   });
 }
 
-void frmMain::ShowReport(const std::string& text) { Text6->SetText(text); }
+void frmMain::ShowReport(const std::string& text) {
+  beforeReportBeingMade_.reset();
+  Text6->SetText(text);
+}
+
+void frmMain::SayReportBeingMade() {
+  if (!beforeReportBeingMade_) beforeReportBeingMade_ = Text6->Text();
+  Text6->SetText(English(state_) ? "The report is being written, please wait."
+                                 : "Отчёт составляется, подождите, пожалуйста.");
+}
+
+void frmMain::EndReportBeingMade() {
+  if (!beforeReportBeingMade_) return;
+  const std::string before = *beforeReportBeingMade_;
+  beforeReportBeingMade_.reset();
+  Text6->SetText(before);
+}
 
 void frmMain::ShowMessage(const std::string& text) { forms::MsgBox(text, "", this); }
 

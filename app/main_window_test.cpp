@@ -182,7 +182,7 @@ TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
   {
     StartedRun run;
     run.form->Show();
-    // On the test screen (800 x 800), no smaller than the window can be.
+    // On the test screen, no smaller than the window can be.
     const QSize least = run.form->minimumSize();
     moved = {forms::PixelsToTwipsX(4), 1500, forms::PixelsToTwipsX(std::max(least.width(), 600)),
              forms::PixelsToTwipsY(std::max(least.height(), 600))};

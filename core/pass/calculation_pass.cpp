@@ -37,6 +37,30 @@ bool DriversRun(const ChartState& s) {
          (Mode(s) == 2 && !FullPassDone(s)) || RepeatsFirstDriverPass(s);
 }
 
+// Whether the join of this pass will show its report; known once the run
+// values are settled, as no stage before the join changes what it asks.
+bool ShowsNewReport(const ChartState& s) {
+  return EventKindSet(s) && SexChosen(s) && (ReportShown(s) || DriversRun(s));
+}
+
+// What the report box says while a pass makes a report: a pass that ends
+// without one puts back what the box held before.
+class ReportBeingMade {
+ public:
+  ReportBeingMade(MainView& view, bool said) : view_(view), said_(said) {
+    if (said_) view_.SayReportBeingMade();
+  }
+  ~ReportBeingMade() {
+    if (said_) view_.EndReportBeingMade();
+  }
+  ReportBeingMade(const ReportBeingMade&) = delete;
+  ReportBeingMade& operator=(const ReportBeingMade&) = delete;
+
+ private:
+  MainView& view_;
+  bool said_;
+};
+
 bool ProgramsStart(const ChartState& s) {
   return (Russian(s) && SexChosen(s)) || (Russian(s) && Mode(s) == 2 && !ReportShown(s));
 }
@@ -69,6 +93,9 @@ void CalculationPass::Compute_Click() {
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
+  // Until the join, the box shows no report of earlier data beside the
+  // fields this pass rewrites.
+  const ReportBeingMade being_made(view_, ShowsNewReport(state_));
   if (!ComputeChart()) return;
   if (!EventKindSet(state_)) {
     PrintChartListing();

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +21,17 @@ Form::Form(const std::string& name, QWidget* owner)
 
 std::string Form::Caption() const { return windowTitle().toStdString(); }
 void Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+int Form::CaptionWidth(const std::string& caption) const {
+  // Window systems draw the title a little larger or smaller than the
+  // window's own font; the icon and three buttons take about a title bar's
+  // height each.
+  constexpr int kButtons = 4;
+  QFont title = font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  return metrics.horizontalAdvance(QString::fromStdString(caption)) + (kButtons + 1) * metrics.height();
+}
 
 void Form::Show() {
   show();
