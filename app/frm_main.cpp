@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -66,7 +68,8 @@ forms::LineEnd LineEndOf(PrintEnd end) {
   return end == PrintEnd::KeepOpen ? forms::LineEnd::KeepOpen : forms::LineEnd::End;
 }
 
-// The least width of a line of the report box, in characters.
+// The least width of a line of the report box, in characters of its
+// Russian text.
 constexpr int kReportColumns = 40;
 
 // The header's columns begin after a run of two or more blanks.
@@ -147,13 +150,24 @@ void FitToLines(forms::PrintSurface& surface) {
 // A text box for a number of a few digits.
 void NarrowBox(forms::TextBox& box) { box.setMaximumWidth(box.fontMetrics().horizontalAdvance("-000.000") + 14); }
 
-// The smallest a box of lines may become: `columns` characters wide and
-// `lines` lines high in sight, besides its frame and scroll bars.
-void KeepInSight(QAbstractScrollArea& box, int columns, int lines) {
+// The smallest a box of lines may become: `columns` characters wide (of
+// the font's average width, or of that of the Russian letters, which are
+// wider) and `lines` lines high in sight, besides its frame, its margins and
+// its scroll bars.
+enum class Letters { Average, Russian };
+void KeepInSight(QAbstractScrollArea& box, int columns, int lines, Letters letters = Letters::Average) {
   const QFontMetrics metrics = box.fontMetrics();
   const int frame = 2 * box.frameWidth();
   const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
-  box.setMinimumSize(columns * metrics.averageCharWidth() + frame + bar, lines * metrics.lineSpacing() + frame + bar);
+  int width = columns * metrics.averageCharWidth();
+  if (letters == Letters::Russian) {
+    const QString alphabet = QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    width = (columns * metrics.horizontalAdvance(alphabet) + alphabet.size() - 1) / alphabet.size();
+    // The text stands a document margin in from either side.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(&box))
+      width += 2 * static_cast<int>(text->document()->documentMargin());
+  }
+  box.setMinimumSize(width + frame + bar, lines * metrics.lineSpacing() + frame + bar);
 }
 
 // A wrapped caption needs more lines the narrower it gets; its least height
@@ -352,7 +366,7 @@ void frmMain::BuildLayout() {
     KeepInSight(*box, 46, 4);
   // A report is read in lines of some forty characters at the least.
   for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(Text1), static_cast<QAbstractScrollArea*>(Text6)})
-    KeepInSight(*box, kReportColumns, 4);
+    KeepInSight(*box, kReportColumns, 4, Letters::Russian);
   KeepInSight(*outArea_, 24, 4);
   surfaceArea_->setMinimumWidth(outArea_->minimumWidth());
   for (forms::Label* caption : inside->findChildren<forms::Label*>()) new WholeCaption(caption);

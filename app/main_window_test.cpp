@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -476,6 +480,49 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLarge
       EXPECT_LE(form.width(), 1366 - 16);
       EXPECT_LE(form.height(), 768 - 48);
       ExpectEveryControlWholeAndApart(form);
+    }
+  }
+}
+
+// The lines of a report at the window's least size: each breaks at a blank,
+// never inside a word ("МЕЖДУНАРО/ДНЫЙ", "zorvic@example.o/rg"), and a
+// line has room for forty characters of a sentence at the least.
+TEST_F(MainWindowStartTest, AtTheLeastSizeTheReportBreaksBetweenWordsAndHoldsFortyCharactersALine) {
+  const std::vector<std::string> report = {
+      "              МЕЖДУНАРОДНЫЙ ЦЕНТР ПРОГНОЗИРОВАНИЯ  'ВЕЛЬТАР'",
+      "      zorvic@example.org",
+      "          www.example.org/zorvic",
+      "Из всех членов своей семьи Вы займете самое высокое положение.",
+      "Your talent for organising lets you lead people who are older than you.",
+  };
+  constexpr int kSentences = 3;  // the lines from here on are sentences
+  for (const char* answer : {"0", "1"}) {
+    SCOPED_TRACE(answer);
+    StartedRun run(answer);
+    frmMain& form = *run.form;
+    form.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    form.resize(1, 1);
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    std::string text;
+    for (const std::string& line : report) text += line + "\r\n";
+    form.ShowReport(text);
+    QApplication::processEvents();
+    QTextDocument& document = *form.Text6->document();
+    for (int n = 0; n < static_cast<int>(report.size()); ++n) {
+      const QTextBlock block = document.findBlockByNumber(n);
+      document.documentLayout()->blockBoundingRect(block);  // laid out at the box's width
+      const QTextLayout& layout = *block.layout();
+      const QString line = block.text();
+      SCOPED_TRACE(line.toStdString());
+      ASSERT_GT(layout.lineCount(), 0);
+      for (int i = 1; i < layout.lineCount(); ++i) {
+        const int at = layout.lineAt(i).textStart();
+        EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line.left(at).toStdString();
+      }
+      // Room for its first forty characters on one line.
+      if (n >= kSentences)
+        EXPECT_LE(form.Text6->fontMetrics().horizontalAdvance(line.left(40)), layout.lineAt(0).width());
     }
   }
 }

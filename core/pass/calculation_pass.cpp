@@ -43,22 +43,12 @@ bool ShowsNewReport(const ChartState& s) {
   return EventKindSet(s) && SexChosen(s) && (ReportShown(s) || DriversRun(s));
 }
 
-// What the report box says while a pass makes a report: a pass that ends
-// without one puts back what the box held before.
-class ReportBeingMade {
- public:
-  ReportBeingMade(MainView& view, bool said) : view_(view), said_(said) {
-    if (said_) view_.SayReportBeingMade();
-  }
-  ~ReportBeingMade() {
-    if (said_) view_.EndReportBeingMade();
-  }
-  ReportBeingMade(const ReportBeingMade&) = delete;
-  ReportBeingMade& operator=(const ReportBeingMade&) = delete;
-
- private:
-  MainView& view_;
-  bool said_;
+// However a pass ends, the report box no longer says that a report is
+// being made: a join that showed one has replaced the saying, and a pass
+// that ends without one puts back what the box held before.
+struct EndOfReportBeingMade {
+  MainView& view;
+  ~EndOfReportBeingMade() { view.EndReportBeingMade(); }
 };
 
 bool ProgramsStart(const ChartState& s) {
@@ -93,9 +83,7 @@ void CalculationPass::Compute_Click() {
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
-  // Until the join, the box shows no report of earlier data beside the
-  // fields this pass rewrites.
-  const ReportBeingMade being_made(view_, ShowsNewReport(state_));
+  const EndOfReportBeingMade end_of_report_being_made{view_};
   if (!ComputeChart()) return;
   if (!EventKindSet(state_)) {
     PrintChartListing();
@@ -159,6 +147,9 @@ bool CalculationPass::ComputeChart() {
   date_time_.AddCoordinateMinutes();
   Record("ComputeGreenwichTime");
   if (!date_time_.ComputeGreenwichTime()) return false;
+  // The dates hold: until the join, the box shows no report of earlier
+  // data beside the fields this pass rewrites.
+  if (ShowsNewReport(s)) view_.SayReportBeingMade();
   Record("CalcBodyPositions");
   bodies_.CalcBodyPositions();
   BodyStep();

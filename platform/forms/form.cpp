@@ -24,13 +24,14 @@ void Form::SetCaption(const std::string& caption) { setWindowTitle(QString::from
 
 int Form::CaptionWidth(const std::string& caption) const {
   // Window systems draw the title a little larger or smaller than the
-  // window's own font; the icon and three buttons take about a title bar's
-  // height each.
-  constexpr int kButtons = 4;
+  // window's own font, and many centre it on the whole bar: it then keeps
+  // clear of the three buttons at one end and of as much at the other, a
+  // button taking about a title bar's height.
+  constexpr int kClearance = 8;  // in heights of the font, both ends together
   QFont title = font();
   title.setBold(true);
   const QFontMetrics metrics(title);
-  return metrics.horizontalAdvance(QString::fromStdString(caption)) + (kButtons + 1) * metrics.height();
+  return metrics.horizontalAdvance(QString::fromStdString(caption)) + kClearance * metrics.height();
 }
 
 void Form::Show() {
