@@ -452,21 +452,29 @@ void PrintLongLines(frmMain& form, bool english) {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
-// The window cannot be made smaller than the size at which every control
-// shows whole, and that size fits a screen of 1366 x 768 with the frame.
-TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLargerAndSmallest) {
+// Runs `check` on the shown main window of a run in Russian, then of one in
+// English.
+template <typename Check>
+void InEachLanguage(Check check) {
   for (const char* answer : {"0", "1"}) {
     SCOPED_TRACE(answer);
     StartedRun run(answer);
-    frmMain& form = *run.form;
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    run.form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(run.form.get()));
+    check(*run.form, std::string(answer) == "1");
+  }
+}
+
+// The window cannot be made smaller than the size at which every control
+// shows whole, and that size fits a screen of 1366 x 768 with the frame.
+TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLargerAndSmallest) {
+  InEachLanguage([](frmMain& form, bool english) {
     ExpectEveryControlWholeAndApart(form);
     // Whatever is printed, the window keeps its columns: a long line scrolls
     // inside its own surface.
     const std::map<std::string, QRect> before = ControlPlaces(form);
     const QSize size = form.size();
-    PrintLongLines(form, std::string(answer) == "1");
+    PrintLongLines(form, english);
     EXPECT_EQ(form.size(), size);
     for (const auto& [name, place] : ControlPlaces(form)) EXPECT_EQ(place, before.at(name)) << name;
     ExpectEveryControlWholeAndApart(form);
@@ -481,7 +489,7 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLarge
       EXPECT_LE(form.height(), 768 - 48);
       ExpectEveryControlWholeAndApart(form);
     }
-  }
+  });
 }
 
 // The lines of a report at the window's least size: each breaks at a blank,
@@ -496,12 +504,7 @@ TEST_F(MainWindowStartTest, AtTheLeastSizeTheReportBreaksBetweenWordsAndHoldsFor
       "Your talent for organising lets you lead people who are older than you.",
   };
   constexpr int kSentences = 3;  // the lines from here on are sentences
-  for (const char* answer : {"0", "1"}) {
-    SCOPED_TRACE(answer);
-    StartedRun run(answer);
-    frmMain& form = *run.form;
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  InEachLanguage([&report](frmMain& form, bool) {
     form.resize(1, 1);
     for (int i = 0; i < 4; ++i) QApplication::processEvents();
     std::string text;
@@ -524,7 +527,7 @@ TEST_F(MainWindowStartTest, AtTheLeastSizeTheReportBreaksBetweenWordsAndHoldsFor
       if (n >= kSentences)
         EXPECT_LE(form.Text6->fontMetrics().horizontalAdvance(line.left(40)), layout.lineAt(0).width());
     }
-  }
+  });
 }
 
 }  // namespace
