@@ -524,8 +524,9 @@ TEST_F(MainWindowStartTest, AtTheLeastSizeTheReportBreaksBetweenWordsAndHoldsFor
         EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line.left(at).toStdString();
       }
       // Room for its first forty characters on one line.
-      if (n >= kSentences)
+      if (n >= kSentences) {
         EXPECT_LE(form.Text6->fontMetrics().horizontalAdvance(line.left(40)), layout.lineAt(0).width());
+      }
     }
   });
 }
