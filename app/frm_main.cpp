@@ -6,10 +6,12 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
+#include <QTextDocument>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -65,6 +67,10 @@ forms::TwipsRect InTwips(const QRect& r) {
 forms::LineEnd LineEndOf(PrintEnd end) {
   return end == PrintEnd::KeepOpen ? forms::LineEnd::KeepOpen : forms::LineEnd::End;
 }
+
+// The least width of a line of the report box, in characters of its
+// Russian text.
+constexpr int kReportColumns = 40;
 
 // The header's columns begin after a run of two or more blanks.
 std::vector<int> ColumnStarts(const QString& header) {
@@ -144,13 +150,24 @@ void FitToLines(forms::PrintSurface& surface) {
 // A text box for a number of a few digits.
 void NarrowBox(forms::TextBox& box) { box.setMaximumWidth(box.fontMetrics().horizontalAdvance("-000.000") + 14); }
 
-// The smallest a box of lines may become: `columns` characters wide and
-// `lines` lines high in sight, besides its frame and scroll bars.
-void KeepInSight(QAbstractScrollArea& box, int columns, int lines) {
+// The smallest a box of lines may become: `columns` characters wide (of
+// the font's average width, or of that of the Russian letters, which are
+// wider) and `lines` lines high in sight, besides its frame, its margins and
+// its scroll bars.
+enum class Letters { Average, Russian };
+void KeepInSight(QAbstractScrollArea& box, int columns, int lines, Letters letters = Letters::Average) {
   const QFontMetrics metrics = box.fontMetrics();
   const int frame = 2 * box.frameWidth();
   const int bar = box.style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &box);
-  box.setMinimumSize(columns * metrics.averageCharWidth() + frame + bar, lines * metrics.lineSpacing() + frame + bar);
+  int width = columns * metrics.averageCharWidth();
+  if (letters == Letters::Russian) {
+    const QString alphabet = QString::fromUtf8("абвгдеёжзийклмнопрстуфхцчшщъыьэюя");
+    width = (columns * metrics.horizontalAdvance(alphabet) + alphabet.size() - 1) / alphabet.size();
+    // The text stands a document margin in from either side.
+    if (auto* text = qobject_cast<QPlainTextEdit*>(&box))
+      width += 2 * static_cast<int>(text->document()->documentMargin());
+  }
+  box.setMinimumSize(width + frame + bar, lines * metrics.lineSpacing() + frame + bar);
 }
 
 // A wrapped caption needs more lines the narrower it gets; its least height
@@ -347,13 +364,21 @@ void frmMain::BuildLayout() {
   // The window's least size: every control shows whole in it.
   for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(List1), static_cast<QAbstractScrollArea*>(List2)})
     KeepInSight(*box, 46, 4);
+  // A report is read in lines of some forty characters at the least.
   for (QAbstractScrollArea* box : {static_cast<QAbstractScrollArea*>(Text1), static_cast<QAbstractScrollArea*>(Text6)})
-    KeepInSight(*box, 24, 4);
+    KeepInSight(*box, kReportColumns, 4, Letters::Russian);
   KeepInSight(*outArea_, 24, 4);
   surfaceArea_->setMinimumWidth(outArea_->minimumWidth());
   for (forms::Label* caption : inside->findChildren<forms::Label*>()) new WholeCaption(caption);
 
   sbStatusBar = new forms::StatusBar(this, "sbStatusBar");
+  // The notices that must not scroll away with the lines of a pass.
+  noticeLine_ = new QLabel(sbStatusBar);
+  noticeLine_->setObjectName("sbStatusBar.notice");
+  noticeLine_->setTextFormat(Qt::PlainText);
+  noticeLine_->setWordWrap(true);
+  sbStatusBar->addWidget(noticeLine_, 1);
+  new WholeCaption(noticeLine_);
   mnuFile = new forms::Menu(this, "mnuFile", "");
   mnuFileExit = new forms::MenuItem(mnuFile, "mnuFileExit", "");
   mnuHelp = new forms::Menu(this, "mnuHelp", "");
@@ -473,13 +498,36 @@ void frmMain::closeEvent(QCloseEvent* event) {
   Form::closeEvent(event);
 }
 
-// Once for a run of refused closes: a scan's ascendants go on on the line
-// after the notice, which stays the last line ended.
+// In sight while the wait lasts, whatever the pass prints meanwhile; gone
+// when the window can be closed.
 void frmMain::SayCloseRefused(const std::string& notice) {
-  const std::vector<std::string> lines = Surface().Lines();
-  const size_t ended = lines.size() - (Surface().LineOpen() ? 1 : 0);
-  if (ended > 0 && lines[ended - 1] == notice) return;
-  PrintMainNotice(notice);
+  if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
+  ShowNotice(notice);
+  forms::BusyGuard::WhenIdle([window = QPointer<frmMain>(this), notice] {
+    if (window) window->RemoveNotice(notice);
+  });
+}
+
+void frmMain::ShowNotice(const std::string& text) {
+  if (std::find(notices_.begin(), notices_.end(), text) != notices_.end()) return;
+  notices_.push_back(text);
+  ShowNotices();
+}
+
+void frmMain::RemoveNotice(const std::string& text) {
+  std::erase(notices_, text);
+  ShowNotices();
+}
+
+void frmMain::ClearNotices() {
+  notices_.clear();
+  ShowNotices();
+}
+
+void frmMain::ShowNotices() {
+  std::string text;
+  for (const std::string& notice : notices_) text += (text.empty() ? "" : "\n") + notice;
+  noticeLine_->setText(QString::fromStdString(text));
 }
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
@@ -602,7 +650,23 @@ void frmMain::FitPrintSurfacesSoon() {
   });
 }
 
-void frmMain::ShowReport(const std::string& text) { Text6->SetText(text); }
+void frmMain::ShowReport(const std::string& text) {
+  beforeReportBeingMade_.reset();
+  Text6->SetText(text);
+}
+
+void frmMain::SayReportBeingMade() {
+  if (!beforeReportBeingMade_) beforeReportBeingMade_ = Text6->Text();
+  Text6->SetText(English(state_) ? "The report is being written, please wait."
+                                 : "Отчёт составляется, подождите, пожалуйста.");
+}
+
+void frmMain::EndReportBeingMade() {
+  if (!beforeReportBeingMade_) return;
+  const std::string before = *beforeReportBeingMade_;
+  beforeReportBeingMade_.reset();
+  Text6->SetText(before);
+}
 
 void frmMain::ShowMessage(const std::string& text) { forms::MsgBox(text, "", this); }
 

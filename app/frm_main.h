@@ -12,6 +12,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,7 @@
 #include "rectification/windows/event_kind_form.h"
 #include "rectification/windows/interval_form.h"
 
+class QLabel;
 class QScrollArea;
 
 namespace zorvic {
@@ -75,6 +77,9 @@ class frmMain : public forms::Form, public MainView {
 
   // One calculation pass; commands and closing are refused until it ends.
   void Compute_Click();
+  // The notices of the status bar; a command that runs a pass clears them
+  // first.
+  void ClearNotices();
   void List1_Click();
   void List2_Click();
   void mnuFileExit_Click();
@@ -93,6 +98,10 @@ class frmMain : public forms::Form, public MainView {
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
   void EndOpenLine() override;
   void ShowReport(const std::string& text) override;
+  void SayReportBeingMade() override;
+  void EndReportBeingMade() override;
+  // In the status bar, one line each, until ClearNotices.
+  void ShowNotice(const std::string& text) override;
   void ShowMessage(const std::string& text) override;
   void Beep() override;
   void KeepPainting() override;
@@ -120,6 +129,8 @@ class frmMain : public forms::Form, public MainView {
   void FillLists(TextLanguage language);
   void FitPrintSurfacesSoon();
   void SayCloseRefused(const std::string& notice);
+  void RemoveNotice(const std::string& text);
+  void ShowNotices();
   frmAbout& LoadedAbout();
   void WireFieldRule(MainField field);
   void RunFieldRule(MainField field, TextChange change);
@@ -135,6 +146,10 @@ class frmMain : public forms::Form, public MainView {
   // The other windows of the run in the order they were opened.
   std::vector<QPointer<forms::Form>> opened_;
   std::function<void()> pass_;
+  QLabel* noticeLine_;  // in the status bar
+  std::vector<std::string> notices_;
+  // What the report box held before it said that a report is being made.
+  std::optional<std::string> beforeReportBeingMade_;
 };
 
 }  // namespace zorvic

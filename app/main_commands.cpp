@@ -53,6 +53,7 @@ std::function<void()> MainCommands::AsCommand(std::function<void()> handler, Pas
 void MainCommands::ClearSurfaceForPass() {
   if (surface_cleared_) return;
   form_.ClearMain();
+  form_.ClearNotices();
   surface_cleared_ = true;
 }
 

@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 #include <map>
 #include <memory>
@@ -182,7 +186,7 @@ TEST_F(MainWindowStartTest, ClosingStoresThePlaceInTwipsAndTheNextStartUsesIt) {
   {
     StartedRun run;
     run.form->Show();
-    // On the test screen (800 x 800), no smaller than the window can be.
+    // On the test screen, no smaller than the window can be.
     const QSize least = run.form->minimumSize();
     moved = {forms::PixelsToTwipsX(4), 1500, forms::PixelsToTwipsX(std::max(least.width(), 600)),
              forms::PixelsToTwipsY(std::max(least.height(), 600))};
@@ -448,21 +452,29 @@ void PrintLongLines(frmMain& form, bool english) {
   for (int i = 0; i < 4; ++i) QApplication::processEvents();
 }
 
-// The window cannot be made smaller than the size at which every control
-// shows whole, and that size fits a screen of 1366 x 768 with the frame.
-TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLargerAndSmallest) {
+// Runs `check` on the shown main window of a run in Russian, then of one in
+// English.
+template <typename Check>
+void InEachLanguage(Check check) {
   for (const char* answer : {"0", "1"}) {
     SCOPED_TRACE(answer);
     StartedRun run(answer);
-    frmMain& form = *run.form;
-    form.Show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    run.form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(run.form.get()));
+    check(*run.form, std::string(answer) == "1");
+  }
+}
+
+// The window cannot be made smaller than the size at which every control
+// shows whole, and that size fits a screen of 1366 x 768 with the frame.
+TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLargerAndSmallest) {
+  InEachLanguage([](frmMain& form, bool english) {
     ExpectEveryControlWholeAndApart(form);
     // Whatever is printed, the window keeps its columns: a long line scrolls
     // inside its own surface.
     const std::map<std::string, QRect> before = ControlPlaces(form);
     const QSize size = form.size();
-    PrintLongLines(form, std::string(answer) == "1");
+    PrintLongLines(form, english);
     EXPECT_EQ(form.size(), size);
     for (const auto& [name, place] : ControlPlaces(form)) EXPECT_EQ(place, before.at(name)) << name;
     ExpectEveryControlWholeAndApart(form);
@@ -477,7 +489,46 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLarge
       EXPECT_LE(form.height(), 768 - 48);
       ExpectEveryControlWholeAndApart(form);
     }
-  }
+  });
+}
+
+// The lines of a report at the window's least size: each breaks at a blank,
+// never inside a word ("МЕЖДУНАРО/ДНЫЙ", "zorvic@example.o/rg"), and a
+// line has room for forty characters of a sentence at the least.
+TEST_F(MainWindowStartTest, AtTheLeastSizeTheReportBreaksBetweenWordsAndHoldsFortyCharactersALine) {
+  const std::vector<std::string> report = {
+      "              МЕЖДУНАРОДНЫЙ ЦЕНТР ПРОГНОЗИРОВАНИЯ  'ВЕЛЬТАР'",
+      "      zorvic@example.org",
+      "          www.example.org/zorvic",
+      "Из всех членов своей семьи Вы займете самое высокое положение.",
+      "Your talent for organising lets you lead people who are older than you.",
+  };
+  constexpr int kSentences = 3;  // the lines from here on are sentences
+  InEachLanguage([&report](frmMain& form, bool) {
+    form.resize(1, 1);
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    std::string text;
+    for (const std::string& line : report) text += line + "\r\n";
+    form.ShowReport(text);
+    QApplication::processEvents();
+    QTextDocument& document = *form.Text6->document();
+    for (int n = 0; n < static_cast<int>(report.size()); ++n) {
+      const QTextBlock block = document.findBlockByNumber(n);
+      document.documentLayout()->blockBoundingRect(block);  // laid out at the box's width
+      const QTextLayout& layout = *block.layout();
+      const QString line = block.text();
+      SCOPED_TRACE(line.toStdString());
+      ASSERT_GT(layout.lineCount(), 0);
+      for (int i = 1; i < layout.lineCount(); ++i) {
+        const int at = layout.lineAt(i).textStart();
+        EXPECT_TRUE(line[at - 1] == ' ' || line[at] == ' ') << line.left(at).toStdString();
+      }
+      // Room for its first forty characters on one line.
+      if (n >= kSentences) {
+        EXPECT_LE(form.Text6->fontMetrics().horizontalAdvance(line.left(40)), layout.lineAt(0).width());
+      }
+    }
+  });
 }
 
 }  // namespace

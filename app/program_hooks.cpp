@@ -35,9 +35,12 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
 bool ProgramHooks::RefuseRectificationPass() { return zorvic::RefuseRectificationPass(state_, view_); }
 bool ProgramHooks::EndUnscoredScan() { return zorvic::EndUnscoredScan(state_, view_); }
 
+// A report the reset has deleted is no longer shown: the box stays empty
+// until a join shows the next one.
 void ProgramHooks::ResetReportFiles() {
   TracingPassHooks::ResetReportFiles();
   report_.ResetReportFiles();
+  if (ReportShown(state_) && !report_.JoinedReportExists()) view_.ShowReport("");
 }
 
 void ProgramHooks::WriteReportBanner() {

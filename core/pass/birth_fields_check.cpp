@@ -145,16 +145,16 @@ std::string AskForNumberLine(const FieldName& name, bool whole, bool english) {
 }
 
 bool RefuseBirthFields(const ChartState& state, MainView& view) {
-  const bool english = English(state);
-  if (const std::optional<std::string> line = FieldWithoutNumber(state, view)) {
-    view.PrintMain(*line);
-    return true;
+  std::optional<std::string> refusal = FieldWithoutNumber(state, view);
+  if (!refusal) {
+    const Line* line = ValueBeyondRange(view);
+    if (!line) return false;
+    refusal = English(state) ? line->english : line->russian;
   }
-  if (const Line* line = ValueBeyondRange(view)) {
-    view.PrintMain(english ? line->english : line->russian);
-    return true;
-  }
-  return false;
+  // The bodies listed are of the last chart, not of the data now typed.
+  view.ClearOut();
+  view.PrintMain(*refusal);
+  return true;
 }
 
 }  // namespace zorvic

@@ -40,7 +40,8 @@ std::string AskForNumberLine(const FieldName& name, bool whole, bool english);
 // minutes of latitude or longitude at 60 or beyond either way, the latitude
 // beyond ±90° or the longitude beyond ±180°. The first such fault, in the
 // order of the fields, is printed as one line on the main window in the
-// run's language. Nothing else is printed or changed.
+// run's language, and the list of the last chart's bodies (the picture box
+// out) is cleared. Nothing else is printed or changed.
 [[nodiscard]] bool RefuseBirthFields(const ChartState& state, MainView& view);
 
 }  // namespace zorvic

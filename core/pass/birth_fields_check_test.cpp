@@ -206,7 +206,8 @@ TEST(BirthFieldsCheck, AFieldWithoutANumberOrOutOfRangeRefusesThePassBeforeAnyth
       EXPECT_TRUE(stages.empty());  // no reset, no banner, no date check
       EXPECT_EQ(f.view.main_lines, std::vector<std::string>{language ? refusal->english : refusal->russian});
       EXPECT_TRUE(f.view.messages.empty());
-      EXPECT_EQ(f.view.out_clearings, 0);
+      // The bodies listed are those of the data before.
+      EXPECT_EQ(f.view.out_clearings, 1);
       EXPECT_EQ(f.view.fields, fields);
       EXPECT_TRUE(f.state.ModeFlags[kTimeKnown].IsNothing());
     });

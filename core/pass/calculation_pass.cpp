@@ -43,6 +43,20 @@ bool DriversRun(const ChartState& s) {
          (Mode(s) == 2 && !FullPassDone(s)) || RepeatsFirstDriverPass(s);
 }
 
+// Whether the join of this pass will show its report; known once the run
+// values are settled, as no stage before the join changes what it asks.
+bool ShowsNewReport(const ChartState& s) {
+  return EventKindSet(s) && SexChosen(s) && (ReportShown(s) || DriversRun(s));
+}
+
+// However a pass ends, the report box no longer says that a report is
+// being made: a join that showed one has replaced the saying, and a pass
+// that ends without one puts back what the box held before.
+struct EndOfReportBeingMade {
+  MainView& view;
+  ~EndOfReportBeingMade() { view.EndReportBeingMade(); }
+};
+
 bool ProgramsStart(const ChartState& s) {
   return (Russian(s) && SexChosen(s)) || (Russian(s) && Mode(s) == 2 && !ReportShown(s));
 }
@@ -72,6 +86,7 @@ void CalculationPass::Compute_Click() {
   ReadInputs();
   hooks_.ResetReportFiles();
   if (EventKindSet(state_)) hooks_.WriteReportBanner();
+  const EndOfReportBeingMade end_of_report_being_made{view_};
   if (!ComputeChart()) return;
   if (EventKindSet(state_)) {
     FinishFullPass();
@@ -137,6 +152,9 @@ bool CalculationPass::ComputeChart() {
   date_time_.AddCoordinateMinutes();
   Record("ComputeGreenwichTime");
   if (!date_time_.ComputeGreenwichTime()) return false;
+  // The dates hold: until the join, the box shows no report of earlier
+  // data beside the fields this pass rewrites.
+  if (ShowsNewReport(s)) view_.SayReportBeingMade();
   Record("CalcBodyPositions");
   bodies_.CalcBodyPositions();
   BodyStep();

@@ -39,6 +39,8 @@ class CalculationPass {
   // date check or an interpretation without a birth time (a message each),
   // at the end of a plain chart, and after a rectification scan in which no
   // time scored (the state and the time fields as the pass found them).
+  // While a pass whose join will show a report runs, the report box says
+  // that the report is being made.
   void Compute_Click();
 
  private:

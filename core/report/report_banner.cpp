@@ -58,12 +58,12 @@ void ReportFiles::NoticeLettersOutsideCodePage() const {
   for (const std::string& letter : letters) listed += (listed.empty() ? "'" : ", '") + letter + "'";
   const bool one = letters.size() == 1;
   if (English(state_)) {
-    view_.PrintMainNotice(std::string(one ? "The letter " : "The letters ") + listed +
-                          " of the name cannot be written in the report: " + (one ? "it stands" : "they stand") +
-                          " there as '?'.");
+    view_.ShowNotice(std::string(one ? "The letter " : "The letters ") + listed +
+                     " of the name cannot be written in the report: " + (one ? "it stands" : "they stand") +
+                     " there as '?'.");
   } else {
-    view_.PrintMainNotice(std::string(one ? "Букву " : "Буквы ") + listed + " имени нельзя записать в отчёт: там " +
-                          (one ? "она заменена" : "они заменены") + " знаком '?'.");
+    view_.ShowNotice(std::string(one ? "Букву " : "Буквы ") + listed + " имени нельзя записать в отчёт: там " +
+                     (one ? "она заменена" : "они заменены") + " знаком '?'.");
   }
 }
 

@@ -27,7 +27,7 @@ class ReportFiles : public ChapterWriter {
   // banner of chapter 0. PersonName takes the name box when the box holds
   // a name or PersonName is empty; marks the English centre line
   // written (ModeFlags 44) the first time. When the name holds letters the
-  // code page of the files has not, one line on the main window names them:
+  // code page of the files has not, a notice of the main window names them:
   // the files hold "?" in their place.
   void WriteReportBanner();
   // Joins chapters 0..18 into "0text.doc", replacing it whole, and returns

@@ -169,13 +169,15 @@ TEST_F(ReportFilesTest, ANameWithLettersOutsideTheCodePageIsWrittenAndTheLetters
     SCOPED_TRACE(c.name);
     state.Language = Cell(int16_t(c.language));
     state.PersonName.clear();
+    view.notices.clear();
     view.main_lines.clear();
     view.fields[MainField::text44] = c.name;
     view.fields[MainField::tm] = "10";
     view.fields[MainField::minm] = "30";
     report.ResetReportFiles();
     report.WriteReportBanner();
-    EXPECT_EQ(view.main_lines, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_EQ(view.notices, c.notice ? std::vector<std::string>{c.notice} : std::vector<std::string>{});
+    EXPECT_TRUE(view.main_lines.empty());
     if (c.language == 0) {
       EXPECT_NE(Bytes("0.doc").find(ToCp1251(std::string(c.written) + "  Год  1965")), std::string::npos);
     }

@@ -58,6 +58,14 @@ class MainView {
   }
   // The report box Text6.
   virtual void ShowReport(const std::string& text) = 0;
+  // The report box says that the report is being made, until ShowReport
+  // shows one or EndReportBeingMade puts back what the box held before
+  // (the pass ended without a report); either ends the saying.
+  virtual void SayReportBeingMade() = 0;
+  virtual void EndReportBeingMade() = 0;
+  // A notice that stays in sight, apart from the lines a pass prints, until
+  // the next command that runs a pass begins.
+  virtual void ShowNotice(const std::string& text) = 0;
 
   // A modal message with an OK button alone; returns when it is closed.
   virtual void ShowMessage(const std::string& text) = 0;

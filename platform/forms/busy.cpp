@@ -8,6 +8,8 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
+#include <vector>
 
 namespace zorvic::forms {
 namespace {
@@ -56,6 +58,7 @@ class InputDropper : public QObject {
 };
 
 InputDropper* dropper = nullptr;
+std::vector<std::function<void()>> idle_steps;
 
 }  // namespace
 
@@ -67,13 +70,28 @@ BusyGuard::BusyGuard() {
 }
 
 BusyGuard::~BusyGuard() {
-  if (--depth > 0 || !dropper) return;
-  if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
-  delete dropper;  // removes the filter
-  dropper = nullptr;
+  if (--depth > 0) return;
+  if (dropper) {
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) QApplication::restoreOverrideCursor();
+    delete dropper;  // removes the filter
+    dropper = nullptr;
+  }
+  // A step may start a guard of its own; steps it adds wait for that one.
+  std::vector<std::function<void()>> steps;
+  steps.swap(idle_steps);
+  for (const std::function<void()>& step : steps) step();
 }
 
 bool BusyGuard::Active() { return depth > 0; }
+
+void BusyGuard::WhenIdle(std::function<void()> step) {
+  if (!step) return;
+  if (Active()) {
+    idle_steps.push_back(std::move(step));
+  } else {
+    step();
+  }
+}
 
 void BusyGuard::KeepPainting() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 

@@ -22,6 +22,9 @@ class BusyGuard {
   BusyGuard& operator=(const BusyGuard&) = delete;
 
   static bool Active();
+  // Runs `step` once the busy state has ended (with the outermost guard),
+  // at once when no guard lives.
+  static void WhenIdle(std::function<void()> step);
 
   // Handles the pending painting, timer and window-system events now.
   void KeepPainting();

@@ -47,6 +47,9 @@ void TextBox::SetText(const std::string& text) {
 MultiLineTextBox::MultiLineTextBox(QWidget* parent, const std::string& name) : Control(parent, name) {
   setReadOnly(true);
   setUndoRedoEnabled(false);
+  // Lines break between words only; a word longer than the line goes on
+  // past its end.
+  setWordWrapMode(QTextOption::WordWrap);
 }
 std::string MultiLineTextBox::Text() const { return S(toPlainText()); }
 void MultiLineTextBox::SetText(const std::string& text) {

@@ -48,7 +48,7 @@ class TextBox : public Control<QLineEdit> {
 };
 
 // A read-only text of many lines (instructions, a whole report), wrapped
-// and scrolled. CR LF line ends are taken as line ends.
+// at word boundaries and scrolled. CR LF line ends are taken as line ends.
 class MultiLineTextBox : public Control<QPlainTextEdit> {
  public:
   MultiLineTextBox(QWidget* parent, const std::string& name);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QHideEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -20,6 +21,18 @@ Form::Form(const std::string& name, QWidget* owner)
 
 std::string Form::Caption() const { return windowTitle().toStdString(); }
 void Form::SetCaption(const std::string& caption) { setWindowTitle(QString::fromStdString(caption)); }
+
+int Form::CaptionWidth(const std::string& caption) const {
+  // Window systems draw the title a little larger or smaller than the
+  // window's own font, and many centre it on the whole bar: it then keeps
+  // clear of the three buttons at one end and of as much at the other, a
+  // button taking about a title bar's height.
+  constexpr int kClearance = 8;  // in heights of the font, both ends together
+  QFont title = font();
+  title.setBold(true);
+  const QFontMetrics metrics(title);
+  return metrics.horizontalAdvance(QString::fromStdString(caption)) + kClearance * metrics.height();
+}
 
 void Form::Show() {
   show();

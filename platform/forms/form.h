@@ -26,6 +26,11 @@ class Form : public QMainWindow {
   std::string Caption() const;
   void SetCaption(const std::string& caption);
 
+  // The width in pixels a title bar needs for the caption whole: the
+  // caption in a bold face of the window's font, besides room for the
+  // window's icon and its buttons.
+  int CaptionWidth(const std::string& caption) const;
+
   void SetPlace(const TwipsRect& place) { PlaceInTwips(*this, place); }
   TwipsRect Place() const { return PlaceOf(*this); }
 

@@ -1,5 +1,6 @@
 #include "rectification/windows/event_date_form.h"
 
+#include <algorithm>
 #include <cassert>
 #include <string>
 
@@ -13,12 +14,14 @@ namespace {
 
 constexpr int kDayLength = 2;
 
-// Twips: three captioned fields in a row, the button under them at the right.
+// Twips: three captioned fields in a row, the button under them at the
+// right; the fields widen with a window widened for its caption.
 constexpr int kFieldWidth = 1500;
 constexpr int kFieldGap = 200;
 constexpr int kLeft = 150;
-
-int FieldLeft(int column) { return kLeft + column * (kFieldWidth + kFieldGap); }
+constexpr int kColumns = 3;
+constexpr int kDesignWidth = 2 * kLeft + kColumns * kFieldWidth + (kColumns - 1) * kFieldGap;
+constexpr int kHeight = 1700;
 
 }  // namespace
 
@@ -33,16 +36,10 @@ Form2::Form2(QWidget* owner, ChartState& state, MainView& view)
       cmd9(new forms::CommandButton(&Surface(), "cmd9")),
       state_(state),
       view_(view) {
-  SetPlace({2600, 2600, FieldLeft(3) - kFieldGap + kLeft, 1700});
-  Label9->SetPlace({FieldLeft(0), 150, kFieldWidth, 280});
-  Label8->SetPlace({FieldLeft(1), 150, kFieldWidth, 280});
-  Label7->SetPlace({FieldLeft(2), 150, kFieldWidth, 280});
-  Text7->SetPlace({FieldLeft(0), 450, kFieldWidth, 330});
-  Text6->SetPlace({FieldLeft(1), 450, kFieldWidth, 330});
-  Text5->SetPlace({FieldLeft(2), 450, kFieldWidth, 330});
-  cmd9->SetPlace({FieldLeft(2), 1000, kFieldWidth, 450});
+  SetPlace({2600, 2600, kDesignWidth, kHeight});
   Text7->setMaxLength(kDayLength);
   ApplyTexts(*this, EventDateWindowTexts(), TextLanguage::Russian);
+  FitCaptions(kEventDateCaptionAfterStoreRussian);
   Text5->OnChange([this] { Text5_Change(); });
   Text6->OnChange([this] { Text6_Change(); });
   Text7->OnChange([this] { Text7_Change(); });
@@ -51,7 +48,29 @@ Form2::Form2(QWidget* owner, ChartState& state, MainView& view)
   SetEscapeCloses();
 }
 
-void Form2::SwitchToEnglish() { ApplyTexts(*this, EventDateWindowTexts(), TextLanguage::English); }
+void Form2::SwitchToEnglish() {
+  ApplyTexts(*this, EventDateWindowTexts(), TextLanguage::English);
+  FitCaptions(kEventDateCaptionAfterStoreEnglish);
+}
+
+// As wide as the caption shown and the one that follows a stored event,
+// so that a title bar shows either whole; never narrower than designed.
+void Form2::FitCaptions(const char* after_store) {
+  const int needed = std::max(CaptionWidth(Caption()), CaptionWidth(after_store));
+  const int width = std::max(kDesignWidth, forms::PixelsToTwipsX(needed));
+  const int field = (width - 2 * kLeft - (kColumns - 1) * kFieldGap) / kColumns;
+  const auto left = [field](int column) { return kLeft + column * (field + kFieldGap); };
+  forms::TwipsRect place = Place();
+  place.width = width;
+  SetPlace(place);
+  Label9->SetPlace({left(0), 150, field, 280});
+  Label8->SetPlace({left(1), 150, field, 280});
+  Label7->SetPlace({left(2), 150, field, 280});
+  Text7->SetPlace({left(0), 450, field, 330});
+  Text6->SetPlace({left(1), 450, field, 330});
+  Text5->SetPlace({left(2), 450, field, 330});
+  cmd9->SetPlace({left(2), 1000, field, 450});
+}
 
 void Form2::Text5_Change() { SetEventYear(state_, Text5->Text()); }
 void Form2::Text6_Change() { SetEventMonth(state_, Text6->Text()); }

@@ -39,6 +39,9 @@ class Form2 : public forms::Form {
   void cmd9_Click();
 
  private:
+  // Widens the window and its fields for its captions of this language.
+  void FitCaptions(const char* after_store);
+
   ChartState& state_;
   MainView& view_;
   EphemerisLibrary* library_ = nullptr;

@@ -4,6 +4,8 @@
 // window's frame opens on the screen, and a working folder serves one
 // program at a time.
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -28,7 +30,8 @@ class WindowManagerTest : public ScenarioTest {
   }
 
   static bool Seen(const QWidget& window) {
-    return Eventually([&window] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
+    return Eventually(
+        [&window] { return window.isVisible() && window.windowHandle() && window.windowHandle()->isExposed(); });
   }
 
   // A click on the main window's title bar, beside every other window.
@@ -141,6 +144,44 @@ TEST_F(WindowManagerTest, EnterPressesTheMainButtonAndEscClosesTheWindow) {
   }
 }
 
+// The title bar shows the event-date window's caption whole, before and
+// after an event is stored, in both languages. The window manager writes
+// the title in its own font (Sans 8 bold) centred on the whole bar, so that
+// it keeps clear of the three buttons at the right and of as much at the
+// left: some 2.75 bar heights at either end.
+TEST_F(WindowManagerTest, TheEventDateWindowIsWideEnoughForItsCaption) {
+  for (const char* answer : {"0", "1"}) {
+    SCOPED_TRACE(answer);
+    dialogs_.Answer(answer);
+    Restart();
+    Form().Form_Load();
+    ASSERT_TRUE(Activate(Form()));
+    TypeBirthData();
+    Click(Form().Compute);
+    Click(Form().cmd8);
+    ASSERT_TRUE(Seen(Form().SexForm));
+    Click(Form().SexForm.cmdpol1);
+    ASSERT_TRUE(Seen(Form().IntervalForm));
+    Click(Form().IntervalForm.Cmddalee);
+    ASSERT_TRUE(Seen(Form().EventKindForm));
+    Form2& date = Form().EventDateForm;
+    for (int opening = 0; opening < 2; ++opening) {
+      Click(&Form().EventKindForm.KindButton(1 + opening));
+      ASSERT_TRUE(Seen(date));
+      ASSERT_TRUE(Eventually([&] { return FrameOf(date) != date.geometry(); }));
+      const QRect frame = FrameOf(date);
+      const int title_bar = date.geometry().top() - frame.top();
+      const QFontMetrics title(QFont("Sans", 8, QFont::Bold));
+      const int needed = title.horizontalAdvance(QString::fromStdString(date.Caption())) + 11 * title_bar / 2;
+      EXPECT_GE(frame.width(), needed) << date.Caption();
+      TypeInto(*date.Text6, "5");
+      TypeInto(*date.Text5, "1990");
+      Click(date.cmd9);
+      ASSERT_TRUE(Eventually([&] { return !date.isVisible(); }));
+    }
+  }
+}
+
 // A place stored on a larger screen opens with the whole frame, title bar
 // included, on this one.
 TEST_F(WindowManagerTest, AStoredPlaceOfALargerScreenOpensWithTheWholeFrameOnTheScreen) {
@@ -179,9 +220,9 @@ class WorkingFolderOnTheDesktopTest : public ::testing::Test {
   std::string StartProgram() {
     const char* bin = std::getenv("ZORVIC_BIN_DIR");
     EXPECT_TRUE(bin && *bin) << "ZORVIC_BIN_DIR names no folder of programs";
-    const std::string pid = Desktop::Run("cd '" + folder_.string() + "' && XDG_CONFIG_HOME='" + folder_.string() +
-                                         "/.config' QT_QPA_PLATFORM=xcb '" + (bin ? bin : "") +
-                                         "/zorvic' >/dev/null 2>&1 & echo $!");
+    const std::string pid =
+        Desktop::Run("cd '" + folder_.string() + "' && XDG_CONFIG_HOME='" + folder_.string() +
+                     "/.config' QT_QPA_PLATFORM=xcb '" + (bin ? bin : "") + "/zorvic' >/dev/null 2>&1 & echo $!");
     started_.push_back(pid.substr(0, pid.find('\n')));
     return started_.back();
   }

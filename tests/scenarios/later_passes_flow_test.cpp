@@ -4,6 +4,7 @@
 // joined report; a rectification without a chosen sex names the report it
 // wrote; and each pass prints its lines on a clean surface.
 
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -486,6 +487,68 @@ TEST_F(LaterPassesFlowTest, TheReportBoxShowsTheReportOfTheLastJoin) {
   EXPECT_EQ(Count(express, "ЭКСПРЕСС - ГОРОСКОП"), 1);
   EXPECT_EQ(ShownReport(), AsShown(express));
   EXPECT_EQ(FlagValue(State(), kReportShown), 84);
+}
+
+// The reset of a pass deletes the joined report; the box lets it go with
+// it, whatever ends the pass then (here a month 13), until the next join.
+TEST_F(LaterPassesFlowTest, TheReportBoxHoldsNoReportTheResetDeleted) {
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    PrepareInterpretation(english);
+    Give(Press::Calculate);
+    ASSERT_FALSE(ShownReport().empty());
+    ASSERT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
+    Type(MainField::Month, "13");
+    Click(Form().Compute);
+    ASSERT_FALSE(dialogs_.shown().empty());
+    EXPECT_EQ(dialogs_.shown().back().prompt, "Illegal Date1");
+    EXPECT_FALSE(fs::exists("0text.doc"));
+    EXPECT_EQ(ShownReport(), "");
+
+    Type(MainField::Month, "12");
+    Click(Form().Compute);
+    ASSERT_FALSE(FileText("0text.doc").empty());
+    EXPECT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
+  }
+}
+
+// A rectification after a shown report: from the reset on, and while the
+// fields already hold the best time, the box says that the report is being
+// made; the join then shows it.
+TEST_F(LaterPassesFlowTest, WhileAPassMakesItsReportTheBoxSaysSo) {
+  for (bool english : {false, true}) {
+    SCOPED_TRACE(english ? "English" : "Russian");
+    const std::string being_made =
+        english ? "The report is being written, please wait." : "Отчёт составляется, подождите, пожалуйста.";
+    PrepareInterpretation(english);
+    Give(Press::Calculate);
+    const std::string before = ShownReport();
+    ASSERT_EQ(before, AsShown(FileText("0text.doc")));
+    Click(Form().cmd8);
+    ASSERT_TRUE(Form().IntervalForm.isVisible());
+    Click(Form().IntervalForm.Cmddalee);
+    EnterEvent({1, 0, 6, 1990});
+    Click(Form().EventKindForm.Cmd10);
+
+    std::string during_scan;
+    QTimer::singleShot(0, [&] {
+      if (Count(Trace(), "WaitLine") == 1) during_scan = ShownReport();
+    });
+    std::string after_result, time_after_result;
+    Hooks().SetBeforeSunSign([&](ChartState&) {
+      after_result = ShownReport();
+      time_after_result = Form().FieldText(MainField::tm) + ":" + Form().FieldText(MainField::minm);
+    });
+    Click(Form().Compute);
+    Hooks().SetBeforeSunSign(nullptr);
+    EXPECT_EQ(during_scan, being_made);
+    EXPECT_EQ(ShownReport(), AsShown(FileText("0text.doc")));
+    EXPECT_NE(ShownReport(), before);
+    if (!english) {  // the Sun-sign chapter is Russian
+      EXPECT_EQ(after_result, being_made);
+      EXPECT_NE(time_after_result, "10:30");
+    }
+  }
 }
 
 // A rectification started first, with no sex chosen: its programs joined

@@ -102,9 +102,11 @@ TEST_F(ProgramBatchTest, ClosingWhileTheProgramsRunSaysTheyAreWaitedFor) {
   setenv("ZORVIC_DOUBLE_DELAYS", "opvik=1500", 1);
   bool closed = true;
   bool running_then = false;
+  std::string said;
   QTimer::singleShot(500, [&] {
     running_then = AnyProgramRunning();
     closed = Form().close();
+    said = StatusBarSays();
   });
 
   Click(Form().Compute);
@@ -112,9 +114,10 @@ TEST_F(ProgramBatchTest, ClosingWhileTheProgramsRunSaysTheyAreWaitedFor) {
   ASSERT_TRUE(running_then);
   EXPECT_FALSE(closed);
   EXPECT_TRUE(Form().isVisible());
-  EXPECT_TRUE(
-      MainWindowSays("Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно будет "
-                     "закрыть после них."));
+  EXPECT_EQ(said,
+            "Подождите, пожалуйста: программа ждёт завершения программ интерпретации, окно можно будет "
+            "закрыть после них.");
+  EXPECT_EQ(StatusBarSays(), "");  // the wait is over
 }
 
 // An English run starts no program of its own; the same wait, as the batch
@@ -124,15 +127,20 @@ TEST_F(ProgramBatchTest, InEnglishClosingWhileProgramsRunSaysSoInEnglish) {
   setenv("ZORVIC_DOUBLE_DELAYS", "opvik=1500", 1);
   ASSERT_TRUE(StartProgram(std::string(ZORVIC_DOUBLES_DIR) + "/opvik"));
   bool closed = true;
-  QTimer::singleShot(300, [&] { closed = Form().close(); });
+  std::string said;
+  QTimer::singleShot(300, [&] {
+    closed = Form().close();
+    said = StatusBarSays();
+  });
   {
     forms::BusyGuard busy;
     busy.WaitUntil([] { return !AnyProgramRunning(); }, 10s, ChildEndDescriptor());
   }
   EXPECT_FALSE(closed);
-  EXPECT_TRUE(
-      MainWindowSays("Please wait: the program is waiting for the interpreter programs to finish; the window can be "
-                     "closed after that."));
+  EXPECT_EQ(said,
+            "Please wait: the program is waiting for the interpreter programs to finish; the window can be "
+            "closed after that.");
+  EXPECT_EQ(StatusBarSays(), "");
 }
 
 TEST_F(ProgramBatchTest, APickWhileTheProgramsRunIsRefusedAndChangesNothing) {

@@ -77,16 +77,21 @@ TEST_F(ScanWindowFlowTest, ClosingDuringTheScanIsRefusedWithAWordInTheRunsLangua
     PrepareRectification("10", "00", "13");
     bool scanning = false;
     bool closed = true;
+    std::string said;
     QTimer::singleShot(0, [&] {
       scanning = Count(Trace(), "WaitLine") == 1 && Count(Trace(), "ComputeFictitiousPoints") == 0;
       closed = Form().close();
       closed = Form().close() || closed;  // asked twice, said once
+      said = StatusBarSays();
     });
     Click(Form().Compute);
     ASSERT_TRUE(scanning);
     EXPECT_FALSE(closed);
     EXPECT_TRUE(Form().isVisible());
-    EXPECT_EQ(Count(Form().Surface().Lines(), c.notice), 1);
+    // In the status bar while the scan lasts, not among the lines it prints.
+    EXPECT_EQ(said, c.notice);
+    EXPECT_EQ(Count(Form().Surface().Lines(), c.notice), 0);
+    EXPECT_EQ(StatusBarSays(), "");  // the window can be closed now
     EXPECT_FALSE(State().Candidates.empty());
     EXPECT_TRUE(Form().close());  // after the pass
   }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <QLabel>
 #include <QTest>
 #include <algorithm>
 #include <chrono>
@@ -177,13 +178,17 @@ class ScenarioTest : public ::testing::Test {
   // Picks the sample person of the code in the person list, which fills the
   // fields but leaves the local time empty; then types the local hour.
   void PickSamplePerson(const std::string& code, const char* hour) {
+    ClickSamplePerson(code);
+    Type(MainField::tm, hour);
+  }
+  // A click on the row of the sample person of the code.
+  void ClickSamplePerson(const std::string& code) {
     int row = 1;
     while (SamplePersonOfRow(row) && std::string(SamplePersonOfRow(row)->code) != code) ++row;
     ASSERT_NE(SamplePersonOfRow(row), nullptr) << code;
     QListWidget& list = *Form().List1;
     list.scrollToItem(list.item(row));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(list.item(row)).center());
-    Type(MainField::tm, hour);
   }
 
   // The file as text; "" when it does not exist.
@@ -226,6 +231,16 @@ class ScenarioTest : public ::testing::Test {
     for (const std::string& entry : Trace())
       if (std::find(names.begin(), names.end(), entry) != names.end()) found.push_back(entry);
     return found;
+  }
+
+  // What the status bar of the main window shows: its message and the
+  // labels in sight in it, one a line.
+  std::string StatusBarSays() {
+    std::string text = Form().sbStatusBar->currentMessage().toStdString();
+    for (const QLabel* label : Form().sbStatusBar->findChildren<QLabel*>())
+      if (label->isVisible() && !label->text().isEmpty())
+        text += (text.empty() ? "" : "\n") + label->text().toStdString();
+    return text;
   }
 
   bool MainWindowSays(const std::string& line) {

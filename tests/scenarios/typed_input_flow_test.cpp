@@ -107,8 +107,24 @@ TEST_F(TypedInputFlowTest, AFieldThatKeepsItsTextHoldsOneNumberAndTheDateAWholeO
   }
 }
 
+// A pick refused by the field checks (24 h and 30 min left in the time)
+// leaves no list of the last chart's bodies under the picked person's date.
+TEST_F(TypedInputFlowTest, APassRefusedByTheFieldChecksClearsTheListOfTheLastChart) {
+  TypeBirthData();
+  Click(Form().Compute);
+  ASSERT_FALSE(Form().out->Lines().empty());
+  TypeAndLeave(MainField::tm, "24");
+  TypeAndLeave(MainField::minm, "30");
+  ClickSamplePerson("21");
+  ASSERT_EQ(Form().FieldText(MainField::Year), "1685");
+  EXPECT_TRUE(
+      MainWindowSays("При 24 часах в поле 'Местное время, минуты' допустим только 0: исправьте, пожалуйста, время."));
+  EXPECT_TRUE(Form().out->Lines().empty());
+}
+
 // "Zoë Łukasz" was written "Zo? ?ukasz" without a word: the report is still
-// written, and the main window names the letters.
+// written, and the status bar names the letters, out of the way of the
+// pass's lines, until the next pass.
 TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReportWritten) {
   TypeBirthData();
   // Typed through an input method: the key clicks of the test send ASCII only.
@@ -117,11 +133,16 @@ TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReport
   Click(Form().Cmd120);
   Click(Form().SexForm.cmdpol2);
   Click(Form().Compute);
-  const std::vector<std::string> lines = Form().Surface().Lines();
   const std::string notice = "Буквы 'ë', 'Ł' имени нельзя записать в отчёт: там они заменены знаком '?'.";
-  EXPECT_NE(std::find(lines.begin(), lines.end(), notice), lines.end());
+  EXPECT_EQ(StatusBarSays(), notice);
+  EXPECT_FALSE(MainWindowSays(notice));
   EXPECT_NE(FileText("0text.doc").find("Zo? ?ukasz  Год  1965"), std::string::npos);
   EXPECT_EQ(Trace().back(), "ShowReport");
+  Click(Form().Compute);
+  EXPECT_EQ(StatusBarSays(), notice);  // the name is the same
+  Type(MainField::Day, "");
+  Click(Form().Compute);
+  EXPECT_EQ(StatusBarSays(), "");
 }
 
 // A pick used to leave the name box empty and a name typed afterwards was

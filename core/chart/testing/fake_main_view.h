@@ -25,6 +25,8 @@ class FakeMainView : public MainView {
   std::vector<std::string> main_lines;  // the main window's surface, since its last clearing
   std::vector<std::string> messages;
   std::vector<std::string> reports;
+  std::vector<std::string> notices;
+  bool report_being_made = false;
   int out_clearings = 0;
   int beeps = 0;
 
@@ -54,7 +56,13 @@ class FakeMainView : public MainView {
     main_open_ = false;
   }
   void EndOpenLine() override { main_open_ = false; }
-  void ShowReport(const std::string& text) override { reports.push_back(text); }
+  void ShowReport(const std::string& text) override {
+    reports.push_back(text);
+    report_being_made = false;
+  }
+  void SayReportBeingMade() override { report_being_made = true; }
+  void EndReportBeingMade() override { report_being_made = false; }
+  void ShowNotice(const std::string& text) override { notices.push_back(text); }
   void ShowMessage(const std::string& text) override { messages.push_back(text); }
   void Beep() override { ++beeps; }
   void KeepPainting() override {}
