@@ -155,46 +155,86 @@ struct Factor {
   int angle, multiple;
 };
 
+// Three passes over the series make the plan: the first finds how far each
+// argument's multipliers reach, which places the powers; the second reads the
+// terms' factors, which make the tree; the third files their amplitudes
+// where the tree put each term.
 class PlanBuilder {
  public:
+  enum class Pass { kReach, kFactors, kAmplitudes };
+
   PlanBuilder() {
     for (int& r : plan_.reach) r = 0;
   }
 
-  // The first pass over the series finds how far each argument's multipliers
-  // reach, which places the powers; the second files the terms.
+  void Begin(Pass pass) {
+    if (pass == Pass::kFactors) PlacePowers();
+    if (pass == Pass::kAmplitudes) GrowTree();
+    pass_ = pass;
+    term_ = 0;
+  }
+
   template <class Term, class Factors, class Amplitudes>
   void Series(int series, const Term* terms, std::size_t count, Factors factors, Amplitudes amplitudes) {
     const int sum = kCoordinates * PowerOfSeries(series) + (series - 1) % kCoordinates;
-    if (!placed_) {
-      for (std::size_t i = 0; i < count; ++i) {
-        Factor f[kMaxFactors];
-        const int n = factors(terms[i], f);
-        for (int j = 0; j < n; ++j)
-          plan_.reach[f[j].angle] = std::max(plan_.reach[f[j].angle], std::abs(f[j].multiple));
-      }
-      terms_ += count;
-      in_sum_[sum] += count;
-      return;
-    }
     for (std::size_t i = 0; i < count; ++i) {
       Factor f[kMaxFactors];
-      Item item{};
-      item.factors = factors(terms[i], f);
-      std::uint64_t part[2] = {0, 0};
-      for (int j = 0; j < kMaxFactors; ++j) {
-        const int code = j < item.factors ? plan_.first[f[j].angle] + f[j].multiple + 1 : 0;
-        part[j / kPerWord] = part[j / kPerWord] << kBits | static_cast<std::uint64_t>(code);
+      switch (pass_) {
+        case Pass::kReach: {
+          const int n = factors(terms[i], f);
+          for (int j = 0; j < n; ++j)
+            plan_.reach[f[j].angle] = std::max(plan_.reach[f[j].angle], std::abs(f[j].multiple));
+          ++in_sum_[sum];
+          break;
+        }
+        case Pass::kFactors: {
+          const int n = factors(terms[i], f);
+          std::uint64_t part[2] = {0, 0};
+          for (int j = 0; j < kMaxFactors; ++j) {
+            const int code = j < n ? plan_.first[f[j].angle] + f[j].multiple + 1 : 0;
+            part[j / kPerWord] = part[j / kPerWord] << kBits | static_cast<std::uint64_t>(code);
+          }
+          items_.push_back({{part[0], part[1]},
+                            static_cast<std::uint32_t>(term_),
+                            static_cast<std::uint8_t>(n),
+                            static_cast<std::uint8_t>(sum)});
+          break;
+        }
+        case Pass::kAmplitudes: {
+          const std::uint32_t k = slot_[term_];
+          std::tie(plan_.sums[sum].sin_part[k], plan_.sums[sum].cos_part[k]) = amplitudes(terms[i]);
+          break;
+        }
       }
-      item.key = {part[0], part[1]};
-      item.order = static_cast<std::uint32_t>(items_.size());
-      item.sum = sum;
-      std::tie(item.sin_part, item.cos_part) = amplitudes(terms[i]);
-      items_.push_back(item);
+      ++term_;
     }
   }
 
-  void Place() {
+  Plan Finish() { return std::move(plan_); }
+
+ private:
+  static constexpr int kMaxFactors = 11;
+  // A term's powers, in order, as codes of kBits bits (the power's index + 1,
+  // 0 past the last), kPerWord to a word: so a shorter list sorts before its
+  // continuations.
+  static constexpr int kBits = 10, kPerWord = 6;
+  struct Item {
+    std::pair<std::uint64_t, std::uint64_t> key;
+    std::uint32_t term;  // its place in the tabulation, which orders equal keys
+    std::uint8_t factors, sum;
+  };
+  static int Power(const Item& item, int j) {
+    const std::uint64_t word = j < kPerWord ? item.key.first : item.key.second;
+    const int slots = j < kPerWord ? kPerWord : kMaxFactors - kPerWord;
+    const int shift = kBits * (slots - 1 - j % kPerWord);
+    return static_cast<int>((word >> shift) & ((1u << kBits) - 1)) - 1;
+  }
+  struct Node {
+    std::uint32_t parent, power;
+    int level;
+  };
+
+  void PlacePowers() {
     int at = 0;
     for (int k = 0; k < kAngles; ++k) {
       plan_.first[k] = at + plan_.reach[k];
@@ -202,18 +242,17 @@ class PlanBuilder {
     }
     plan_.powers = at;
     if (at >= (1 << kBits) - 1) std::abort();  // each power's code must fit its bits
-    placed_ = true;
-    items_.reserve(terms_);
+    items_.reserve(term_);
   }
 
-  Plan Finish() {
+  void GrowTree() {
     // With the terms in the order of their factors, those sharing first
     // factors are neighbours: each term's path shares what it has in common
     // with the one before and adds nodes for the rest.
     std::sort(items_.begin(), items_.end(),
-              [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.order < b.order; });
+              [](const Item& a, const Item& b) { return a.key != b.key ? a.key < b.key : a.term < b.term; });
     std::vector<Node> nodes{{0, 0, 0}};
-    nodes.reserve(terms_ + 1);
+    nodes.reserve(items_.size() + 1);
     std::vector<std::uint32_t> node_of(items_.size());
     std::uint32_t path[kMaxFactors + 1] = {0};
     const Item* before = nullptr;
@@ -242,6 +281,7 @@ class PlanBuilder {
       plan_.parent[renumbered[n]] = renumbered[nodes[n].parent];
       plan_.factor[renumbered[n]] = nodes[n].power;
     }
+    nodes = {};
     // Each sum's terms in the order of their nodes, for locality: within a
     // level the terms already come in that order.
     std::size_t at[kSums][kMaxFactors + 2] = {};
@@ -253,44 +293,21 @@ class PlanBuilder {
       terms.sin_part.resize(in_sum_[s]);
       terms.cos_part.resize(in_sum_[s]);
     }
+    slot_.resize(items_.size());
     for (std::size_t i = 0; i < items_.size(); ++i) {
       const Item& item = items_[i];
-      Plan::Terms& terms = plan_.sums[item.sum];
       const std::size_t k = at[item.sum][item.factors]++;
-      terms.node[k] = renumbered[node_of[i]];
-      terms.sin_part[k] = item.sin_part;
-      terms.cos_part[k] = item.cos_part;
+      plan_.sums[item.sum].node[k] = renumbered[node_of[i]];
+      slot_[item.term] = static_cast<std::uint32_t>(k);
     }
-    return std::move(plan_);
+    items_ = {};
   }
-
- private:
-  static constexpr int kMaxFactors = 11;
-  // A term's powers, in order, as codes of kBits bits (the power's index + 1,
-  // 0 past the last), kPerWord to a word: so a shorter list sorts before its
-  // continuations.
-  static constexpr int kBits = 10, kPerWord = 6;
-  struct Item {
-    std::pair<std::uint64_t, std::uint64_t> key;
-    std::uint32_t order;  // in the tabulation, which orders equal keys
-    double sin_part, cos_part;
-    int factors, sum;
-  };
-  static int Power(const Item& item, int j) {
-    const std::uint64_t word = j < kPerWord ? item.key.first : item.key.second;
-    const int slots = j < kPerWord ? kPerWord : kMaxFactors - kPerWord;
-    const int shift = kBits * (slots - 1 - j % kPerWord);
-    return static_cast<int>((word >> shift) & ((1u << kBits) - 1)) - 1;
-  }
-  struct Node {
-    std::uint32_t parent, power;
-    int level;
-  };
 
   Plan plan_;
-  bool placed_ = false;
-  std::size_t terms_ = 0, in_sum_[kSums] = {};
+  Pass pass_ = Pass::kReach;
+  std::size_t term_ = 0, in_sum_[kSums] = {};
   std::vector<Item> items_;
+  std::vector<std::uint32_t> slot_;  // each term's place in its sum, in the tabulation's order
 };
 
 // A sine of amplitude a and phase in degrees as the parts multiplying the
@@ -383,9 +400,10 @@ void FileAll(PlanBuilder& builder) {
 const Plan& ThePlan() {
   static const Plan plan = [] {
     PlanBuilder builder;
-    FileAll(builder);
-    builder.Place();
-    FileAll(builder);
+    for (const auto pass : {PlanBuilder::Pass::kReach, PlanBuilder::Pass::kFactors, PlanBuilder::Pass::kAmplitudes}) {
+      builder.Begin(pass);
+      FileAll(builder);
+    }
     return builder.Finish();
   }();
   return plan;
