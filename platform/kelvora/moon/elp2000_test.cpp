@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <thread>
 
 namespace kelvora::moon {
 namespace {
@@ -64,13 +65,18 @@ TEST(Elp2000, AgreesWithLibnovaOverAGridOfDates) {
 
 // The answer is a function of the date alone, whatever was asked before and
 // on whichever thread.
-TEST(Elp2000, SameAnswerWhateverWasAskedBefore) {
-  const Vec3 first = Elp2000Position(2460000.25);
+TEST(Elp2000, SameAnswerWhateverWasAskedBeforeAndOnAnyThread) {
+  constexpr double kJd = 2460000.25;
+  const Vec3 first = Elp2000Position(kJd);
   for (double other : {2378496.5, 2460000.0, 2460000.5, 1355807.5}) Elp2000Position(other);
-  const Vec3 again = Elp2000Position(2460000.25);
-  EXPECT_EQ(first.x, again.x);
-  EXPECT_EQ(first.y, again.y);
-  EXPECT_EQ(first.z, again.z);
+  const Vec3 again = Elp2000Position(kJd);
+  Vec3 elsewhere{};
+  std::thread([&] { elsewhere = Elp2000Position(kJd); }).join();
+  for (const Vec3& v : {again, elsewhere}) {
+    EXPECT_EQ(v.x, first.x);
+    EXPECT_EQ(v.y, first.y);
+    EXPECT_EQ(v.z, first.z);
+  }
 }
 
 }  // namespace
