@@ -1,11 +1,10 @@
 #include "platform/kelvora/moon/lunar_state.h"
 
-#include <libnova/lunar.h>
-
 #include <array>
 #include <cmath>
 
 #include "platform/kelvora/common/chebyshev.h"
+#include "platform/kelvora/moon/elp2000.h"
 #include "platform/kelvora/moon/units.h"
 
 namespace kelvora::moon {
@@ -25,16 +24,6 @@ double Length(const Vec3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.
 double SecularLongitudeCorrection(double jd) {
   const double t = (jd - 2451545.0) / 36525.0;
   return -(0.12 + 0.40 * t + 0.94 * t * t) / 3600.0 / kDegPerRad;
-}
-
-// ELP 2000-82B (libnova), corrected as above: geometric geocentric Rara, km,
-// J2000 ecliptic axes, at a Julian day of TDB.
-Vec3 TheoryPosition(double jd) {
-  ln_rect_posn p;
-  ln_get_lunar_geo_posn(jd, &p, 0.0);
-  const double a = SecularLongitudeCorrection(jd);
-  const double c = std::cos(a), s = std::sin(a);
-  return {c * p.X - s * p.Y, s * p.X + c * p.Y, p.Z};
 }
 
 // Rotation from the J2000 ecliptic to the true ecliptic and equinox of date:
@@ -121,6 +110,13 @@ void Fit(const double (&f)[kMaxTerms][n], int kept, double (*c)[n]) {
 }
 
 }  // namespace
+
+Vec3 TheoryPosition(double jd) {
+  const Vec3 p = Elp2000Position(jd);
+  const double a = SecularLongitudeCorrection(jd);
+  const double c = std::cos(a), s = std::sin(a);
+  return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
+}
 
 void FitSpan(double mid, double half, StateSpan& span) {
   span.mid = mid;

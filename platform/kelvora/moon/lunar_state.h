@@ -38,6 +38,11 @@ struct SeenRara {
   Vec3 pos, vel;
 };
 
+// The lunar theory ELP 2000-82B corrected for the drift of its mean longitude
+// from DE405: the geometric geocentric Rara at a Julian day of TDB, km, J2000
+// ecliptic axes. The spans are fitted to it.
+Vec3 TheoryPosition(double jd_tdb);
+
 // Fits a span from the theory at its kMaxTerms Chebyshev nodes.
 void FitSpan(double mid, double half, StateSpan& span);
 

@@ -1,12 +1,16 @@
 // The lunar bodies against JPL DE405, a published worked example and the
-// mean-element polynomials; neighbouring spans against each other; daily
-// motions against the change of the places themselves.
+// mean-element polynomials; the theory the spans are fitted to; neighbouring
+// spans against each other; daily motions against the change of the places
+// themselves.
 #include "platform/kelvora/moon/moon.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/kelvora/moon/elp2000.h"
+#include "platform/kelvora/moon/lunar_state.h"
 
 namespace kelvora::moon {
 namespace {
@@ -129,6 +133,20 @@ TEST_F(MoonTest, DailyMotionsAreDerivativesOfThePlaces) {
       EXPECT_NEAR(xx[4], (ahead[1] - behind[1]) / (2 * kStep), 1e-4);
       EXPECT_NEAR(xx[5], (ahead[2] - behind[2]) / (2 * kStep), 1e-9);
     }
+  }
+}
+
+// The spans are fitted to the own evaluation of the lunar theory turned about
+// the ecliptic pole by the drift of its mean longitude from DE405,
+// -(0.12 + 0.40 T + 0.94 T^2)", over the whole span of dates answered.
+TEST(LunarTheory, IsTheOwnEvaluationWithTheDriftFromDe405) {
+  for (double jd : {kFirstJd, 2378496.5, 2451545.0, 2460400.75, kLastJd}) {
+    const double t = (jd - 2451545.0) / 36525.0;
+    const double turn = -(0.12 + 0.40 * t + 0.94 * t * t) / 3600.0 * (3.141592653589793 / 180.0);
+    const Vec3 theory = Elp2000Position(jd), fitted = TheoryPosition(jd);
+    EXPECT_NEAR(fitted.x, std::cos(turn) * theory.x - std::sin(turn) * theory.y, 1e-9) << jd;
+    EXPECT_NEAR(fitted.y, std::sin(turn) * theory.x + std::cos(turn) * theory.y, 1e-9) << jd;
+    EXPECT_EQ(fitted.z, theory.z) << jd;
   }
 }
 
