@@ -15,6 +15,7 @@
 #include <array>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +44,15 @@ class CandidateScoring {
   // CandidateScore = 0, then for EventKind = 1..30 the direction pass
   // (ScoringPassSelector 92) and the position pass (0). Returns the points;
   // EventKind is left at 31 and the selector at 0.
+  //
+  // The points, the log and the state it leaves are those of the sixty
+  // calls of ScoreCandidateTime, but a check is run only where it can
+  // award: where the point lies within the widest orb of a position it is
+  // compared with. A kind without an entered event has no record to
+  // compare, so its calls come down to the fixed tests of the bodies near
+  // a cusp they test; the last turn of all runs whole, so that what the
+  // calls leave in the state is what it leaves. While a check observer is
+  // set every check runs.
   double ScoreCandidate();
 
   // One kind, one pass: the rules for bodies 1..9 (the position pass skips
@@ -70,11 +80,24 @@ class CandidateScoring {
   // SensitivePoint into 0..360 (360 stays 360); Orb into 0..180.
   void NormalizePoint();
   void FoldOrb();
+  static double Normalized(double point);
+  static double Folded(double orb);
   // One line of the log: the Greenwich hour, the ascendant, the score. While
   // ScoreCandidate or ScoreCandidateTime runs, the lines are held and written
   // when it ends, all in one append, so a candidate costs one open of the
   // log instead of one per award; the bytes are the same.
   void AppendVariantLine();
+
+  // From now on the lines of whole candidates are held beyond their
+  // candidate and appended in runs of some thousand lines, by WriteHeldLog
+  // and at the latest when this object ends: a scan opens the log a few
+  // times instead of once per candidate. A candidate's lines are held only
+  // once it has been scored to its end, so the log never ends inside one.
+  void HoldLogAcrossCandidates() { holding_across_candidates_ = true; }
+  void WriteHeldLog();
+  ~CandidateScoring();
+  CandidateScoring(const CandidateScoring&) = delete;
+  CandidateScoring& operator=(const CandidateScoring&) = delete;
 
   // The first append to the log that failed, if any (ok() otherwise); the
   // later lines are still attempted.
@@ -89,7 +112,18 @@ class CandidateScoring {
  private:
   struct Turn;
   void ScoreKindInPass();  // ScoreCandidateTime's work
+  Turn TurnOfCall();
+  void ScoreEveryCheck();  // ScoreCandidate's sixty calls, every check run
+  void ScoreWhereAwardsCanFall();
+  void PrepareScreening();
+  void ScreenedCall(bool last_call);
+  void RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn);
   void RunRow(const RuleRow& row, const Turn& turn);
+  // Screening: whether the check of the point in SensitivePoint may award,
+  // and what it leaves in the state when it is not run.
+  bool CheckCanAward() const;
+  void PassOverCheck(Checker checker);
+  double PointOfRow(const RuleRow& row) const;
   static bool HoldsInCall(const Condition& condition, const Turn& turn);
   static bool HoldsForBody(const Condition& condition, int body);
   void ReadChart();
@@ -105,6 +139,7 @@ class CandidateScoring {
   // The current EventKind when it lies in first..last and an event of that
   // kind is stored (with a known day), else 0.
   int KindHoldingEvent(int first, int last) const;
+  bool AnyMoveEntered() const;  // of kinds 22..28, whatever kind is scored
   int KindHoldingDay(int first, int last) const;
   void OrbFrom(double position);  // Orb = |position - SensitivePoint|, folded
   // The folded distances to body BodyLoop of the event record of the kind,
@@ -117,6 +152,12 @@ class CandidateScoring {
   template <class Score>
   void HoldingLog(Score&& score);
   void WriteHeldLines();
+  // The rule's tag into RuleTag; while screening, only when a check runs.
+  void SetTag(std::string_view tag);
+  void StoreTag();
+
+  // The divorce checker's wider orb, the widest a check awards within.
+  static constexpr double kDivorceOrbLimit = 2;
 
   // The cusps and bodies 1..20 the points are formed from, read at the start
   // of a call; the points of Fortune and Spirit are kept here as they are stored.
@@ -136,11 +177,28 @@ class CandidateScoring {
   };
   mutable CuspSign cusp_sign_[13] = {};
 
+  // What screening works from, set up once per candidate: the point of each
+  // row that names no ruling body (the same in every turn), the bodies whose
+  // own planet lies where a fixed test can award, and, per call, the
+  // positions a check compares each body's point with.
+  bool screening_ = false;
+  std::vector<double> row_point_;                   // by the row's index in ScoringRules; NaN: names a ruler
+  int ruler_[static_cast<int>(Ruler::G) + 1] = {};  // by Ruler: the body a ruler step sets
+  int degree_modulo_14_ = 0;                        // of cusp 5
+  bool fixed_tests_can_award_[kNeptune + 1] = {};
+  double compared_[kNeptune + 1][2] = {};
+  int compared_count_ = 0;
+  std::string_view tag_;    // the tag of the row being run
+  bool tag_stored_ = true;  // RuleTag holds it
+
   ChartState& state_;
   std::filesystem::path log_;
   FileStatus log_status_;
   bool holding_log_ = false;
   std::vector<std::string> held_lines_;
+  std::string line_start_;  // the held lines' time and ascendant, once formed
+  bool holding_across_candidates_ = false;
+  std::vector<std::string> scan_lines_;  // of whole candidates, not yet written
   CheckObserver observer_;
 };
 

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "rectification/scoring/candidate_scoring.h"
@@ -11,6 +13,11 @@ namespace {
 
 constexpr int16_t kDirectionPass = 92;
 constexpr int16_t kPositionPass = 0;
+
+// The fixed tests: Saturn square the ascendant between these orbs, a planet
+// on cusp 4 within this one.
+constexpr double kSquareAbove = 88.5, kSquareBelow = 91;
+constexpr double kCusp4Orb = 1.5;
 
 // The checker that compares the events of a kind; none outside 1..30.
 std::optional<Checker> CheckerOfKind(double kind) {
@@ -54,6 +61,8 @@ struct CandidateScoring::Turn {
 CandidateScoring::CandidateScoring(ChartState& state, std::filesystem::path folder)
     : state_(state), log_(folder.empty() ? std::filesystem::path("variant.doc") : folder / "variant.doc") {}
 
+CandidateScoring::~CandidateScoring() { WriteHeldLog(); }
+
 template <class Score>
 void CandidateScoring::HoldingLog(Score&& score) {
   if (holding_log_) {
@@ -63,40 +72,55 @@ void CandidateScoring::HoldingLog(Score&& score) {
   holding_log_ = true;
   score();
   holding_log_ = false;
+  line_start_.clear();
   WriteHeldLines();
 }
 
 double CandidateScoring::ScoreCandidate() {
   state_.CandidateScore = 0;
   HoldingLog([this] {
-    int kind = 1;
-    for (; kind <= kEventKindCount; ++kind) {
-      state_.EventKind = static_cast<int16_t>(kind);
-      state_.ScoringPassSelector = kDirectionPass;
-      ScoreCandidateTime();
-      state_.ScoringPassSelector = kPositionPass;
-      ScoreCandidateTime();
+    if (observer_) {
+      ScoreEveryCheck();
+    } else {
+      ScoreWhereAwardsCanFall();
     }
-    state_.EventKind = static_cast<int16_t>(kind);
   });
   return state_.CandidateScore;
+}
+
+void CandidateScoring::ScoreEveryCheck() {
+  int kind = 1;
+  for (; kind <= kEventKindCount; ++kind) {
+    state_.EventKind = static_cast<int16_t>(kind);
+    state_.ScoringPassSelector = kDirectionPass;
+    ScoreKindInPass();
+    state_.ScoringPassSelector = kPositionPass;
+    ScoreKindInPass();
+  }
+  state_.EventKind = static_cast<int16_t>(kind);
 }
 
 void CandidateScoring::ScoreCandidateTime() {
   HoldingLog([this] { ScoreKindInPass(); });
 }
 
-void CandidateScoring::ScoreKindInPass() {
+// Sets OrbLimit and Ruler7 for the call, as its first steps.
+CandidateScoring::Turn CandidateScoring::TurnOfCall() {
   ChartState& s = state_;
   s.OrbLimit = 1;
   const bool night = Night();
   s.Ruler7 = RulingBody(7, night);
-  const Turn turn{night ? BirthTime::Night : BirthTime::Day,
-                  DirectionPass(),
-                  SexBit(s.Sex),
-                  s.KindnessMark[kSaturn] == "POR",
-                  s.KindnessMark[kRara] == "DOB",
-                  CheckerOfKind(ValueOf(s.EventKind))};
+  return {night ? BirthTime::Night : BirthTime::Day,
+          DirectionPass(),
+          SexBit(s.Sex),
+          s.KindnessMark[kSaturn] == "POR",
+          s.KindnessMark[kRara] == "DOB",
+          CheckerOfKind(ValueOf(s.EventKind))};
+}
+
+void CandidateScoring::ScoreKindInPass() {
+  ChartState& s = state_;
+  const Turn turn = TurnOfCall();
   ReadChart();
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
@@ -104,8 +128,106 @@ void CandidateScoring::ScoreKindInPass() {
   const RowsByBody& rows = RowsOf(turn);
   for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
     if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
-    for (const RuleRow* row : rows[s.BodyLoop]) RunRow(*row, turn);
-    RunFixedTests();
+    RunTurn(rows[s.BodyLoop], turn);
+  }
+}
+
+void CandidateScoring::RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn) {
+  for (const RuleRow* row : rows) RunRow(*row, turn);
+  RunFixedTests();
+}
+
+// Nothing in a candidate's sixty calls changes its chart, so the points of
+// the rows that name no ruling body, the rulers and what the fixed tests
+// compare are the same in every turn: worked out once. The points of
+// Fortune and Spirit are stored first, as the first two rules of a turn
+// store them.
+void CandidateScoring::PrepareScreening() {
+  ChartState& s = state_;
+  ReadChart();
+  const std::span<const RuleRow> rules = ScoringRules();
+  row_point_.assign(rules.size(), std::numeric_limits<double>::quiet_NaN());
+  for (const RuleRow& row : rules) {
+    if (row.computes != Ruler::None || row.point.stored_as == 0) continue;
+    const double point = PointOf(row.point);
+    s.BodyLongitude[row.point.stored_as] = point;
+    chart_.body[row.point.stored_as] = point;
+  }
+  for (size_t i = 0; i < rules.size(); ++i) {
+    const RuleRow& row = rules[i];
+    if (row.computes != Ruler::None) continue;
+    bool names_ruler = false;
+    for (int t = 0; t < row.point.count; ++t) names_ruler |= row.point.terms[t].source == Term::Source::RulerBody;
+    if (!names_ruler) row_point_[i] = PointOf(row.point);
+  }
+  const bool night = Night();
+  ruler_[static_cast<int>(Ruler::R5)] = RulingBody(5, false);
+  ruler_[static_cast<int>(Ruler::R9)] = RulingBody(9, night);
+  ruler_[static_cast<int>(Ruler::R8)] = RulingBody(8, false);
+  degree_modulo_14_ = DegreeModulo14(s.HouseCusp[5]);
+  ruler_[static_cast<int>(Ruler::G)] = DegreeRuler(degree_modulo_14_);
+
+  for (int b = kSun; b <= kNeptune; ++b) {
+    const double own = ValueOf(s.EventPositions[b]);
+    const double from_ascendant = Folded(std::fabs(own - s.HouseCusp[1]));
+    const double from_cusp4 = Folded(std::fabs(own - s.HouseCusp[4]));
+    fixed_tests_can_award_[b] = (b == kSaturn && from_ascendant > kSquareAbove && from_ascendant < kSquareBelow) ||
+                                (b != kNeptune && from_cusp4 < kCusp4Orb);
+  }
+}
+
+void CandidateScoring::ScoreWhereAwardsCanFall() {
+  PrepareScreening();
+  screening_ = true;
+  int kind = 1;
+  for (; kind <= kEventKindCount; ++kind) {
+    state_.EventKind = static_cast<int16_t>(kind);
+    state_.ScoringPassSelector = kDirectionPass;
+    ScreenedCall(false);
+    state_.ScoringPassSelector = kPositionPass;
+    ScreenedCall(kind == kEventKindCount);
+  }
+  screening_ = false;
+  state_.EventKind = static_cast<int16_t>(kind);
+}
+
+// One call of ScoreCandidateTime, its checks run where they can award. Of a
+// kind without an entered event no check finds a record, and the rulers and
+// points a call sets are set anew by the next before it uses them: such a
+// call runs the fixed tests alone. (The position pass of kind 17 reads the
+// cusp-8 ruler its direction pass left, which runs in full with the event.)
+void CandidateScoring::ScreenedCall(bool last_call) {
+  ChartState& s = state_;
+  const Turn turn = TurnOfCall();
+  const int kind = static_cast<int>(ValueOf(s.EventKind));
+  const bool entered = s.EventEntered[kind];
+  compared_count_ = 0;
+  if (entered) {
+    compared_count_ = turn.direction && kind <= kConverseKindCount ? 2 : 1;
+    for (int b = kSun; b <= kNeptune; ++b) {
+      if (turn.direction) {
+        compared_[b][0] = ValueOf(s.EventDirected[kind][b]);
+        if (kind <= kConverseKindCount) compared_[b][1] = ValueOf(s.EventConverse[kind][b]);
+      } else {
+        compared_[b][0] = ValueOf(s.EventPositions[b]);
+      }
+    }
+  }
+  const RowsByBody* rows = entered || last_call ? &RowsOf(turn) : nullptr;
+  for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
+    if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
+    const int b = s.BodyLoop;
+    if (last_call && b == kNeptune) {
+      // The last turn of all sets every value a turn leaves: run whole, it
+      // leaves them as the sixty calls do.
+      screening_ = false;
+      RunTurn((*rows)[b], turn);
+      screening_ = true;
+      continue;
+    }
+    if (entered)
+      for (const RuleRow* row : (*rows)[b]) RunRow(*row, turn);
+    if (fixed_tests_can_award_[b]) RunFixedTests();
   }
 }
 
@@ -140,12 +262,40 @@ void CandidateScoring::RunRow(const RuleRow& row, const Turn& turn) {
   for (const RuleCheck& check : row.Checks()) {
     if (!Compares(check.checker, turn.group) || !HoldsInCall(check.when, turn) || !HoldsForBody(check.when, b))
       continue;
-    if (check.point_again) state_.SensitivePoint = PointOf(row.point);
+    if (check.point_again) state_.SensitivePoint = PointOfRow(row);
     if (check.orb_limit != 0) state_.OrbLimit = check.orb_limit;
     if (observer_) observer_(row, check);
-    RunCheck(check.checker);
+    if (!screening_ || CheckCanAward()) {
+      StoreTag();
+      RunCheck(check.checker);
+    } else {
+      PassOverCheck(check.checker);
+    }
     if (check.orb_limit != 0) state_.OrbLimit = 1;
   }
+}
+
+// Every checker compares the point, brought into 0..360, with the body's
+// position in the records of the kind (direction pass) or its own planet
+// (position pass), and awards only within an orb below the orb limit or the
+// divorce checker's wider one. Doubtful values (not finite) are let through.
+bool CandidateScoring::CheckCanAward() const {
+  const double point = Normalized(state_.SensitivePoint);
+  const double widest = std::max(state_.OrbLimit, kDivorceOrbLimit);
+  const double* compared = compared_[state_.BodyLoop];
+  for (int i = 0; i < compared_count_; ++i)
+    if (!(Folded(std::fabs(compared[i] - point)) >= widest)) return true;
+  return false;
+}
+
+// What a check that was not run would have left for the rules after it: the
+// illness checker's direction pass takes the cusp-8 ruler by day or night,
+// the move checker the day ruler of cusp 9 once a move is stored (its own
+// first steps, before any record is compared).
+void CandidateScoring::PassOverCheck(Checker checker) {
+  ChartState& s = state_;
+  if (checker == Checker::Illness && DirectionPass()) s.RectWork1 = RulingBody(8, Night());
+  if (checker == Checker::Move && AnyMoveEntered() && s.BodyLoop != kSaturn) s.RectWork2 = RulingBody(9, false);
 }
 
 inline bool CandidateScoring::HoldsInCall(const Condition& c, const Turn& turn) {
@@ -193,17 +343,53 @@ double CandidateScoring::PointOf(const Point& point) const {
   return value;
 }
 
+double CandidateScoring::PointOfRow(const RuleRow& row) const {
+  if (screening_) {
+    const double point = row_point_[static_cast<size_t>(&row - ScoringRules().data())];
+    if (!std::isnan(point)) return point;
+  }
+  return PointOf(row.point);
+}
+
 void CandidateScoring::SetRulePoint(const RuleRow& row) {
-  state_.SensitivePoint = PointOf(row.point);
-  state_.RuleTag.assign(row.tag);
-  if (row.point.stored_as != 0) {
+  state_.SensitivePoint = PointOfRow(row);
+  SetTag(row.tag);
+  // While screening the stored points are those the candidate's preparation stored.
+  if (row.point.stored_as != 0 && !screening_) {
     state_.BodyLongitude[row.point.stored_as] = state_.SensitivePoint;
     chart_.body[row.point.stored_as] = state_.SensitivePoint;
   }
 }
 
+void CandidateScoring::SetTag(std::string_view tag) {
+  tag_ = tag;
+  tag_stored_ = !screening_;
+  if (tag_stored_) state_.RuleTag.assign(tag);
+}
+
+void CandidateScoring::StoreTag() {
+  if (tag_stored_) return;
+  state_.RuleTag.assign(tag_);
+  tag_stored_ = true;
+}
+
 void CandidateScoring::ComputeRuler(Ruler ruler, bool night) {
   ChartState& s = state_;
+  if (screening_) {
+    const int body = ruler_[static_cast<int>(ruler)];
+    switch (ruler) {
+      case Ruler::R5: s.WorkValue2 = static_cast<int16_t>(body); break;
+      case Ruler::G:
+        s.WorkIndex = degree_modulo_14_;
+        s.WorkIndex2 = body;
+        break;
+      case Ruler::R9: s.RectWork2 = body; break;
+      case Ruler::R8: s.RectWork1 = body; break;
+      case Ruler::R7:
+      case Ruler::None: break;
+    }
+    return;
+  }
   switch (ruler) {
     case Ruler::R5: s.WorkValue2 = static_cast<int16_t>(RulingBody(5, false)); break;
     case Ruler::G:
@@ -239,13 +425,13 @@ void CandidateScoring::RunFixedTests() {
   if (!DirectionPass() && KindHoldingDay(15, 17) != 0) {
     s.Orb = std::fabs(own - s.HouseCusp[1]);
     FoldOrb();
-    if (s.Orb > 88.5 && s.Orb < 91 && b == kSaturn) Award(1);
+    if (s.Orb > kSquareAbove && s.Orb < kSquareBelow && b == kSaturn) Award(1);
   }
 
   // A planet on cusp 4.
   s.Orb = std::fabs(own - s.HouseCusp[4]);
   FoldOrb();
-  if (b == kNeptune || !(s.Orb < 1.5)) return;
+  if (b == kNeptune || !(s.Orb < kCusp4Orb)) return;
   if (KindHoldingDay(22, 24) != 0 && b != kSaturn) Award(3);
   if (kind == 1) {
     s.Orb = std::fabs(own - s.HouseCusp[7]);
