@@ -13,6 +13,7 @@
 // run's Sex, Language, KindnessMark, event records and EventEntered.
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -46,11 +47,11 @@ class CandidateScoring {
   // EventKind is left at 31 and the selector at 0.
   //
   // The points, the log and the state it leaves are those of the sixty
-  // calls of ScoreCandidateTime, but a check is run only where it can
-  // award: where the point lies within the widest orb of a position it is
-  // compared with. A kind without an entered event has no record to
+  // calls of ScoreCandidateTime, but a rule's checks run only where they
+  // can award: where its point lies within the widest orb of a position
+  // they compare it with. A kind without an entered event has no record to
   // compare, so its calls come down to the fixed tests of the bodies near
-  // a cusp they test; the last turn of all runs whole, so that what the
+  // a cusp those test; the last turn of all runs whole, so that what the
   // calls leave in the state is what it leaves. While a check observer is
   // set every check runs.
   double ScoreCandidate();
@@ -80,8 +81,23 @@ class CandidateScoring {
   // SensitivePoint into 0..360 (360 stays 360); Orb into 0..180.
   void NormalizePoint();
   void FoldOrb();
-  static double Normalized(double point);
-  static double Folded(double orb);
+  // A point formed from sums and differences of longitudes can lie more
+  // than a full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): as many
+  // circles as it needs are taken off. A distance, however many circles
+  // out, goes to the shorter arc.
+  static double Normalized(double p) {
+    if (!std::isfinite(p)) return p;
+    while (p < 0) p += 360;
+    while (p > 360) p -= 360;
+    return p;
+  }
+  static double Folded(double orb) {
+    if (!std::isfinite(orb)) return orb;
+    while (orb < 0) orb += 360;
+    while (orb > 360) orb -= 360;
+    if (orb > 180) orb = 360 - orb;
+    return orb;
+  }
   // One line of the log: the Greenwich hour, the ascendant, the score. While
   // ScoreCandidate or ScoreCandidateTime runs, the lines are held and written
   // when it ends, all in one append, so a candidate costs one open of the
@@ -119,17 +135,17 @@ class CandidateScoring {
   void ScreenedCall(bool last_call);
   void RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn);
   void RunRow(const RuleRow& row, const Turn& turn);
-  // Screening: whether the check of the point in SensitivePoint may award,
-  // and what it leaves in the state when it is not run.
-  bool CheckCanAward() const;
-  void PassOverCheck(Checker checker);
-  double PointOfRow(const RuleRow& row) const;
+  // A turn as screening runs it: a check only where it can award.
+  struct ScreenStep;
+  void ScreenTurn(const std::vector<ScreenStep>& steps);
+  void RunScreenedChecks(const ScreenStep& step, double point);
   static bool HoldsInCall(const Condition& condition, const Turn& turn);
   static bool HoldsForBody(const Condition& condition, int body);
   void ReadChart();
   double PointOf(const Point& point) const;
   void SetRulePoint(const RuleRow& row);
   void ComputeRuler(Ruler ruler, bool night);
+  void TakePreparedRuler(Ruler ruler);
   void RunCheck(Checker checker);
   void RunFixedTests();
 
@@ -152,9 +168,6 @@ class CandidateScoring {
   template <class Score>
   void HoldingLog(Score&& score);
   void WriteHeldLines();
-  // The rule's tag into RuleTag; while screening, only when a check runs.
-  void SetTag(std::string_view tag);
-  void StoreTag();
 
   // The divorce checker's wider orb, the widest a check awards within.
   static constexpr double kDivorceOrbLimit = 2;
@@ -168,8 +181,14 @@ class CandidateScoring {
   ChartLongitudes chart_ = {};
   // The rows a call can run for each body, by the conditions of its turn.
   using RowsByBody = std::array<std::vector<const RuleRow*>, kNeptune + 1>;
+  static unsigned KeyOf(const Turn& turn);
   const RowsByBody& RowsOf(const Turn& turn);
   std::unordered_map<unsigned, RowsByBody> rows_of_turn_;
+  // The same turns for screening: per body the rows the turn runs, with
+  // the checks that run in each, and the ruler steps a check may undo.
+  using StepsByBody = std::array<std::vector<ScreenStep>, kNeptune + 1>;
+  const StepsByBody& StepsOf(const Turn& turn);
+  std::unordered_map<unsigned, StepsByBody> steps_of_turn_;
   // The sign of each cusp as last worked out, kept while the cusp stays.
   struct CuspSign {
     double longitude;
@@ -177,19 +196,20 @@ class CandidateScoring {
   };
   mutable CuspSign cusp_sign_[13] = {};
 
-  // What screening works from, set up once per candidate: the point of each
-  // row that names no ruling body (the same in every turn), the bodies whose
-  // own planet lies where a fixed test can award, and, per call, the
-  // positions a check compares each body's point with.
-  bool screening_ = false;
-  std::vector<double> row_point_;                   // by the row's index in ScoringRules; NaN: names a ruler
-  int ruler_[static_cast<int>(Ruler::G) + 1] = {};  // by Ruler: the body a ruler step sets
-  int degree_modulo_14_ = 0;                        // of cusp 5
+  // What screening works from, set up once per candidate: by the row's
+  // index in ScoringRules its point, as the turn's ruler steps leave the
+  // rulers, and that point brought into 0..360; the rulers; the bodies
+  // whose own planet lies where a fixed test can award; and, per call, the
+  // positions the checks compare each body's points with.
+  std::vector<double> row_point_, row_normalized_;
+  int ruler_[static_cast<int>(Ruler::G) + 1] = {};     // by Ruler: the body a ruler step sets
+  int degree_modulo_14_ = 0;                           // of cusp 5
+  int cusp8_ruler_by_time_ = 0, cusp9_day_ruler_ = 0;  // as the illness and move checkers take them
+  bool any_move_ = false;
   bool fixed_tests_can_award_[kNeptune + 1] = {};
   double compared_[kNeptune + 1][2] = {};
   int compared_count_ = 0;
-  std::string_view tag_;    // the tag of the row being run
-  bool tag_stored_ = true;  // RuleTag holds it
+  const RuleRow* first_row_ = nullptr;  // of ScoringRules
 
   ChartState& state_;
   std::filesystem::path log_;

@@ -6,25 +6,6 @@
 namespace zorvic {
 using namespace scoring;
 
-// A point formed from sums and differences of longitudes can lie more than a
-// full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): take off as many
-// circles as it needs.
-double CandidateScoring::Normalized(double p) {
-  if (!std::isfinite(p)) return p;
-  while (p < 0) p += 360;
-  while (p > 360) p -= 360;
-  return p;
-}
-
-// Any distance, however many circles out, to the shorter arc.
-double CandidateScoring::Folded(double orb) {
-  if (!std::isfinite(orb)) return orb;
-  while (orb < 0) orb += 360;
-  while (orb > 360) orb -= 360;
-  if (orb > 180) orb = 360 - orb;
-  return orb;
-}
-
 void CandidateScoring::NormalizePoint() { state_.SensitivePoint = Normalized(state_.SensitivePoint); }
 
 void CandidateScoring::FoldOrb() { state_.Orb = Folded(state_.Orb); }
@@ -129,7 +110,6 @@ void CandidateScoring::CheckFortuneSpiritAxis() {
   ReadChart();  // the points of Fortune and Spirit as stored in this turn
   const RuleRow& row = Night() ? FortuneSpiritNightRow() : FortuneSpiritDayRow();
   SetRulePoint(row);
-  StoreTag();
   CheckMarriageEvents();
 }
 
