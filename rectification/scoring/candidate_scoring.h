@@ -105,10 +105,11 @@ class CandidateScoring {
   void AppendVariantLine();
 
   // From now on the lines of whole candidates are held beyond their
-  // candidate and appended in runs of some thousand lines, by WriteHeldLog
-  // and at the latest when this object ends: a scan opens the log a few
-  // times instead of once per candidate. A candidate's lines are held only
-  // once it has been scored to its end, so the log never ends inside one.
+  // candidate and appended in runs of a hundred lines or so, by
+  // WriteHeldLog and at the latest when this object ends: a scan opens the
+  // log a tenth as often as once per candidate. A candidate's lines are
+  // held only once it has been scored to its end, so the log never ends
+  // inside one.
   void HoldLogAcrossCandidates() { holding_across_candidates_ = true; }
   void WriteHeldLog();
   ~CandidateScoring();

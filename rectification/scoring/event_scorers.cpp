@@ -121,8 +121,9 @@ void CandidateScoring::AppendVariantLine() {
 void CandidateScoring::WriteHeldLines() {
   if (held_lines_.empty()) return;
   if (holding_across_candidates_) {
-    // Some thousand lines, a hundred kilobytes or so, to a run.
-    constexpr size_t kLinesPerRun = 2000;
+    // A hundred lines, some ten kilobytes, to a run: a scan of ten events
+    // appends some sixty times, and holds no more memory than it did.
+    constexpr size_t kLinesPerRun = 100;
     scan_lines_.insert(scan_lines_.end(), std::make_move_iterator(held_lines_.begin()),
                        std::make_move_iterator(held_lines_.end()));
     held_lines_.clear();
