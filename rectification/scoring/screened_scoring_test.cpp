@@ -161,11 +161,13 @@ TEST(ScreenedScoringTest, ACandidateScoredWholeEqualsItsSixtyCallsWithEveryCheck
 }
 
 // The lines of whole candidates held for a scan reach the log in the order
-// scored, with the bytes each candidate alone would have written.
+// scored, with the bytes each candidate alone would have written: what the
+// log holds at any time is the beginning of that.
 TEST(ScreenedScoringTest, LinesHeldAcrossCandidatesAreWrittenWholeAndInOrder) {
   TestFolder held_folder, each_folder;
   auto held_state = std::make_unique<ChartState>();
   auto each_state = std::make_unique<ChartState>();
+  bool some_held = false;
   {
     CandidateScoring held(*held_state, held_folder.path());
     held.HoldLogAcrossCandidates();
@@ -175,14 +177,14 @@ TEST(ScreenedScoringTest, LinesHeldAcrossCandidatesAreWrittenWholeAndInOrder) {
       RandomCandidate(seed).Fill(*each_state);
       held.ScoreCandidate();
       each.ScoreCandidate();
+      std::string written, held_so_far;
+      ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", written).ok());
+      (void)ReadBytes(held_folder / "variant.doc", held_so_far);
+      ASSERT_EQ(written.compare(0, held_so_far.size(), held_so_far), 0);
+      some_held = some_held || held_so_far.size() < written.size();
     }
-    std::string written;
-    ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", written).ok());
-    std::string held_so_far;
-    (void)ReadBytes(held_folder / "variant.doc", held_so_far);
-    EXPECT_LT(held_so_far.size(), written.size()) << "the last candidates' lines are still held";
-    EXPECT_EQ(written.compare(0, held_so_far.size(), held_so_far), 0);
   }  // the held lines are written when the scoring ends
+  EXPECT_TRUE(some_held);
   std::string held_log, each_log;
   ASSERT_TRUE(ReadBytes(held_folder / "variant.doc", held_log).ok());
   ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", each_log).ok());
