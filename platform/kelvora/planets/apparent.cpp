@@ -81,10 +81,11 @@ class Path {
 };
 
 // A body's heliocentric path over a stretch of days as Chebyshev series
-// through one evaluation of its theory at each node, for the planets of
-// the costly series: nodes per body over 2.5 days, enough to hold each place
-// to 1e-5" and no more. The others (0: the Sun, and the integrated tables,
-// cheap but pieced together at their span ends) are seen directly.
+// through one evaluation of its theory at each node, for the planets of the
+// costly series (VSOP87): nodes per body over a span and its light time,
+// enough to hold each place to 1e-5" and no more. The others (0: the Sun,
+// and the integrated tables, cheap but pieced together at their span ends)
+// are seen at each node directly.
 constexpr int kMostPathNodes = 9;
 constexpr int kPathNodes[] = {0, 0, 9, 6, 6, 5, 5, 0, 0, 0, 0};
 static_assert(std::size(kPathNodes) == kLastBody + 1);

@@ -21,8 +21,8 @@ bool ApparentPlace(int body, double jd_tt, HeliocentricSource source, Spherical&
 
 // The place and its daily motions laid out as kvr_calc returns them:
 // xx[0..2] longitude, latitude, distance, xx[3..5] their derivatives per day.
-// Every date is answered from the fit of the body's 8-day span that holds it
-// (within 0.0001" of the direct place), made at the span's first call, so
+// Every date is answered from the fit of the body's 2-day span that holds it
+// (within some 1e-5" of the direct place), made at the span's first call, so
 // the answer never depends on the dates asked before. Where the source has
 // no place at a node of a span (the ends of its range), the dates of that
 // span are answered directly, the motions by central differences. source
