@@ -150,8 +150,8 @@ TEST(ScreenedScoringTest, ACandidateScoredWholeEqualsItsSixtyCallsWithEveryCheck
   EXPECT_GT(fixed, 50);
 
   std::string whole_log, calls_log;
-  ASSERT_TRUE(ReadBytes(whole_folder / "variant.doc", whole_log).ok());
-  ASSERT_TRUE(ReadBytes(calls_folder / "variant.doc", calls_log).ok());
+  ASSERT_TRUE(ReadBytes(whole_folder / "variant.doc", whole_log, Links::kFollowed).ok());
+  ASSERT_TRUE(ReadBytes(calls_folder / "variant.doc", calls_log, Links::kFollowed).ok());
   EXPECT_GT(calls_log.size(), 100'000u);
   EXPECT_TRUE(whole_log == calls_log) << "the logs differ from byte " << [&] {
     size_t i = 0;
@@ -178,16 +178,16 @@ TEST(ScreenedScoringTest, LinesHeldAcrossCandidatesAreWrittenWholeAndInOrder) {
       held.ScoreCandidate();
       each.ScoreCandidate();
       std::string written, held_so_far;
-      ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", written).ok());
-      (void)ReadBytes(held_folder / "variant.doc", held_so_far);
+      ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", written, Links::kFollowed).ok());
+      (void)ReadBytes(held_folder / "variant.doc", held_so_far, Links::kFollowed);
       ASSERT_EQ(written.compare(0, held_so_far.size(), held_so_far), 0);
       some_held = some_held || held_so_far.size() < written.size();
     }
   }  // the held lines are written when the scoring ends
   EXPECT_TRUE(some_held);
   std::string held_log, each_log;
-  ASSERT_TRUE(ReadBytes(held_folder / "variant.doc", held_log).ok());
-  ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", each_log).ok());
+  ASSERT_TRUE(ReadBytes(held_folder / "variant.doc", held_log, Links::kFollowed).ok());
+  ASSERT_TRUE(ReadBytes(each_folder / "variant.doc", each_log, Links::kFollowed).ok());
   EXPECT_TRUE(held_log == each_log);
 }
 
