@@ -33,7 +33,7 @@ ProgramHooks::ProgramHooks(ChartState& state, MainView& view, EphemerisLibrary& 
       batch_(state, view, std::move(batch)) {}
 
 bool ProgramHooks::RefuseRectificationPass() { return zorvic::RefuseRectificationPass(state_, view_); }
-bool ProgramHooks::EndUnscoredScan() { return zorvic::EndUnscoredScan(state_, view_); }
+bool ProgramHooks::EndScanWithoutResult() { return !scan_whole_ || zorvic::EndUnscoredScan(state_, view_); }
 
 // A report the reset has deleted is no longer shown: the box stays empty
 // until a join shows the next one.
@@ -86,7 +86,7 @@ void ProgramHooks::InterpretVedicChart() {
 void ProgramHooks::ScanCandidateTimes() {
   TracingPassHooks::ScanCandidateTimes();
   EventRecords(state_, view_, library_).RemakeForPassBirthData();
-  zorvic::ScanCandidateTimes(state_, view_, library_);
+  scan_whole_ = zorvic::ScanCandidateTimes(state_, view_, library_);
 }
 void ProgramHooks::ConcludeRectification() {
   TracingPassHooks::ConcludeRectification();

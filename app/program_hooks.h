@@ -48,7 +48,7 @@ class ProgramHooks : public TracingPassHooks {
 
   // The stages the program does itself; every other stage is its stand-in.
   bool RefuseRectificationPass() override;
-  bool EndUnscoredScan() override;
+  bool EndScanWithoutResult() override;
   void ResetReportFiles() override;
   void WriteReportBanner() override;
   // ReportText becomes the report of this join.
@@ -96,6 +96,7 @@ class ProgramHooks : public TracingPassHooks {
   ExchangeFileWriter exchange_;
   ProgramBatch batch_;
   bool exchange_written_ = false;
+  bool scan_whole_ = true;  // the last scan ran to the interval's end
   std::function<void(ChartState&)> before_sun_sign_;
   std::function<void(ChartState&)> before_status_;
   std::function<void(ChartState&)> after_rectification_;

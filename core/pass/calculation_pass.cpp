@@ -174,7 +174,7 @@ bool CalculationPass::ComputeChart() {
       view_.PrintMain(" Wait, please.Analysis:");
     }
     hooks_.ScanCandidateTimes();
-    if (hooks_.EndUnscoredScan()) {
+    if (hooks_.EndScanWithoutResult()) {
       RestorePassStart();
       return false;
     }

@@ -68,10 +68,12 @@ class PassHooks {
   // too long to scan), the reason printed as one line on the main window;
   // the pass then reads and changes nothing.
   [[nodiscard]] virtual bool RefuseRectificationPass() = 0;
-  // Asked after the scan of a rectification pass: true when no candidate
-  // scored, said in one line on the main window; the pass then ends without
-  // a result and puts back what it started from.
-  [[nodiscard]] virtual bool EndUnscoredScan() = 0;
+  // Asked after the scan of a rectification pass: true when the scan gives
+  // no result, because no candidate scored (said in one line on the main
+  // window) or because the run is ending and a termination signal left the
+  // scan early; the pass then ends without a result and puts back what it
+  // started from.
+  [[nodiscard]] virtual bool EndScanWithoutResult() = 0;
 
 #define ZORVIC_PASS_STAGE_METHOD(name) virtual void name() = 0;
   ZORVIC_PASS_STAGES(ZORVIC_PASS_STAGE_METHOD)

@@ -24,7 +24,7 @@ class TracingPassHooks : public PassHooks {
 
   void StartInterpreterProgram(std::string_view program) override;
   bool RefuseRectificationPass() override { return false; }
-  bool EndUnscoredScan() override { return false; }
+  bool EndScanWithoutResult() override { return false; }
 
  private:
   void Ran(PassStage stage, const char* name);

@@ -104,16 +104,19 @@ void EachCharacter(std::string_view utf8, Take take, Lack lack) {
 
 }  // namespace
 
+// No character takes fewer bytes in cp1251 than in UTF-8: the text is
+// written into room of the UTF-8 length, which is then cut to fit.
 std::string ToCp1251(std::string_view utf8, int* replaced) {
-  std::string out;
-  out.reserve(utf8.size());
+  std::string out(utf8.size(), '\0');
+  char* next = out.data();
   int unmapped = 0;
   EachCharacter(
-      utf8, [&out](uint8_t byte) { out += char(byte); },
+      utf8, [&next](uint8_t byte) { *next++ = char(byte); },
       [&](std::string_view) {
-        out += '?';
+        *next++ = '?';
         ++unmapped;
       });
+  out.resize(static_cast<size_t>(next - out.data()));
   if (replaced) *replaced = unmapped;
   return out;
 }

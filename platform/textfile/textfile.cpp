@@ -98,14 +98,21 @@ bool ReadAll(int fd, std::string& out) {
 
 // The lines in cp1251, every line end (and the last line) as CR LF.
 std::string EncodeLines(const std::vector<std::string>& lines, int& replaced) {
+  size_t length = 0;
+  for (const auto& line : lines) length += line.size() + 2;
   std::string out;
+  out.reserve(length);
   for (const auto& line : lines) {
     int unmapped = 0;
     const std::string bytes = ToCp1251(line, &unmapped);
     replaced += unmapped;
-    for (size_t i = 0; i < bytes.size(); ++i) {
-      if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
-      out += bytes[i];
+    if (bytes.find('\n') == std::string::npos) {
+      out += bytes;
+    } else {
+      for (size_t i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' && (i == 0 || bytes[i - 1] != '\r')) out += '\r';
+        out += bytes[i];
+      }
     }
     out += "\r\n";
   }

@@ -1,7 +1,9 @@
 #include "rectification/epoch/prenatal_epoch.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "core/chart/house_lookup.h"
 #include "core/state/body_numbers.h"
@@ -20,6 +22,9 @@ constexpr double kBackwardSpan = 2.5;
 constexpr double kRaraOrb = 2.5;
 constexpr double kAscendantOrb = 0.5;
 constexpr double kEpochPoints = 4;
+// Faster than the Rara ever moves, degrees a day (its motion stays below
+// 15.5 degrees a day).
+constexpr double kRaraFastest = 16;
 
 }  // namespace
 
@@ -29,12 +34,21 @@ int HouseHolding(const BoundedArray<double, 0, 14>& cusps, double longitude) {
   return 1;
 }
 
-double PrenatalEpoch::RaraAt(double position_jd) {
+double PrenatalEpoch::RaraAt(double position_jd, bool* answered) {
   double xx[6] = {};
   char error[256];  // called at every step: only its first byte cleared
   error[0] = '\0';
-  library_.calc(position_jd, kLibraryRara, kFlags, xx, error);
+  const int status = library_.calc(position_jd, kLibraryRara, kFlags, xx, error);
+  if (answered) *answered = status >= 0;
   return xx[0];
+}
+
+PrenatalEpoch::Moment PrenatalEpoch::MomentAt(double jd) {
+  Moment m;
+  library_.revjul(jd, 1, &m.year, &m.month, &m.day, &m.hour);
+  m.chart_jd = time_.ChartJulianDay({m.year, m.month, m.day, m.hour});
+  m.position_jd = time_.PositionJulianDay(m.chart_jd);
+  return m;
 }
 
 // Steps 4 to 8: where the epoch lies and which way its window runs.
@@ -86,32 +100,61 @@ void PrenatalEpoch::rect() {
   const double ascendant = s.HouseCusp[1];
   const double lat = s.GeoLatitude.Number();
   const double lon = s.GeoLongitude.Number();
-  bool matched = false;
-  int year = 0, month = 0, day = 0;
-  double hour = 0, step_position_jd = 0;
-  double cusp[13] = {}, angles[10] = {};
   const auto within = [&](double jd) { return window.step > 0 ? jd <= window.last_jd : jd >= window.last_jd; };
+  // The moments run from the first by the step added again and again, so
+  // each is the one every step of the window would reach; the last is the
+  // one from which another step would leave the window.
+  double last_jd = window.first_jd;
+  while (within(last_jd + window.step)) last_jd += window.step;
+
+  // Only a moment whose Rara lies within its orb of the ascendant can
+  // match, and from a moment whose Rara lies d beyond that orb the Rara
+  // needs more than d / (16 x 0.0035) steps to reach it: the moments in
+  // between are passed over. Where the library gives no Rara at either end
+  // of the window every moment is looked at: its answers may break off.
+  // Only the moments within the orb before the match need their ascendant,
+  // and only the last leaves its date, its Rara's Julian day and its cusps.
+  const double reach = kRaraFastest * std::fabs(window.step);
+  bool may_pass_over = !every_moment_;
+  if (may_pass_over) RaraAt(MomentAt(last_jd).position_jd, &may_pass_over);
+  bool matched = false;
+  Moment moment;
+  double cusp[13] = {}, angles[10] = {};
+  long passed_over = 0;
   for (double jd = window.first_jd; within(jd); jd += window.step) {
-    library_.revjul(jd, 1, &year, &month, &day, &hour);
-    const double step_jd = time_.ChartJulianDay({year, month, day, hour});
-    step_position_jd = time_.PositionJulianDay(step_jd);
-    double step_rara = RaraAt(step_position_jd);
+    const bool last = !within(jd + window.step);
+    if (passed_over > 0 && !last) {
+      --passed_over;
+      continue;
+    }
+    moment = MomentAt(jd);
+    bool on_ascendant = false;
+    if (!matched || every_moment_) {
+      bool answered = true;
+      double step_rara = RaraAt(moment.position_jd, &answered);
+      may_pass_over = may_pass_over && answered;
+      if (lunar_day > 15) step_rara = OppositePoint(step_rara);
+      const double rara_off = ArcBetween(step_rara, ascendant);
+      on_ascendant = rara_off < kRaraOrb;
+      const double steps = (rara_off - kRaraOrb) / reach;
+      if (!on_ascendant && may_pass_over && std::isfinite(steps)) passed_over = static_cast<long>(std::min(steps, 1e6));
+    }
     // The test looks at the ascendant alone, which both systems share; the
     // Placidus cusps are what the last moment leaves behind.
-    const bool last = !within(jd + window.step);
-    library_.houses(time_.HouseJulianDay(step_jd), lat, lon, last ? kPlacidus : kPorphyry, cusp, angles);
-    if (lunar_day > 15) step_rara = OppositePoint(step_rara);
-    if (!matched && ArcBetween(step_rara, ascendant) < kRaraOrb && ArcBetween(cusp[1], target) < kAscendantOrb) {
+    if (last || every_moment_ || (on_ascendant && !matched))
+      library_.houses(time_.HouseJulianDay(moment.chart_jd), lat, lon, last ? kPlacidus : kPorphyry, cusp, angles);
+    if (!matched && on_ascendant && ArcBetween(cusp[1], target) < kAscendantOrb) {
       matched = true;
       if (!s.Candidates.empty()) s.Candidates.back().Score += kEpochPoints;
     }
+    if (matched && !every_moment_) passed_over = std::numeric_limits<long>::max();
   }
 
-  s.BirthYear = static_cast<int16_t>(year);
-  s.BirthMonth = static_cast<int16_t>(month);
-  s.BirthDay = static_cast<int16_t>(day);
-  s.HourOrHarmonic = hour;
-  s.JulianDayEt = step_position_jd;
+  s.BirthYear = static_cast<int16_t>(moment.year);
+  s.BirthMonth = static_cast<int16_t>(moment.month);
+  s.BirthDay = static_cast<int16_t>(moment.day);
+  s.HourOrHarmonic = moment.hour;
+  s.JulianDayEt = moment.position_jd;
   for (int k = 0; k <= 12; ++k) s.HouseCuspRaw[k] = cusp[k];
 }
 

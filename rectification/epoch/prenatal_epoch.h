@@ -22,10 +22,15 @@ class PrenatalEpoch {
   // to that candidate's score, once. From the 14th lunar day on the Rara is
   // marked "PAG" (PagMarker(2)) whether or not a moment matched. Leaves the
   // candidate's Sun and Rara in BodyLongitudeCopy(0) and (1), the reference
-  // angle in ModeFlags(87), the date and hour of the last moment tried in
+  // angle in ModeFlags(87), the date and hour of the window's last moment in
   // the birth date and HourOrHarmonic (the caller restores the date), the
   // Julian day of its Rara in JulianDayEt and its cusps in HouseCuspRaw.
   void rect();
+
+  // Every moment of the window looked at, its Rara and its houses, none
+  // passed over: what rect() finds by passing over the moments that cannot
+  // match, for tests to hold it against.
+  void LookAtEveryMoment(bool every) { every_moment_ = every; }
 
  private:
   struct Window {
@@ -34,12 +39,24 @@ class PrenatalEpoch {
     double last_jd;   // the window ends when a moment would pass it
   };
 
+  // One moment of the window: its date and decimal hour (Greenwich), its
+  // chart Julian day and the Julian day a position call takes.
+  struct Moment {
+    int year = 0, month = 0, day = 0;
+    double hour = 0;
+    double chart_jd = 0, position_jd = 0;
+  };
+
   Window EpochWindow(double candidate_jd_ut, double candidate_rara, int lunar_day);
-  double RaraAt(double position_jd);
+  // The Rara's longitude; `answered` (when given) false when the library
+  // had no position for the day.
+  double RaraAt(double position_jd, bool* answered = nullptr);
+  Moment MomentAt(double jd);
 
   ChartState& state_;
   EphemerisLibrary& library_;
   TimeScale time_;
+  bool every_moment_ = false;
 };
 
 // The first house 1..12 that holds the longitude by HouseHolds. Cusps out

@@ -4,10 +4,12 @@
 
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/chart/testing/chart_fixture.h"
 #include "core/state/body_numbers.h"
+#include "core/state/longitude_circle.h"
 
 namespace zorvic {
 namespace {
@@ -20,10 +22,11 @@ class EpochSky : public FakeEphemerisLibrary {
  public:
   double candidate_position_jd = 0;
   double sun = 0, rara = 0;
-  std::function<double(double)> rara_at = [](double) { return 0.0; };       // by position JD
+  std::function<double(double)> rara_at = [](double) { return 0.0; };       // by position JD; NaN: none
   std::function<double(double)> ascendant_at = [](double) { return 0.0; };  // by house JD
+  std::optional<double> epoch_rara;  // in place of rara_at for the epoch's own Rara
   std::vector<double> house_jds;
-  std::vector<double> rara_jds;  // Rara calls other than the candidate's
+  std::vector<double> rara_jds;  // Rara calls other than the candidate's; the epoch's first
 
   int calc(double jd_et, int body, int flags, double xx[6], char serr[256]) override {
     FakeEphemerisLibrary::calc(jd_et, body, flags, xx, serr);
@@ -31,8 +34,12 @@ class EpochSky : public FakeEphemerisLibrary {
     if (body == kLibrarySun) xx[0] = sun;
     if (body == kLibraryRara && candidate) xx[0] = rara;
     if (body == kLibraryRara && !candidate) {
+      xx[0] = rara_jds.empty() && epoch_rara ? *epoch_rara : rara_at(jd_et);
       rara_jds.push_back(jd_et);
-      xx[0] = rara_at(jd_et);
+      if (std::isnan(xx[0])) {  // no position for the day, as the library answers then
+        for (int i = 0; i < 6; ++i) xx[i] = 0;
+        return -1;
+      }
     }
     return 0;
   }
@@ -85,6 +92,8 @@ class EpochTest : public ::testing::Test {
 // Sun 100, Rara 280 (lunar day 15), ascendant 10, the Rara in house 10: the
 // reference is the ascendant, the arc 7.5 days, the epoch 280.5 days back,
 // the target the Sun's place 100, the Rara marked and the step Rara unturned.
+// The first moment matches; after the match only the last moment's houses
+// are asked for, the cusps it leaves.
 TEST_F(EpochTest, WorkedExampleFindsTheEpochAndScoresItsMatch) {
   Candidate(100, 280, 10);
   EpochSkyShows(10, 100);
@@ -94,8 +103,9 @@ TEST_F(EpochTest, WorkedExampleFindsTheEpochAndScoresItsMatch) {
   EXPECT_EQ(s.PagMarker[kRara].Text(), "PAG");
   EXPECT_EQ(s.BodyLongitudeCopy[kLibrarySun].Number(), 100);
   EXPECT_EQ(s.BodyLongitudeCopy[kLibraryRara].Number(), 280);
-  ASSERT_EQ(sky.house_jds.size(), 686u);
+  ASSERT_EQ(sky.house_jds.size(), 2u);
   EXPECT_NEAR(sky.house_jds.front(), kCandidateJd - 280.5, 1e-6);
+  EXPECT_NEAR(sky.house_jds.back(), kCandidateJd - 280.5 + 685 * 0.0035, 1e-6);
   EXPECT_EQ(LastScore(), 3 + 4);
 
   // The last moment tried is left in the date, hour and library values.
@@ -109,6 +119,8 @@ TEST_F(EpochTest, WorkedExampleFindsTheEpochAndScoresItsMatch) {
 
 // The window runs forward over 2.4 days when the epoch's Rara is not beyond
 // the reference, else backward from 2.5 days on; the step is 0.0035 day.
+// Every moment's Rara on the ascendant, none of its ascendants on the
+// target: each moment is looked at to the last.
 TEST_F(EpochTest, WindowRunsTowardsTheEpochRara) {
   const struct {
     double epoch_rara;
@@ -123,8 +135,10 @@ TEST_F(EpochTest, WindowRunsTowardsTheEpochRara) {
   // clang-format on
   for (const auto& c : cases) {
     sky.house_jds.clear();
-    Candidate(100, 280, 10);  // reference 10, epoch 280.5 days back
-    EpochSkyShows(c.epoch_rara, 0);
+    sky.rara_jds.clear();
+    Candidate(100, 280, 10);  // reference 10, epoch 280.5 days back, target 100
+    EpochSkyShows(10, 0);
+    sky.epoch_rara = c.epoch_rara;
     epoch.rect();
     SCOPED_TRACE(c.epoch_rara);
     const double epoch_jd = kCandidateJd - 280.5;
@@ -198,12 +212,12 @@ TEST_F(EpochTest, RaraHouseDecidesTheSideOfTheArc) {
   // clang-format on
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rara);
-    sky.house_jds.clear();
+    sky.rara_jds.clear();
     Candidate(c.rara, c.rara, 340);
-    EpochSkyShows(-1, 0);  // forward: the window starts at the epoch
+    EpochSkyShows(-1, 0);
     epoch.rect();
-    ASSERT_FALSE(sky.house_jds.empty());
-    EXPECT_NEAR(kCandidateJd - sky.house_jds.front(), c.day_offset, 1e-6);
+    ASSERT_FALSE(sky.rara_jds.empty());
+    EXPECT_NEAR(kCandidateJd - (sky.rara_jds.front() - sky.delta_t), c.day_offset, 1e-6) << "the epoch's Rara";
   }
 }
 
@@ -241,7 +255,8 @@ TEST_F(EpochTest, LibraryDaysFollowTheTimeScale) {
     sky.calls.clear();
     sky.candidate_position_jd = et ? kCandidateJd : kCandidateJd + sky.delta_t;
     Candidate(100, 280, 10);
-    EpochSkyShows(5, 0);
+    EpochSkyShows(10, 0);  // every moment looked at
+    sky.epoch_rara = 5;
     epoch.rect();
     const double dt = sky.delta_t;
     const double epoch_ut = (et ? kCandidateJd - dt : kCandidateJd) - 280.5;
@@ -253,11 +268,105 @@ TEST_F(EpochTest, LibraryDaysFollowTheTimeScale) {
     }();
     ASSERT_EQ(sun_calls.size(), 1u);
     EXPECT_NEAR(sun_calls[0], et ? kCandidateJd : kCandidateJd + dt, 1e-9);
-    ASSERT_EQ(sky.rara_jds.size(), 1 + 686u);  // the epoch's Rara, then one per moment
+    // The epoch's Rara, the last moment's (whether the library answers to
+    // the window's end), then one per moment.
+    ASSERT_EQ(sky.rara_jds.size(), 2 + 686u);
     EXPECT_NEAR(sky.rara_jds[0], et ? epoch_ut : epoch_ut + dt, 1e-6);
     EXPECT_NEAR(sky.house_jds.front(), et ? epoch_ut - dt : epoch_ut, 1e-6);
-    EXPECT_NEAR(sky.rara_jds[1], et ? epoch_ut : epoch_ut + dt, 1e-6);
+    EXPECT_NEAR(sky.rara_jds[1], (et ? epoch_ut : epoch_ut + dt) + 685 * 0.0035, 1e-6);
+    EXPECT_NEAR(sky.rara_jds[2], et ? epoch_ut : epoch_ut + dt, 1e-6);
   }
+}
+
+// Passing over the moments whose Rara cannot reach its orb of the
+// ascendant before the next moment looked at finds what looking at every
+// moment finds: the same match or none, the same date, hour, Julian day and
+// cusps left. The ascendant of a moment stands on the target over a span of
+// days, or only at the first moment whose Rara has come into its orb; the
+// Rara crosses the orb at up to 15.9 degrees a day (across 0 Aries too),
+// forward and backward, turned or not, or never reaches it, and the library
+// may answer only a part of the window. Far fewer moments are looked at.
+TEST_F(EpochTest, PassingOverMomentsFindsWhatEveryMomentFinds) {
+  constexpr double kBackward = 200;  // the epoch's Rara beyond every reference below: the window runs backward
+  struct Sky {
+    const char* name;
+    double sun, rara, ascendant;           // the candidate's
+    double target;                         // where a moment's ascendant stands, 0.2 off, when on it
+    double rara_from, speed;               // the moments' Rara: at the epoch, and degrees a day
+    double epoch_rara;                     // the epoch's own, which sets the window's direction (see kBackward)
+    double answered_from, answered_until;  // days after the epoch
+    double on_from, on_until;              // the ascendant on the target, days after the epoch
+    bool on_entering;                      // ... and only where the Rara has just come into its orb
+    bool match;
+  };
+  // clang-format off
+  const Sky skies[] = {
+      {"fast Rara over the ascendant", 100, 280, 10, 100, -20,    15.9,  5,  -9, 9, -9, 9,   false, true},
+      {"slow Rara over the ascendant", 100, 280, 10, 100, -5,     11.5,  5,  -9, 9, -9, 9,   false, true},
+      {"fast Rara coming into its orb", 100, 280, 10, 100, -20,   15.9,  5,  -9, 9, -9, 9,   true,  true},
+      {"slow Rara coming into its orb", 100, 280, 10, 100, -5,    11.5,  5,  -9, 9, -9, 9,   true,  true},
+      {"fast Rara across 0 Aries",     100, 280, 1,  100, 340,    15.9,  5,  -9, 9, -9, 9,   true,  true},
+      {"Rara short of the orb",        100, 280, 10, 100, -30.65, 15.9,  5,  -9, 9, -9, 9,   false, false},
+      {"Rara far from it",             100, 280, 10, 100, 100,    13.0,  5,  -9, 9, -9, 9,   false, false},
+      {"backward",                     100, 280, 10, 100, 25.9,  -15.9, kBackward, -9, 9, -9, 9, true, true},
+      {"turned from day 16",           0,   200, 10, 20,  150,    15.9,  5,  -9, 9, -9, 9,   true,  true},
+      {"no Rara after a day",          100, 280, 1,  100, 100,    13.0,  5,  -9, 1, 1.2, 1.8, false, true},
+      {"no Rara for the first day",    100, 280, 50, 100, 30,     15.9,  5,   1, 9, -9, 9,   true,  true},
+  };
+  // clang-format on
+  size_t looked_at = 0, every = 0;
+  for (const Sky& k : skies) {
+    SCOPED_TRACE(k.name);
+    const bool turned = k.sun == 0;  // lunar day 17
+    struct Left {
+      double score, hour, jd_et;
+      int year, month, day;
+      double cusps[13];
+    } left[2];
+    for (int pass_over = 0; pass_over < 2; ++pass_over) {
+      s.Candidates = {{0, kHour, k.ascendant}};
+      Candidate(k.sun, k.rara, k.ascendant);
+      sky.rara_jds.clear();
+      sky.epoch_rara = k.epoch_rara;
+      // Days from the epoch's own Rara, the first asked after the candidate's.
+      const auto days = [&](double position_jd) { return position_jd - sky.rara_jds.front(); };
+      const auto rara_at = [&](double position_jd) {
+        const double d = days(position_jd);
+        if (d < k.answered_from || d > k.answered_until) return std::nan("");  // no answer
+        return std::fmod(k.rara_from + k.speed * d + 720, 360.0);
+      };
+      sky.rara_at = rara_at;
+      sky.ascendant_at = [&](double house_jd) {
+        const double position_jd = house_jd + sky.delta_t, d = days(position_jd);
+        bool on = d >= k.on_from && d <= k.on_until;
+        if (on && k.on_entering) {
+          const auto off = [&](double jd) {
+            const double r = rara_at(jd);
+            return std::isnan(r) ? 0 : ArcBetween(turned ? OppositePoint(r) : r, k.ascendant);
+          };
+          const double step = k.epoch_rara == kBackward ? -0.0035 : 0.0035;
+          const double now = off(position_jd), step_before = off(position_jd - step);
+          on = now < 2.5 && step_before >= 2.5;
+        }
+        return on ? k.target + 0.2 : k.target + 90;
+      };
+      epoch.LookAtEveryMoment(pass_over == 0);
+      epoch.rect();
+      (pass_over ? looked_at : every) += sky.rara_jds.size();
+      Left& l = left[pass_over];
+      l = {LastScore(), s.HourOrHarmonic.Number(), s.JulianDayEt.Number(), s.BirthYear, s.BirthMonth, s.BirthDay, {}};
+      for (int c = 0; c <= 12; ++c) l.cusps[c] = s.HouseCuspRaw[c];
+    }
+    EXPECT_EQ(left[0].score, k.match ? 4 : 0) << "the sky is not as meant";
+    EXPECT_EQ(left[1].score, left[0].score);
+    EXPECT_EQ(left[1].hour, left[0].hour);
+    EXPECT_EQ(left[1].jd_et, left[0].jd_et);
+    EXPECT_EQ(left[1].year, left[0].year);
+    EXPECT_EQ(left[1].month, left[0].month);
+    EXPECT_EQ(left[1].day, left[0].day);
+    for (int c = 0; c <= 12; ++c) EXPECT_EQ(left[1].cusps[c], left[0].cusps[c]) << c;
+  }
+  EXPECT_LT(looked_at * 3, every) << "hardly a moment was passed over";
 }
 
 }  // namespace

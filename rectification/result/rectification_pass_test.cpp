@@ -41,7 +41,7 @@ class ResultHooks : public TracingPassHooks {
     state_.BirthDay = static_cast<int16_t>(4);
     state_.EventKind = static_cast<int16_t>(31);
   }
-  bool EndUnscoredScan() override { return zorvic::EndUnscoredScan(state_, view_); }
+  bool EndScanWithoutResult() override { return zorvic::EndUnscoredScan(state_, view_); }
   void ConcludeRectification() override {
     TracingPassHooks::ConcludeRectification();
     RectificationResult(state_, view_, library_, folder_).ConcludeRectification();

@@ -6,6 +6,7 @@
 #include "core/state/body_numbers.h"
 #include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
+#include "platform/process/process.h"
 #include "rectification/scan/rectification_pass_check.h"
 
 namespace zorvic {
@@ -64,9 +65,9 @@ void CandidateScan::ScoreCandidate() {
   birth_date_.RestoreBirthDate();
 }
 
-void CandidateScan::ScanCandidateTimes() {
+bool CandidateScan::ScanCandidateTimes() {
   ChartState& s = state_;
-  if (s.EventKind.Number() <= 0) return;
+  if (s.EventKind.Number() <= 0) return true;
   s.Candidates.clear();
   const CivilDate civil = ScanBirthDate(s, view_);
   // The zone field as its own change rule leaves it; it cannot change while
@@ -76,10 +77,12 @@ void CandidateScan::ScanCandidateTimes() {
   StoreLibraryNames();
   const double end = s.IntervalEnd.Number();
   for (double t = s.IntervalStart.Number(); t <= end; t += kCandidateStep) {
+    if (ending_ ? ending_() : TerminationSignal() != 0) return false;
     s.CandidateTime = t;
     ChartCandidate(civil, zone);
     ScoreCandidate();
   }
+  return true;
 }
 
 }  // namespace zorvic

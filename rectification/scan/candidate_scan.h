@@ -4,6 +4,9 @@
 // event kinds in the direction and the position pass, tested for its
 // prenatal epoch and stored with its score, Greenwich moment and ascendant.
 
+#include <functional>
+#include <utility>
+
 #include "core/chart/birth_date.h"
 #include "core/chart/body_positions.h"
 #include "core/chart/house_lookup.h"
@@ -46,7 +49,12 @@ class CandidateScan {
   // Afterwards EventKind is 31 and ScoringPassSelector 0; the bodies, cusps
   // and planets are the last candidate's; BodyName 1..10 are the library's
   // names and 11..17 the fixed ones.
-  void ScanCandidateTimes();
+  //
+  // Before each candidate the scan asks whether the run is ending (a
+  // termination signal has come, unless LeaveWhen said otherwise): then it
+  // goes no further, and returns false. Every candidate it began it ended.
+  bool ScanCandidateTimes();
+  void LeaveWhen(std::function<bool()> ending) { ending_ = std::move(ending); }
 
  private:
   void ChartCandidate(const CivilDate& civil, double zone);
@@ -61,6 +69,7 @@ class CandidateScan {
   BodyPositions bodies_;
   HouseLookup houses_;
   BirthDate birth_date_;
+  std::function<bool()> ending_;
 };
 
 }  // namespace zorvic

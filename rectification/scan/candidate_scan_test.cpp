@@ -139,6 +139,20 @@ TEST_F(ScanTest, IntervalGivesItsCandidateCount) {
   }
 }
 
+// Asked before each candidate, the end of the run leaves the scan there:
+// every candidate begun was scored, stored and tested for its epoch.
+TEST_F(ScanTest, TheRunsEndLeavesTheScanBeforeTheNextCandidate) {
+  scan.LeaveWhen([this] { return rules.epochs.size() == 3; });
+  s.IntervalStart = 0;
+  s.IntervalEnd = 24;
+  EXPECT_FALSE(scan.ScanCandidateTimes());
+  EXPECT_EQ(s.Candidates.size(), 3u);
+  EXPECT_EQ(rules.scores.size(), 3u);
+  scan.LeaveWhen([] { return false; });
+  EXPECT_TRUE(scan.ScanCandidateTimes());
+  EXPECT_EQ(s.Candidates.size(), 728u);
+}
+
 // Each candidate's slot holds its own points (the epoch test's included),
 // its own hour and its own ascendant.
 TEST_F(ScanTest, EveryCandidateKeepsItsOwnScoreHourAndAscendant) {

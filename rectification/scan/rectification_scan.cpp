@@ -4,10 +4,12 @@
 
 namespace zorvic {
 
-void ScanCandidateTimes(ChartState& state, MainView& view, EphemerisLibrary& library,
+bool ScanCandidateTimes(ChartState& state, MainView& view, EphemerisLibrary& library,
                         const std::filesystem::path& folder) {
   RectificationRules rules(state, view, library, folder);
-  CandidateScan(state, view, library, rules).ScanCandidateTimes();
+  const bool whole = CandidateScan(state, view, library, rules).ScanCandidateTimes();
+  rules.WriteHeldLog();
+  return whole;
 }
 
 }  // namespace zorvic

@@ -20,12 +20,16 @@ class RectificationRules final : public CandidateRules {
   // means the working folder.
   RectificationRules(ChartState& state, const MainView& view, EphemerisLibrary& library,
                      std::filesystem::path folder = {})
-      : scoring_(state, std::move(folder)), epoch_(state, view, library) {}
+      : scoring_(state, std::move(folder)), epoch_(state, view, library) {
+    scoring_.HoldLogAcrossCandidates();
+  }
 
   double ScoreCandidate() override { return scoring_.ScoreCandidate(); }
   void rect() override { epoch_.rect(); }
 
   const CandidateScoring& Scoring() const { return scoring_; }
+  // The log lines of the candidates scored so far, held until now.
+  void WriteHeldLog() { scoring_.WriteHeldLog(); }
 
  private:
   CandidateScoring scoring_;
@@ -33,8 +37,9 @@ class RectificationRules final : public CandidateRules {
 };
 
 // One scan over the interval (CandidateScan::ScanCandidateTimes) with these
-// rules; the stage of the pass after its wait line.
-void ScanCandidateTimes(ChartState& state, MainView& view, EphemerisLibrary& library,
+// rules, the stage of the pass after its wait line; its log written when it
+// ends. False when a termination signal left it early.
+bool ScanCandidateTimes(ChartState& state, MainView& view, EphemerisLibrary& library,
                         const std::filesystem::path& folder = {});
 
 }  // namespace zorvic

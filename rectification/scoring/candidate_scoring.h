@@ -13,8 +13,10 @@
 // run's Sex, Language, KindnessMark, event records and EventEntered.
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <functional>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -43,6 +45,15 @@ class CandidateScoring {
   // CandidateScore = 0, then for EventKind = 1..30 the direction pass
   // (ScoringPassSelector 92) and the position pass (0). Returns the points;
   // EventKind is left at 31 and the selector at 0.
+  //
+  // The points, the log and the state it leaves are those of the sixty
+  // calls of ScoreCandidateTime, but a rule's checks run only where they
+  // can award: where its point lies within the widest orb of a position
+  // they compare it with. A kind without an entered event has no record to
+  // compare, so its calls come down to the fixed tests of the bodies near
+  // a cusp those test; the last turn of all runs whole, so that what the
+  // calls leave in the state is what it leaves. While a check observer is
+  // set every check runs.
   double ScoreCandidate();
 
   // One kind, one pass: the rules for bodies 1..9 (the position pass skips
@@ -70,11 +81,40 @@ class CandidateScoring {
   // SensitivePoint into 0..360 (360 stays 360); Orb into 0..180.
   void NormalizePoint();
   void FoldOrb();
+  // A point formed from sums and differences of longitudes can lie more
+  // than a full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): as many
+  // circles as it needs are taken off. A distance, however many circles
+  // out, goes to the shorter arc.
+  static double Normalized(double p) {
+    if (!std::isfinite(p)) return p;
+    while (p < 0) p += 360;
+    while (p > 360) p -= 360;
+    return p;
+  }
+  static double Folded(double orb) {
+    if (!std::isfinite(orb)) return orb;
+    while (orb < 0) orb += 360;
+    while (orb > 360) orb -= 360;
+    if (orb > 180) orb = 360 - orb;
+    return orb;
+  }
   // One line of the log: the Greenwich hour, the ascendant, the score. While
   // ScoreCandidate or ScoreCandidateTime runs, the lines are held and written
   // when it ends, all in one append, so a candidate costs one open of the
   // log instead of one per award; the bytes are the same.
   void AppendVariantLine();
+
+  // From now on the lines of whole candidates are held beyond their
+  // candidate and appended in runs of a hundred lines or so, by
+  // WriteHeldLog and at the latest when this object ends: a scan opens the
+  // log a tenth as often as once per candidate. A candidate's lines are
+  // held only once it has been scored to its end, so the log never ends
+  // inside one.
+  void HoldLogAcrossCandidates() { holding_across_candidates_ = true; }
+  void WriteHeldLog();
+  ~CandidateScoring();
+  CandidateScoring(const CandidateScoring&) = delete;
+  CandidateScoring& operator=(const CandidateScoring&) = delete;
 
   // The first append to the log that failed, if any (ok() otherwise); the
   // later lines are still attempted.
@@ -89,13 +129,24 @@ class CandidateScoring {
  private:
   struct Turn;
   void ScoreKindInPass();  // ScoreCandidateTime's work
+  Turn TurnOfCall();
+  void ScoreEveryCheck();  // ScoreCandidate's sixty calls, every check run
+  void ScoreWhereAwardsCanFall();
+  void PrepareScreening();
+  void ScreenedCall(bool last_call);
+  void RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn);
   void RunRow(const RuleRow& row, const Turn& turn);
+  // A turn as screening runs it: a check only where it can award.
+  struct ScreenStep;
+  void ScreenTurn(const std::vector<ScreenStep>& steps);
+  void RunScreenedChecks(const ScreenStep& step, double point);
   static bool HoldsInCall(const Condition& condition, const Turn& turn);
   static bool HoldsForBody(const Condition& condition, int body);
   void ReadChart();
   double PointOf(const Point& point) const;
   void SetRulePoint(const RuleRow& row);
   void ComputeRuler(Ruler ruler, bool night);
+  void TakePreparedRuler(Ruler ruler);
   void RunCheck(Checker checker);
   void RunFixedTests();
 
@@ -105,6 +156,7 @@ class CandidateScoring {
   // The current EventKind when it lies in first..last and an event of that
   // kind is stored (with a known day), else 0.
   int KindHoldingEvent(int first, int last) const;
+  bool AnyMoveEntered() const;  // of kinds 22..28, whatever kind is scored
   int KindHoldingDay(int first, int last) const;
   void OrbFrom(double position);  // Orb = |position - SensitivePoint|, folded
   // The folded distances to body BodyLoop of the event record of the kind,
@@ -118,6 +170,9 @@ class CandidateScoring {
   void HoldingLog(Score&& score);
   void WriteHeldLines();
 
+  // The divorce checker's wider orb, the widest a check awards within.
+  static constexpr double kDivorceOrbLimit = 2;
+
   // The cusps and bodies 1..20 the points are formed from, read at the start
   // of a call; the points of Fortune and Spirit are kept here as they are stored.
   struct ChartLongitudes {
@@ -127,8 +182,14 @@ class CandidateScoring {
   ChartLongitudes chart_ = {};
   // The rows a call can run for each body, by the conditions of its turn.
   using RowsByBody = std::array<std::vector<const RuleRow*>, kNeptune + 1>;
+  static unsigned KeyOf(const Turn& turn);
   const RowsByBody& RowsOf(const Turn& turn);
   std::unordered_map<unsigned, RowsByBody> rows_of_turn_;
+  // The same turns for screening: per body the rows the turn runs, with
+  // the checks that run in each, and the ruler steps a check may undo.
+  using StepsByBody = std::array<std::vector<ScreenStep>, kNeptune + 1>;
+  const StepsByBody& StepsOf(const Turn& turn);
+  std::unordered_map<unsigned, StepsByBody> steps_of_turn_;
   // The sign of each cusp as last worked out, kept while the cusp stays.
   struct CuspSign {
     double longitude;
@@ -136,11 +197,29 @@ class CandidateScoring {
   };
   mutable CuspSign cusp_sign_[13] = {};
 
+  // What screening works from, set up once per candidate: by the row's
+  // index in ScoringRules its point, as the turn's ruler steps leave the
+  // rulers, and that point brought into 0..360; the rulers; the bodies
+  // whose own planet lies where a fixed test can award; and, per call, the
+  // positions the checks compare each body's points with.
+  std::vector<double> row_point_, row_normalized_;
+  int ruler_[static_cast<int>(Ruler::G) + 1] = {};     // by Ruler: the body a ruler step sets
+  int degree_modulo_14_ = 0;                           // of cusp 5
+  int cusp8_ruler_by_time_ = 0, cusp9_day_ruler_ = 0;  // as the illness and move checkers take them
+  bool any_move_ = false;
+  bool fixed_tests_can_award_[kNeptune + 1] = {};
+  double compared_[kNeptune + 1][2] = {};
+  int compared_count_ = 0;
+  const RuleRow* first_row_ = nullptr;  // of ScoringRules
+
   ChartState& state_;
   std::filesystem::path log_;
   FileStatus log_status_;
   bool holding_log_ = false;
   std::vector<std::string> held_lines_;
+  std::string line_start_;  // the held lines' time and ascendant, once formed
+  bool holding_across_candidates_ = false;
+  std::vector<std::string> scan_lines_;  // of whole candidates, not yet written
   CheckObserver observer_;
 };
 

@@ -6,29 +6,11 @@
 namespace zorvic {
 using namespace scoring;
 
-// A point formed from sums and differences of longitudes can lie more than a
-// full circle out (A + 2 P2 - 2 P1 reaches -720 and 1080): take off as many
-// circles as it needs.
-void CandidateScoring::NormalizePoint() {
-  double& p = state_.SensitivePoint;
-  if (!std::isfinite(p)) return;
-  while (p < 0) p += 360;
-  while (p > 360) p -= 360;
-}
+void CandidateScoring::NormalizePoint() { state_.SensitivePoint = Normalized(state_.SensitivePoint); }
 
-// Any distance, however many circles out, to the shorter arc.
-void CandidateScoring::FoldOrb() {
-  double& orb = state_.Orb;
-  if (!std::isfinite(orb)) return;
-  while (orb < 0) orb += 360;
-  while (orb > 360) orb -= 360;
-  if (orb > 180) orb = 360 - orb;
-}
+void CandidateScoring::FoldOrb() { state_.Orb = Folded(state_.Orb); }
 
-void CandidateScoring::OrbFrom(double position) {
-  state_.Orb = std::fabs(position - state_.SensitivePoint);
-  FoldOrb();
-}
+void CandidateScoring::OrbFrom(double position) { state_.Orb = Folded(std::fabs(position - state_.SensitivePoint)); }
 
 void CandidateScoring::ScoreEventRecords(int kind, void (CandidateScoring::*scorer)()) {
   const int b = state_.BodyLoop;
@@ -43,6 +25,12 @@ int CandidateScoring::KindHoldingEvent(int first, int last) const {
   if (!(kind >= first && kind <= last)) return 0;
   const int k = static_cast<int>(kind);
   return k == kind && state_.EventEntered[k] ? k : 0;
+}
+
+bool CandidateScoring::AnyMoveEntered() const {
+  for (int k = 22; k <= 28; ++k)
+    if (state_.EventEntered[k]) return true;
+  return false;
 }
 
 int CandidateScoring::KindHoldingDay(int first, int last) const {
@@ -86,10 +74,7 @@ void CandidateScoring::CheckMoveEvents() {
   ChartState& s = state_;
   const int b = s.BodyLoop;
   NormalizePoint();
-  // Whether any move is stored, whatever kind is being scored.
-  bool any_move = false;
-  for (int k = 22; k <= 28; ++k) any_move = any_move || s.EventEntered[k];
-  if (!any_move || b == kSaturn) return;
+  if (!AnyMoveEntered() || b == kSaturn) return;
   s.RectWork2 = RulingBody(9, false);
   if (!DirectionPass()) return;  // moves score by directions only
   if (const int k = KindHoldingEvent(22, 28)) ScoreEventRecords(k, &CandidateScoring::ScoreMoveRule);
@@ -102,7 +87,7 @@ void CandidateScoring::CheckDivorceEvents() {
   if (DirectionPass()) {
     if (KindHoldingEvent(29, 29) != 0) {
       OrbFrom(ValueOf(s.EventDirected[29][b]));
-      if (s.Orb < 2 && b == kUranus) Award(1);
+      if (s.Orb < kDivorceOrbLimit && b == kUranus) Award(1);
       if (s.Orb < 1 && s.RuleTag == "P2-P5" && b == kUranus) Award(1);
     }
     if (KindHoldingEvent(30, 30) != 0) {
@@ -112,7 +97,7 @@ void CandidateScoring::CheckDivorceEvents() {
   } else {
     if (KindHoldingDay(29, 29) != 0) {
       OrbFrom(ValueOf(s.EventPositions[b]));
-      if (s.Orb < 2 && b == kUranus) Award(1);
+      if (s.Orb < kDivorceOrbLimit && b == kUranus) Award(1);
     }
     if (KindHoldingDay(30, 30) != 0) {
       OrbFrom(ValueOf(s.EventPositions[b]));

@@ -1,3 +1,6 @@
+#include <iterator>
+#include <utility>
+
 #include "platform/numtext/numtext.h"
 #include "rectification/scoring/candidate_scoring.h"
 #include "rectification/scoring/cell_value.h"
@@ -91,15 +94,24 @@ void CandidateScoring::ScoreTrineSextile() {
   if (s.BodyLoop != kSaturn && s.Orb > 59 && s.Orb < 60.8) Award(3);
 }
 
+// The lines one call holds differ in their score alone: the time and the
+// ascendant are formed once.
 void CandidateScoring::AppendVariantLine() {
   const ChartState& s = state_;
-  const std::string hour = ReportItem(s.HourOrHarmonic);
-  const std::string ascendant = ReportNumber(s.HouseCusp[1]);
-  const std::string score = ReportNumber(s.CandidateScore);
-  const std::string line = s.Language.Number() < 1 ? "Время" + hour + "Acцендент" + ascendant + " Баллы= " + score
-                                                   : "TIME " + hour + "     ASCENDANT" + ascendant + " BALLS= " + score;
+  if (line_start_.empty()) {
+    const std::string hour = ReportItem(s.HourOrHarmonic);
+    const std::string ascendant = ReportNumber(s.HouseCusp[1]);
+    line_start_ = s.Language.Number() < 1 ? "Время" + hour + "Acцендент" + ascendant + " Баллы= "
+                                          : "TIME " + hour + "     ASCENDANT" + ascendant + " BALLS= ";
+  }
+  std::string line = line_start_ + ReportNumber(s.CandidateScore);
   if (holding_log_) {
-    held_lines_.push_back(line);
+    held_lines_.push_back(std::move(line));
+    return;
+  }
+  line_start_.clear();
+  if (holding_across_candidates_) {
+    scan_lines_.push_back(std::move(line));
     return;
   }
   const FileStatus status = AppendLine(log_, line);
@@ -108,8 +120,25 @@ void CandidateScoring::AppendVariantLine() {
 
 void CandidateScoring::WriteHeldLines() {
   if (held_lines_.empty()) return;
+  if (holding_across_candidates_) {
+    // A hundred lines, some ten kilobytes, to a run: a scan of ten events
+    // appends some sixty times, and holds no more memory than it did.
+    constexpr size_t kLinesPerRun = 100;
+    scan_lines_.insert(scan_lines_.end(), std::make_move_iterator(held_lines_.begin()),
+                       std::make_move_iterator(held_lines_.end()));
+    held_lines_.clear();
+    if (scan_lines_.size() >= kLinesPerRun) WriteHeldLog();
+    return;
+  }
   const FileStatus status = AppendLines(log_, held_lines_);
   held_lines_.clear();
+  if (!status.ok() && log_status_.ok()) log_status_ = status;
+}
+
+void CandidateScoring::WriteHeldLog() {
+  if (scan_lines_.empty()) return;
+  const FileStatus status = AppendLines(log_, scan_lines_);
+  scan_lines_.clear();
   if (!status.ok() && log_status_.ok()) log_status_ = status;
 }
 

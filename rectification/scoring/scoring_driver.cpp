@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "rectification/scoring/candidate_scoring.h"
@@ -11,6 +13,11 @@ namespace {
 
 constexpr int16_t kDirectionPass = 92;
 constexpr int16_t kPositionPass = 0;
+
+// The fixed tests: Saturn square the ascendant between these orbs, a planet
+// on cusp 4 within this one.
+constexpr double kSquareAbove = 88.5, kSquareBelow = 91;
+constexpr double kCusp4Orb = 1.5;
 
 // The checker that compares the events of a kind; none outside 1..30.
 std::optional<Checker> CheckerOfKind(double kind) {
@@ -42,6 +49,20 @@ uint8_t SexBit(const Cell& sex) {
 
 }  // namespace
 
+// One step of a turn as screening runs it: a ruler step, or a row (by its
+// place in ScoringRules) with the checks of it that the turn runs (bits by
+// their place in the row), the widest orb they can award within (an orb
+// limit or the divorce checker's), and what those checks set for the rows
+// after them before they compare any record.
+struct CandidateScoring::ScreenStep {
+  Ruler ruler = Ruler::None;
+  uint16_t row = 0;
+  uint8_t checks = 0;
+  bool names_r9 = false;  // the row's point names the ruler of cusp 9
+  bool takes_cusp8_ruler = false, takes_cusp9_ruler = false;
+  double widest_orb = 0;
+};
+
 // What the conditions of one turn test, worked out once per call.
 struct CandidateScoring::Turn {
   BirthTime time;
@@ -54,6 +75,8 @@ struct CandidateScoring::Turn {
 CandidateScoring::CandidateScoring(ChartState& state, std::filesystem::path folder)
     : state_(state), log_(folder.empty() ? std::filesystem::path("variant.doc") : folder / "variant.doc") {}
 
+CandidateScoring::~CandidateScoring() { WriteHeldLog(); }
+
 template <class Score>
 void CandidateScoring::HoldingLog(Score&& score) {
   if (holding_log_) {
@@ -63,40 +86,55 @@ void CandidateScoring::HoldingLog(Score&& score) {
   holding_log_ = true;
   score();
   holding_log_ = false;
+  line_start_.clear();
   WriteHeldLines();
 }
 
 double CandidateScoring::ScoreCandidate() {
   state_.CandidateScore = 0;
   HoldingLog([this] {
-    int kind = 1;
-    for (; kind <= kEventKindCount; ++kind) {
-      state_.EventKind = static_cast<int16_t>(kind);
-      state_.ScoringPassSelector = kDirectionPass;
-      ScoreCandidateTime();
-      state_.ScoringPassSelector = kPositionPass;
-      ScoreCandidateTime();
+    if (observer_) {
+      ScoreEveryCheck();
+    } else {
+      ScoreWhereAwardsCanFall();
     }
-    state_.EventKind = static_cast<int16_t>(kind);
   });
   return state_.CandidateScore;
+}
+
+void CandidateScoring::ScoreEveryCheck() {
+  int kind = 1;
+  for (; kind <= kEventKindCount; ++kind) {
+    state_.EventKind = static_cast<int16_t>(kind);
+    state_.ScoringPassSelector = kDirectionPass;
+    ScoreKindInPass();
+    state_.ScoringPassSelector = kPositionPass;
+    ScoreKindInPass();
+  }
+  state_.EventKind = static_cast<int16_t>(kind);
 }
 
 void CandidateScoring::ScoreCandidateTime() {
   HoldingLog([this] { ScoreKindInPass(); });
 }
 
-void CandidateScoring::ScoreKindInPass() {
+// Sets OrbLimit and Ruler7 for the call, as its first steps.
+CandidateScoring::Turn CandidateScoring::TurnOfCall() {
   ChartState& s = state_;
   s.OrbLimit = 1;
   const bool night = Night();
   s.Ruler7 = RulingBody(7, night);
-  const Turn turn{night ? BirthTime::Night : BirthTime::Day,
-                  DirectionPass(),
-                  SexBit(s.Sex),
-                  s.KindnessMark[kSaturn] == "POR",
-                  s.KindnessMark[kRara] == "DOB",
-                  CheckerOfKind(ValueOf(s.EventKind))};
+  return {night ? BirthTime::Night : BirthTime::Day,
+          DirectionPass(),
+          SexBit(s.Sex),
+          s.KindnessMark[kSaturn] == "POR",
+          s.KindnessMark[kRara] == "DOB",
+          CheckerOfKind(ValueOf(s.EventKind))};
+}
+
+void CandidateScoring::ScoreKindInPass() {
+  ChartState& s = state_;
+  const Turn turn = TurnOfCall();
   ReadChart();
   // Only the checker of the kind's group finds a record to compare with, so
   // a call runs the rules that check that group (and those that store the
@@ -104,21 +142,213 @@ void CandidateScoring::ScoreKindInPass() {
   const RowsByBody& rows = RowsOf(turn);
   for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
     if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
-    for (const RuleRow* row : rows[s.BodyLoop]) RunRow(*row, turn);
-    RunFixedTests();
+    RunTurn(rows[s.BodyLoop], turn);
   }
+}
+
+void CandidateScoring::RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn) {
+  for (const RuleRow* row : rows) RunRow(*row, turn);
+  RunFixedTests();
+}
+
+// Nothing in a candidate's sixty calls changes its chart, so the points of
+// the rows, the rulers and what the fixed tests compare are the same in
+// every turn: worked out once. The points of Fortune and Spirit are stored
+// first, as the first two rules of a turn store them; the rulers are those
+// the turn's ruler steps set before a row names them.
+void CandidateScoring::PrepareScreening() {
+  ChartState& s = state_;
+  ReadChart();
+  const bool night = Night();
+  ruler_[static_cast<int>(Ruler::R5)] = RulingBody(5, false);
+  ruler_[static_cast<int>(Ruler::R7)] = RulingBody(7, night);
+  ruler_[static_cast<int>(Ruler::R9)] = RulingBody(9, night);
+  ruler_[static_cast<int>(Ruler::R8)] = RulingBody(8, false);
+  degree_modulo_14_ = DegreeModulo14(s.HouseCusp[5]);
+  ruler_[static_cast<int>(Ruler::G)] = DegreeRuler(degree_modulo_14_);
+  cusp8_ruler_by_time_ = RulingBody(8, night);
+  cusp9_day_ruler_ = RulingBody(9, false);
+  any_move_ = AnyMoveEntered();
+  s.WorkValue2 = static_cast<int16_t>(ruler_[static_cast<int>(Ruler::R5)]);
+  s.Ruler7 = ruler_[static_cast<int>(Ruler::R7)];
+  s.RectWork2 = ruler_[static_cast<int>(Ruler::R9)];
+  s.RectWork1 = ruler_[static_cast<int>(Ruler::R8)];
+  s.WorkIndex2 = ruler_[static_cast<int>(Ruler::G)];
+
+  const std::span<const RuleRow> rules = ScoringRules();
+  first_row_ = rules.data();
+  for (const RuleRow& row : rules) {
+    if (row.computes != Ruler::None || row.point.stored_as == 0) continue;
+    const double point = PointOf(row.point);
+    s.BodyLongitude[row.point.stored_as] = point;
+    chart_.body[row.point.stored_as] = point;
+  }
+  row_point_.assign(rules.size(), 0);
+  row_normalized_.assign(rules.size(), 0);
+  for (size_t i = 0; i < rules.size(); ++i) {
+    if (rules[i].computes != Ruler::None) continue;
+    row_point_[i] = PointOf(rules[i].point);
+    row_normalized_[i] = Normalized(row_point_[i]);
+  }
+
+  for (int b = kSun; b <= kNeptune; ++b) {
+    const double own = ValueOf(s.EventPositions[b]);
+    const double from_ascendant = Folded(std::fabs(own - s.HouseCusp[1]));
+    const double from_cusp4 = Folded(std::fabs(own - s.HouseCusp[4]));
+    fixed_tests_can_award_[b] = (b == kSaturn && from_ascendant > kSquareAbove && from_ascendant < kSquareBelow) ||
+                                (b != kNeptune && from_cusp4 < kCusp4Orb);
+  }
+}
+
+void CandidateScoring::ScoreWhereAwardsCanFall() {
+  PrepareScreening();
+  int kind = 1;
+  for (; kind <= kEventKindCount; ++kind) {
+    state_.EventKind = static_cast<int16_t>(kind);
+    state_.ScoringPassSelector = kDirectionPass;
+    ScreenedCall(false);
+    state_.ScoringPassSelector = kPositionPass;
+    ScreenedCall(kind == kEventKindCount);
+  }
+  state_.EventKind = static_cast<int16_t>(kind);
+}
+
+// One call of ScoreCandidateTime, its checks run where they can award. Of a
+// kind without an entered event no check finds a record, and the rulers and
+// points a call sets are set anew by the next before it uses them: such a
+// call runs the fixed tests alone. (The position pass of kind 17 reads the
+// cusp-8 ruler its direction pass left, and that pass has the same event.)
+void CandidateScoring::ScreenedCall(bool last_call) {
+  ChartState& s = state_;
+  const Turn turn = TurnOfCall();
+  const int kind = static_cast<int>(ValueOf(s.EventKind));
+  const bool entered = s.EventEntered[kind];
+  compared_count_ = 0;
+  if (entered) {
+    compared_count_ = turn.direction && kind <= kConverseKindCount ? 2 : 1;
+    for (int b = kSun; b <= kNeptune; ++b) {
+      if (turn.direction) {
+        compared_[b][0] = ValueOf(s.EventDirected[kind][b]);
+        if (kind <= kConverseKindCount) compared_[b][1] = ValueOf(s.EventConverse[kind][b]);
+      } else {
+        compared_[b][0] = ValueOf(s.EventPositions[b]);
+      }
+    }
+  }
+  const StepsByBody* steps = entered ? &StepsOf(turn) : nullptr;
+  for (s.BodyLoop = kSun; s.BodyLoop <= kNeptune; ++s.BodyLoop) {
+    if (!turn.direction && s.BodyLoop == kRara) s.BodyLoop = kRara + 1;
+    const int b = s.BodyLoop;
+    if (last_call && b == kNeptune) {
+      // The last turn of all sets every value a turn leaves: run whole, it
+      // leaves them as the sixty calls do.
+      RunTurn(RowsOf(turn)[b], turn);
+      continue;
+    }
+    if (steps) ScreenTurn((*steps)[b]);
+    if (fixed_tests_can_award_[b]) RunFixedTests();
+  }
+}
+
+// The ruler steps of cusps 5 and the degree ruler are left out: no check
+// sets their values, and the prepared points hold them.
+const CandidateScoring::StepsByBody& CandidateScoring::StepsOf(const Turn& turn) {
+  auto [found, added] = steps_of_turn_.try_emplace(KeyOf(turn));
+  if (added) {
+    const RowsByBody& rows = RowsOf(turn);
+    for (int b = kSun; b <= kNeptune; ++b) {
+      for (const RuleRow* row : rows[b]) {
+        ScreenStep step;
+        step.row = static_cast<uint16_t>(row - first_row_);
+        if (row->computes != Ruler::None) {
+          step.ruler = row->computes;
+          if (step.ruler == Ruler::R8 || step.ruler == Ruler::R9) found->second[b].push_back(step);
+          continue;
+        }
+        for (int t = 0; t < row->point.count; ++t)
+          step.names_r9 = step.names_r9 || (row->point.terms[t].source == Term::Source::RulerBody &&
+                                            row->point.terms[t].index == static_cast<int>(Ruler::R9));
+        for (const RuleCheck& check : row->Checks()) {
+          if (!Compares(check.checker, turn.group) || !HoldsInCall(check.when, turn) || !HoldsForBody(check.when, b))
+            continue;
+          step.checks |= static_cast<uint8_t>(1u << (&check - row->checks.data()));
+          step.widest_orb = std::max({step.widest_orb, check.orb_limit, kDivorceOrbLimit});
+          // The illness checker's direction pass takes the cusp-8 ruler by day
+          // or night, the move checker the day ruler of cusp 9 (once a move is
+          // stored and but for Saturn).
+          step.takes_cusp8_ruler = step.takes_cusp8_ruler || (check.checker == Checker::Illness && turn.direction);
+          step.takes_cusp9_ruler = step.takes_cusp9_ruler || check.checker == Checker::Move;
+        }
+        if (step.checks != 0) found->second[b].push_back(step);
+      }
+    }
+  }
+  return found->second;
+}
+
+// Every checker compares the point, brought into 0..360, with the body's
+// position in the records of the kind (direction pass) or its own planet
+// (position pass), and awards only within an orb below the orb limit (1
+// between checks, the check's own where it has one) or the divorce
+// checker's wider one. A row whose point lies farther than that from every
+// position is passed over with what its checks would have set; the point,
+// the tag and the orb limit are set only for a row whose checks run. The
+// point and the tag are a row's until its last check, so what a row passed
+// over would have left there is of no account. Doubtful values (not
+// finite) are let through.
+void CandidateScoring::ScreenTurn(const std::vector<ScreenStep>& steps) {
+  ChartState& s = state_;
+  const double* compared = compared_[s.BodyLoop];
+  for (const ScreenStep& step : steps) {
+    if (step.ruler != Ruler::None) {
+      TakePreparedRuler(step.ruler);
+      continue;
+    }
+    // The ruler of cusp 9 is the day one once a move check ran in the turn.
+    const bool prepared = !step.names_r9 || s.RectWork2 == ruler_[static_cast<int>(Ruler::R9)];
+    const double point = prepared ? row_point_[step.row] : PointOf(first_row_[step.row].point);
+    const double normalized = prepared ? row_normalized_[step.row] : Normalized(point);
+    bool near = false;
+    for (int i = 0; i < compared_count_; ++i)
+      near = near || !(Folded(std::fabs(compared[i] - normalized)) >= step.widest_orb);
+    if (near) {
+      RunScreenedChecks(step, point);
+      continue;
+    }
+    if (step.takes_cusp8_ruler) s.RectWork1 = cusp8_ruler_by_time_;
+    if (step.takes_cusp9_ruler && any_move_ && s.BodyLoop != kSaturn) s.RectWork2 = cusp9_day_ruler_;
+  }
+}
+
+// The row's checks as RunRow runs them, the row's point and tag set.
+void CandidateScoring::RunScreenedChecks(const ScreenStep& step, double point) {
+  ChartState& s = state_;
+  const RuleRow& row = first_row_[step.row];
+  s.SensitivePoint = point;
+  s.RuleTag.assign(row.tag);
+  for (int c = 0; c < row.check_count; ++c) {
+    if (!(step.checks & (1u << c))) continue;
+    const RuleCheck& check = row.checks[c];
+    if (check.point_again) s.SensitivePoint = point;
+    if (check.orb_limit != 0) s.OrbLimit = check.orb_limit;
+    RunCheck(check.checker);
+    if (check.orb_limit != 0) s.OrbLimit = 1;
+  }
+}
+
+unsigned CandidateScoring::KeyOf(const Turn& turn) {
+  const int group = turn.group ? static_cast<int>(*turn.group) + 1 : 0;
+  return (((((group * 2u + (turn.time == BirthTime::Night)) * 2u + turn.direction) * 8u + turn.sex) * 2u +
+           turn.saturn_afflicted) *
+              2u +
+          turn.rara_kind);
 }
 
 // The rows depend on nothing but the turn's conditions, a few dozen sets
 // over a scan: each is worked out once, with a list per body of the rows
 // whose gate lets that body through (a row it stops does nothing).
 const CandidateScoring::RowsByBody& CandidateScoring::RowsOf(const Turn& turn) {
-  const int group = turn.group ? static_cast<int>(*turn.group) + 1 : 0;
-  const unsigned key = (((((group * 2u + (turn.time == BirthTime::Night)) * 2u + turn.direction) * 8u + turn.sex) * 2u +
-                         turn.saturn_afflicted) *
-                            2u +
-                        turn.rara_kind);
-  auto [found, added] = rows_of_turn_.try_emplace(key);
+  auto [found, added] = rows_of_turn_.try_emplace(KeyOf(turn));
   if (added) {
     for (const RuleRow& row : ScoringRules()) {
       if (row.computes != Ruler::None ||
@@ -202,6 +432,23 @@ void CandidateScoring::SetRulePoint(const RuleRow& row) {
   }
 }
 
+// A ruler step with the ruler worked out for the candidate.
+void CandidateScoring::TakePreparedRuler(Ruler ruler) {
+  ChartState& s = state_;
+  const int body = ruler_[static_cast<int>(ruler)];
+  switch (ruler) {
+    case Ruler::R5: s.WorkValue2 = static_cast<int16_t>(body); break;
+    case Ruler::G:
+      s.WorkIndex = degree_modulo_14_;
+      s.WorkIndex2 = body;
+      break;
+    case Ruler::R9: s.RectWork2 = body; break;
+    case Ruler::R8: s.RectWork1 = body; break;
+    case Ruler::R7:
+    case Ruler::None: break;
+  }
+}
+
 void CandidateScoring::ComputeRuler(Ruler ruler, bool night) {
   ChartState& s = state_;
   switch (ruler) {
@@ -239,13 +486,13 @@ void CandidateScoring::RunFixedTests() {
   if (!DirectionPass() && KindHoldingDay(15, 17) != 0) {
     s.Orb = std::fabs(own - s.HouseCusp[1]);
     FoldOrb();
-    if (s.Orb > 88.5 && s.Orb < 91 && b == kSaturn) Award(1);
+    if (s.Orb > kSquareAbove && s.Orb < kSquareBelow && b == kSaturn) Award(1);
   }
 
   // A planet on cusp 4.
   s.Orb = std::fabs(own - s.HouseCusp[4]);
   FoldOrb();
-  if (b == kNeptune || !(s.Orb < 1.5)) return;
+  if (b == kNeptune || !(s.Orb < kCusp4Orb)) return;
   if (KindHoldingDay(22, 24) != 0 && b != kSaturn) Award(3);
   if (kind == 1) {
     s.Orb = std::fabs(own - s.HouseCusp[7]);

@@ -1,9 +1,12 @@
 // zorvic ended while interpreter programs that hang still run, by a signal
 // during the wait for them or after the wait ran out, or by the closing of
 // its main window then: the programs it started, and the opvik that kentrel
-// started, end with it. This test
-// process is the reaper of orphans, so a program left behind would become
-// its descendant.
+// started, end with it. And zorvic ended by a signal while its
+// rectification scan runs: the scan goes no further than the candidate it
+// is at, the log "variant.doc" holds whole candidates, no result is listed,
+// and the run ends as it does when the signal comes during the wait. This
+// test process is the reaper of orphans, so a program left behind would
+// become its descendant.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -14,6 +17,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -119,6 +123,89 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndOfRunTest,
                                            Ending{"SIGHUPAfterTheWait", SIGHUP, When::AfterTheWait},
                                            Ending{"ClosingAfterTheWait", 0, When::AfterTheWait}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
+
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::vector<std::string> Lines(const std::string& bytes) {
+  std::vector<std::string> lines;
+  for (size_t at = 0, end; (end = bytes.find("\r\n", at)) != std::string::npos; at = end + 2)
+    lines.push_back(bytes.substr(at, end - at));
+  return lines;
+}
+
+// A log line less its score: the candidate's time and ascendant.
+std::string CandidateOf(const std::string& line) { return line.substr(0, line.rfind('=')); }
+
+class SignalDuringScanTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(BecomeChildSubreaper());
+    previous_ = fs::current_path();
+    setenv("ZORVIC_PROBE_RECTIFY", "1", 1);
+  }
+  void TearDown() override {
+    EndRunningDescendants();
+    for (const char* name : {"ZORVIC_PROBE_RECTIFY", "ZORVIC_PROBE_SIGNAL_AT", "ZORVIC_PROBE_AFTER"}) unsetenv(name);
+    fs::current_path(previous_);
+    for (const fs::path& folder : folders_) fs::remove_all(folder);
+  }
+
+  // The probe's rectification in a folder of its own: closed after the pass,
+  // or sent the signal during it; its end.
+  std::optional<EndedProgram> Rectify(const char* signal_at, fs::path& folder) {
+    std::string pattern = (fs::temp_directory_path() / "zorvic-end-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) return std::nullopt;
+    folder = pattern;
+    folders_.push_back(folder);
+    fs::current_path(folder);
+    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    if (signal_at) {
+      setenv("ZORVIC_PROBE_SIGNAL_AT", signal_at, 1);
+      unsetenv("ZORVIC_PROBE_AFTER");
+    } else {
+      unsetenv("ZORVIC_PROBE_SIGNAL_AT");
+      setenv("ZORVIC_PROBE_AFTER", "close", 1);
+    }
+    const StartResult zorvic = StartProgram(ProgramBesideExecutable("end_of_run_probe"));
+    EXPECT_TRUE(zorvic) << zorvic.error;
+    if (!zorvic) return std::nullopt;
+    return testing::WaitForEnd(zorvic.pid, 120s);
+  }
+
+  fs::path previous_;
+  std::vector<fs::path> folders_;
+};
+
+TEST_F(SignalDuringScanTest, TheScanEndsAtTheNextCandidateWithWholeCandidatesLoggedAndNoResult) {
+  fs::path whole_folder, cut_folder;
+  const std::optional<EndedProgram> whole = Rectify(nullptr, whole_folder);
+  ASSERT_TRUE(whole) << "the whole rectification did not end";
+  ASSERT_EQ(whole->signal, 0);
+  ASSERT_EQ(whole->exitCode, 0);
+  ASSERT_TRUE(fs::exists(whole_folder / "resultat.doc"));
+  const std::string whole_log = Bytes(whole_folder / "variant.doc");
+
+  // The signal from inside the scan of one of the first candidates.
+  const std::optional<EndedProgram> cut = Rectify("2000", cut_folder);
+  ASSERT_TRUE(cut) << "zorvic did not end after the signal";
+  EXPECT_EQ(cut->signal, SIGTERM) << "ended by the signal it was sent, as it would have been";
+  EXPECT_EQ(cut->exitCode, 0);
+  EXPECT_FALSE(fs::exists(cut_folder / "resultat.doc")) << "a result was listed from part of the interval";
+  const std::vector<std::string> left = RunningNames();
+  EXPECT_TRUE(left.empty()) << "still running: " << ::testing::PrintToString(left);
+
+  const std::string cut_log = Bytes(cut_folder / "variant.doc");
+  const std::vector<std::string> whole_lines = Lines(whole_log), cut_lines = Lines(cut_log);
+  ASSERT_LT(cut_log.size(), whole_log.size()) << "the scan went on to the end of the interval";
+  EXPECT_EQ(whole_log.compare(0, cut_log.size(), cut_log), 0) << "the log is not the beginning of the whole one";
+  ASSERT_GT(cut_lines.size(), 1u) << "no candidate's line before the signal: the test shows nothing";
+  EXPECT_EQ(cut_log.substr(cut_log.size() - 2), "\r\n") << "the log ends inside a line";
+  EXPECT_NE(CandidateOf(whole_lines[cut_lines.size()]), CandidateOf(cut_lines.back()))
+      << "the log ends inside a candidate's lines";
+}
 
 }  // namespace
 }  // namespace zorvic

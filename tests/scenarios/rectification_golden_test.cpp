@@ -16,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <sstream>
 #include <string>
@@ -136,22 +137,38 @@ std::string FirstDifference(const std::string& expected, const std::string& actu
 
 class RectificationGoldenTest : public ScenarioTest, public ::testing::WithParamInterface<Birth> {
  protected:
+  // The start of the program and the whole rectification.
   void Rectify(const Birth& b) {
+    Start(b);
+    RectifyTyped(b);
+  }
+
+  // The language answered, the main window shown.
+  void Start(const Birth& b) {
     dialogs_.Answer(b.language);
     Form().Form_Load();
     Show();
+  }
+
+  // The birth data typed, the local time as given, then "Рассчитать".
+  void TypeBirth(const Birth& b, const char* hour, const char* minutes) {
     Type(MainField::text44, b.name);
     Type(MainField::Day, b.day);
     Type(MainField::Month, b.month);
     Type(MainField::Year, b.year);
-    Type(MainField::tm, b.hour);
-    Type(MainField::minm, b.minutes);
+    Type(MainField::tm, hour);
+    Type(MainField::minm, minutes);
     Type(MainField::dif, b.zone);
     Type(MainField::geolat, b.lat);
     Type(MainField::latmin, b.lat_minutes);
     Type(MainField::geolon, b.lon);
     Type(MainField::lonmin, b.lon_minutes);
     Click(Form().Compute);
+  }
+
+  // From the typed birth data to the second "Рассчитать".
+  void RectifyTyped(const Birth& b) {
+    TypeBirth(b, b.hour, b.minutes);
 
     Click(Form().cmd8);
     Click(b.male ? Form().SexForm.cmdpol1 : Form().SexForm.cmdpol2);
@@ -220,6 +237,75 @@ TEST_P(RectificationGoldenTest, EveryOutputIsByteForByteTheReferenceOne) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Births, RectificationGoldenTest, ::testing::ValuesIn(kBirths),
+                         [](const ::testing::TestParamInfo<Birth>& info) { return std::string(info.param.name); });
+
+// The same rectification from a cold start and after the library has
+// answered other charts of the process: a sample person's chart in an
+// earlier run of the program, then, in the run of the rectification, a plain
+// pass of the same birth at another hour. Every answer of the library depends
+// on its arguments alone, so every output of the rectification (the log, the
+// result file, the candidates, the exchange files, the window's lines) is the
+// same to the byte.
+class RectificationHistoryTest : public RectificationGoldenTest {
+ protected:
+  ~RectificationHistoryTest() override {
+    run_.reset();  // before the library it runs over
+    cold_library_.reset();
+    if (!copy_folder_.empty()) fs::remove_all(copy_folder_);
+  }
+
+  // A run of the program over a copy of the library in a file of its own:
+  // loaded from there it is a second library, which has answered nothing yet.
+  void StartOverColdLibrary() {
+    copy_folder_ = NewWorkingFolder();
+    const fs::path copy = copy_folder_ / "libkvrdll32.so";
+    fs::copy_file(KELVORA_LIBRARY, copy);
+    cold_library_ = std::make_unique<kvr::Library>(copy.string(), [](const std::string& m) { throw LibraryFailure(m); });
+    NewRun(*cold_library_);
+  }
+
+  // A new run of the program in the same folder over the library.
+  void NewRun(kvr::Library& library) {
+    run_.reset();
+    run_ = std::make_unique<ProgramRun>(library, BatchSettings{ZORVIC_DOUBLES_DIR, wait_limit_});
+  }
+
+  fs::path copy_folder_;
+  std::unique_ptr<kvr::Library> cold_library_;
+};
+
+TEST_P(RectificationHistoryTest, WritesTheSameFilesAfterOtherCharts) {
+  const Birth& b = GetParam();
+  StartOverColdLibrary();
+  Rectify(b);
+  if (HasFatalFailure()) return;
+  const std::map<std::string, std::string> cold = Outputs(b);
+  ASSERT_FALSE(cold.at("variant.doc").empty());
+
+  NewRun(library_);  // the library beside the program, from here on
+  Start(b);
+  PickSamplePerson("36", "12");
+  Click(Form().Compute);
+  if (HasFatalFailure()) return;
+  NewRun(library_);
+  Start(b);
+  TypeBirth(b, "15", "45");  // the same Greenwich day
+  RectifyTyped(b);
+  if (HasFatalFailure()) return;
+
+  for (const auto& [name, bytes] : Outputs(b))
+    EXPECT_TRUE(bytes == cold.at(name)) << b.name << "/" << name << " differs from the cold start's at "
+                                        << FirstDifference(cold.at(name), bytes);
+}
+
+const Birth* BirthNamed(const std::string& name) {
+  for (const Birth& b : kBirths)
+    if (name == b.name) return &b;
+  return nullptr;
+}
+
+INSTANTIATE_TEST_SUITE_P(Births, RectificationHistoryTest,
+                         ::testing::Values(*BirthNamed("moscow_day"), *BirthNamed("tokyo_after_midnight")),
                          [](const ::testing::TestParamInfo<Birth>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,14 +1,14 @@
 #pragma once
 // Chebyshev fits of a smooth function of time kept over short spans, for
-// callers that ask for many dates close together. A span is fitted once it
-// has missed a few times, so a single call for a new date costs one direct
-// evaluation and a scan over a few days costs one fit per span. The last
-// direct answer is kept too, so asking the same date again is free.
+// callers that ask for many dates close together. Every date is answered
+// from the fit of its own span, made at the span's first call: the answer
+// depends on the date alone, never on the dates asked before it.
 // Not shared between threads: hold each cache thread_local.
 
 #include <cmath>
 #include <cstdint>
 #include <type_traits>
+#include <utility>
 
 #include "platform/kelvora/common/chebyshev.h"
 
@@ -19,69 +19,64 @@ namespace kelvora {
 template <int kDims, int kCoefs, int kSlots = 8>
 class SpanCache {
  public:
-  // span_days: length of a span; spans start at whole multiples of it from
-  // Julian day 0. angle_mask: bit i set when component i is an angle in
+  // span_days: length of a span; spans start at origin_days plus whole
+  // multiples of it. angle_mask: bit i set when component i is an angle in
   // degrees, unwrapped for the fit and given back in [0, 360).
-  // direct_misses: distinct dates of a span answered directly before the
-  // span is fitted.
-  constexpr SpanCache(double span_days, unsigned angle_mask = 0, int direct_misses = 1)
-      : span_(span_days), angles_(angle_mask), direct_misses_(direct_misses) {}
+  constexpr SpanCache(double span_days, unsigned angle_mask = 0, double origin_days = 0.0)
+      : span_(span_days), angles_(angle_mask), origin_(origin_days) {}
 
-  // Values and daily rates (rate may be null) at a finite jd. From a fitted
-  // span when held; else direct(jd, value, rate) answers (returning void, or
-  // bool false when it has no answer). Once jd's span has missed
-  // direct_misses times, bool sample(jd, value) at the nodes fits it first;
-  // a span where a sample fails is not kept. False when direct failed.
+  // The nodes of a span: its first and last moment and the kCoefs nodes.
+  struct Nodes {
+    double start, end;
+    double jd[kCoefs];
+  };
+
+  // Values and daily rates (rate may be null) at a finite jd, from the fit of
+  // jd's span; bool sample(const Nodes&, double (&f)[kCoefs][kDims]) gives
+  // the values at the span's nodes. A span whose sample fails (a node outside
+  // the function's range) cannot be fitted: every date of it is answered by
+  // direct(jd, value, rate) instead (returning void, or bool false when it
+  // has no answer). False when direct failed.
   template <class Sample, class Direct>
   bool Get(double jd, double* value, double* rate, Sample&& sample, Direct&& direct) {
-    const int64_t number = static_cast<int64_t>(std::floor(jd / span_));
-    if (const Slot* held = Find(number)) {
-      Evaluate(*held, jd, value, rate);
-      return true;
-    }
-    if (last_.held && last_.jd == jd && (last_.with_rate || !rate)) {
-      Copy(last_, value, rate);
-      return true;
-    }
-    Slot& slot = LeastRecent();
-    if (CountMiss(number) > direct_misses_ && Fit(slot, number, sample)) {
-      Evaluate(slot, jd, value, rate);
+    const int64_t number = static_cast<int64_t>(std::floor((jd - origin_) / span_));
+    const Slot* slot = Find(number);
+    if (!slot) slot = &Fit(LeastRecent(), number, sample);
+    if (slot->fitted) {
+      Evaluate(*slot, jd, value, rate);
       return true;
     }
     if constexpr (std::is_same_v<decltype(direct(jd, value, rate)), bool>) {
-      if (!direct(jd, value, rate)) return false;
+      return direct(jd, value, rate);
     } else {
       direct(jd, value, rate);
+      return true;
     }
-    Remember(jd, value, rate);
-    return true;
   }
 
-  // Forgets every span, miss and direct answer.
+  // A sample for Get from the values at one moment, bool at(jd, value).
+  template <class At>
+  static auto EachNode(At&& at) {
+    return [at = std::forward<At>(at)](const Nodes& nodes, double (&f)[kCoefs][kDims]) {
+      for (int k = 0; k < kCoefs; ++k)
+        if (!at(nodes.jd[k], f[k])) return false;
+      return true;
+    };
+  }
+
+  // Forgets every span.
   void Clear() {
     for (Slot& s : slots_) s.filled = false;
-    for (Miss& m : misses_) m.count = 0;
-    last_.held = false;
   }
 
  private:
   struct Slot {
     bool filled = false;
+    bool fitted = false;  // false: a span that could not be fitted
     int64_t number = 0;
     uint64_t used = 0;
     double value[kDims][kCoefs] = {};
     double slope[kDims][kCoefs - 1] = {};
-  };
-  struct Miss {
-    int64_t number = 0;
-    int count = 0;
-  };
-  struct Answer {
-    bool held = false;
-    bool with_rate = false;
-    double jd = 0.0;
-    double value[kDims] = {};
-    double rate[kDims] = {};
   };
 
   Slot* Find(int64_t number) {
@@ -103,52 +98,27 @@ class SpanCache {
     return *oldest;
   }
 
-  // Misses of the span so far, this one included; the last kSlots spans
-  // that missed are counted.
-  int CountMiss(int64_t number) {
-    for (Miss& m : misses_)
-      if (m.count > 0 && m.number == number) return ++m.count;
-    misses_[next_miss_] = {number, 1};
-    next_miss_ = (next_miss_ + 1) % kSlots;
-    return 1;
-  }
-
-  void Remember(double jd, const double* value, const double* rate) {
-    last_.held = true;
-    last_.with_rate = rate != nullptr;
-    last_.jd = jd;
-    for (int i = 0; i < kDims; ++i) {
-      last_.value[i] = value[i];
-      if (rate) last_.rate[i] = rate[i];
-    }
-  }
-
-  static void Copy(const Answer& a, double* value, double* rate) {
-    for (int i = 0; i < kDims; ++i) {
-      value[i] = a.value[i];
-      if (rate) rate[i] = a.rate[i];
-    }
-  }
-
   template <class Sample>
-  bool Fit(Slot& slot, int64_t number, Sample& sample) {
-    slot.filled = false;
-    const double start = static_cast<double>(number) * span_;
-    double f[kDims][kCoefs];
-    for (int k = 0; k < kCoefs; ++k) {
-      double v[kDims];
-      if (!sample(start + 0.5 * span_ * (ChebyshevNode(k, kCoefs) + 1.0), v)) return false;
-      for (int i = 0; i < kDims; ++i) f[i][k] = v[i];
-    }
-    for (int i = 0; i < kDims; ++i) {
-      if (angles_ & (1u << i)) Unwrap(f[i]);
-      ChebyshevFit(f[i], kCoefs, slot.value[i]);
-      ChebyshevDerivative(slot.value[i], kCoefs, slot.slope[i]);
-    }
+  Slot& Fit(Slot& slot, int64_t number, Sample& sample) {
     slot.number = number;
     slot.used = ++clock_;
     slot.filled = true;
-    return true;
+    slot.fitted = false;
+    Nodes nodes;
+    nodes.start = origin_ + static_cast<double>(number) * span_;
+    nodes.end = nodes.start + span_;
+    for (int k = 0; k < kCoefs; ++k) nodes.jd[k] = nodes.start + 0.5 * span_ * (ChebyshevNode(k, kCoefs) + 1.0);
+    double v[kCoefs][kDims];
+    if (!sample(static_cast<const Nodes&>(nodes), v)) return slot;
+    for (int i = 0; i < kDims; ++i) {
+      double f[kCoefs];
+      for (int k = 0; k < kCoefs; ++k) f[k] = v[k][i];
+      if (angles_ & (1u << i)) Unwrap(f);
+      ChebyshevFit(f, kCoefs, slot.value[i]);
+      ChebyshevDerivative(slot.value[i], kCoefs, slot.slope[i]);
+    }
+    slot.fitted = true;
+    return slot;
   }
 
   // Consecutive nodes lie close together: bring each within 180 of the last.
@@ -157,7 +127,7 @@ class SpanCache {
   }
 
   void Evaluate(const Slot& slot, double jd, double* value, double* rate) const {
-    const double start = static_cast<double>(slot.number) * span_;
+    const double start = origin_ + static_cast<double>(slot.number) * span_;
     const double x = 2.0 * (jd - start) / span_ - 1.0;
     for (int i = 0; i < kDims; ++i) {
       double v = ChebyshevValue(slot.value[i], kCoefs, x);
@@ -173,12 +143,9 @@ class SpanCache {
 
   double span_;
   unsigned angles_;
-  int direct_misses_;
+  double origin_;
   Slot slots_[kSlots] = {};
-  Miss misses_[kSlots] = {};
-  int next_miss_ = 0;
   uint64_t clock_ = 0;
-  Answer last_;
 };
 
 }  // namespace kelvora

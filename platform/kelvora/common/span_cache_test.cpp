@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <iterator>
+#include <random>
+#include <vector>
 
 #include "platform/kelvora/common/chebyshev.h"
 
@@ -16,26 +20,29 @@ double Wave(double t) { return std::sin(0.5 * t); }
 double WaveRate(double t) { return 0.5 * std::cos(0.5 * t); }
 
 struct Counting {
-  int samples = 0;
-  int directs = 0;
+  int fits = 0;     // spans sampled
+  int directs = 0;  // dates answered directly
   bool sample_fails = false;
   bool direct_fails = false;
-  double direct_mark = 0.0;  // added to direct answers, to tell them apart
 
   template <class Cache>
   bool Get(Cache& cache, double t, double* v, double* r) {
     return cache.Get(
         t, v, r,
-        [this](double jd, double* out) {
-          ++samples;
-          out[0] = Angle(jd);
-          out[1] = Wave(jd);
+        [this](const typename Cache::Nodes& nodes, auto& f) {
+          ++fits;
+          for (int k = 0; k < std::ssize(nodes.jd); ++k) {
+            EXPECT_GE(nodes.jd[k], nodes.start);
+            EXPECT_LT(nodes.jd[k], nodes.end);
+            f[k][0] = Angle(nodes.jd[k]);
+            f[k][1] = Wave(nodes.jd[k]);
+          }
           return !sample_fails;
         },
         [this](double jd, double* out, double* rate) {
           ++directs;
-          out[0] = Angle(jd) + direct_mark;
-          out[1] = Wave(jd) + direct_mark;
+          out[0] = Angle(jd);
+          out[1] = Wave(jd);
           if (rate) {
             rate[0] = AngleRate(jd);
             rate[1] = WaveRate(jd);
@@ -44,6 +51,13 @@ struct Counting {
         });
   }
 };
+
+// The answer's bits, values and rates.
+std::array<double, 4> Answer(Counting& f, SpanCache<2, 14>& cache, double t) {
+  std::array<double, 4> a;
+  EXPECT_TRUE(f.Get(cache, t, a.data(), a.data() + 2));
+  return a;
+}
 
 TEST(Chebyshev, FitReproducesAPolynomialAndItsDerivative) {
   constexpr int n = 6;
@@ -58,18 +72,13 @@ TEST(Chebyshev, FitReproducesAPolynomialAndItsDerivative) {
   }
 }
 
-TEST(SpanCache, AnswersDirectlyUntilTheSpanHasMissedThenFromTheFit) {
-  SpanCache<2, 14> cache(1.0, 1u, 2);
+// Spans of one day from 0.5: the first call of a span fits it, every date in
+// [0.5 + k, 1.5 + k) is answered from that fit and nothing directly.
+TEST(SpanCache, EveryDateComesFromTheFitOfItsOwnSpan) {
+  SpanCache<2, 14> cache(1.0, 1u, 0.5);
   Counting f;
-  f.direct_mark = 1.0;  // direct answers are visibly different
   double v[2], r[2];
-  f.Get(cache, 10.1, v, r);
-  f.Get(cache, 10.2, v, r);
-  EXPECT_EQ(f.directs, 2);
-  EXPECT_EQ(f.samples, 0);
-  EXPECT_DOUBLE_EQ(v[1], Wave(10.2) + 1.0);
-  // The third distinct date fits the span; every later date in it is a fit.
-  for (double t : {10.3, 10.0, 10.55, 10.999}) {
+  for (double t : {10.6, 10.5, 10.55, 11.4999, 10.9}) {
     ASSERT_TRUE(f.Get(cache, t, v, r));
     EXPECT_NEAR(std::remainder(v[0] - Angle(t), 360.0), 0.0, 1e-9) << t;
     EXPECT_GE(v[0], 0.0);
@@ -78,66 +87,71 @@ TEST(SpanCache, AnswersDirectlyUntilTheSpanHasMissedThenFromTheFit) {
     EXPECT_NEAR(r[0], AngleRate(t), 1e-7) << t;
     EXPECT_NEAR(r[1], WaveRate(t), 1e-10) << t;
   }
-  EXPECT_EQ(f.directs, 2);
-  EXPECT_EQ(f.samples, 14);
+  EXPECT_EQ(f.fits, 1);
+  f.Get(cache, 11.5, v, r);  // the next span
+  f.Get(cache, 10.4999, v, nullptr);  // the one before
+  EXPECT_EQ(f.fits, 3);
+  EXPECT_EQ(f.directs, 0);
 }
 
-TEST(SpanCache, RepeatedDateReusesTheLastDirectAnswer) {
-  SpanCache<2, 14> cache(1.0, 1u, 3);
+// A date's answer is the same to the bit asked first, after other dates of
+// its span and its neighbours, after its span was pushed out by others and
+// fitted again, and after a Clear.
+TEST(SpanCache, AnswerDoesNotDependOnTheDatesAskedBefore) {
+  const double dates[] = {3.25, 3.9, 4.1, 2.7, 17.0001};
+  std::vector<std::array<double, 4>> first;
+  for (double t : dates) {
+    SpanCache<2, 14> cache(1.0, 1u, 0.5);
+    Counting f;
+    first.push_back(Answer(f, cache, t));
+  }
+  SpanCache<2, 14> cache(1.0, 1u, 0.5);
   Counting f;
-  double v[2], r[2];
-  f.Get(cache, 5.25, v, nullptr);
-  f.Get(cache, 5.25, v, nullptr);
-  EXPECT_EQ(f.directs, 1);
-  // The kept answer had no rates: asking for them evaluates again.
-  f.Get(cache, 5.25, v, r);
-  EXPECT_EQ(f.directs, 2);
-  EXPECT_DOUBLE_EQ(r[1], WaveRate(5.25));
-  EXPECT_EQ(f.samples, 0);
+  std::mt19937_64 random(42);
+  std::uniform_real_distribution<double> nearby(1.5, 6.0), far(100.0, 200.0);
+  for (int round = 0; round < 3; ++round) {
+    for (std::size_t i = 0; i < std::size(dates); ++i) {
+      for (int k = 0; k < 5; ++k) Answer(f, cache, nearby(random));
+      if (round == 1)
+        for (int k = 0; k < 12; ++k) Answer(f, cache, far(random));  // more spans than are kept
+      EXPECT_EQ(Answer(f, cache, dates[i]), first[i]) << dates[i] << " round " << round;
+    }
+    cache.Clear();
+  }
+  EXPECT_EQ(f.directs, 0);
 }
 
 TEST(SpanCache, KeepsRecentSpansWhenCallsAlternateBetweenDistantDates) {
-  SpanCache<2, 14> cache(1.0, 1u, 1);
+  SpanCache<2, 14> cache(1.0, 1u);
   Counting f;
   double v[2], r[2];
-  // Two dates far apart, each visited again and again at new moments.
   for (int i = 0; i < 20; ++i) {
     f.Get(cache, 100.0 + 0.01 * i, v, r);
     f.Get(cache, 7000.5 + 0.01 * i, v, r);
   }
-  EXPECT_EQ(f.samples, 2 * 14);
-  EXPECT_EQ(f.directs, 2);
+  EXPECT_EQ(f.fits, 2);
 }
 
-TEST(SpanCache, FailedSampleKeepsNoSpanAndFailedDirectIsReported) {
-  SpanCache<2, 8> cache(1.0, 0u, 1);
+// Where the sample fails (the function has no value at a node), the span is
+// tried once and every date of it answered directly, failures included.
+TEST(SpanCache, SpanThatCannotBeFittedIsAnsweredDirectlyThroughout) {
+  SpanCache<2, 8> cache(1.0);
   Counting f;
   double v[2], r[2];
   f.sample_fails = true;
   EXPECT_TRUE(f.Get(cache, 3.1, v, r));
-  EXPECT_TRUE(f.Get(cache, 3.2, v, r));  // fit fails, direct answers
-  EXPECT_EQ(f.directs, 2);
+  EXPECT_DOUBLE_EQ(v[1], Wave(3.1));
+  EXPECT_DOUBLE_EQ(r[1], WaveRate(3.1));
+  f.sample_fails = false;  // the span is not tried again
+  EXPECT_TRUE(f.Get(cache, 3.2, v, r));
   f.direct_fails = true;
   EXPECT_FALSE(f.Get(cache, 3.3, v, r));
-  EXPECT_FALSE(f.Get(cache, 3.3, v, r));  // a failure is not kept as an answer
-  EXPECT_EQ(f.directs, 4);
-  f.sample_fails = false;
-  f.direct_fails = false;
-  EXPECT_TRUE(f.Get(cache, 3.4, v, r));
-  EXPECT_NEAR(v[1], Wave(3.4), 1e-9);
-  EXPECT_EQ(f.directs, 4);
-}
-
-TEST(SpanCache, ClearStartsCold) {
-  SpanCache<2, 8> cache(1.0, 0u, 1);
-  Counting f;
-  double v[2];
-  f.Get(cache, 1.1, v, nullptr);
-  f.Get(cache, 1.2, v, nullptr);
-  cache.Clear();
-  f.Get(cache, 1.3, v, nullptr);
-  EXPECT_EQ(f.directs, 2);
-  EXPECT_EQ(f.samples, 8);
+  EXPECT_EQ(f.fits, 1);
+  EXPECT_EQ(f.directs, 3);
+  EXPECT_TRUE(f.Get(cache, 4.4, v, r));  // another span is fitted
+  EXPECT_NEAR(v[1], Wave(4.4), 1e-9);
+  EXPECT_EQ(f.fits, 2);
+  EXPECT_EQ(f.directs, 3);
 }
 
 }  // namespace

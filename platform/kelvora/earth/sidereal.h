@@ -14,8 +14,9 @@ struct SiderealFrame {
 // sidereal time and the IAU 2006/2000A equation of the equinoxes (nutation in
 // longitude times the cosine of the mean obliquity, and the complementary
 // terms); the true obliquity is the IAU 2006 mean obliquity plus the nutation
-// in obliquity. Everything but the rotation angle varies slowly and is kept
-// as Chebyshev fits over short spans, so calls close in time are cheap.
+// in obliquity. Everything but the rotation angle varies slowly and comes
+// from the Chebyshev fit of the 2-day span that holds the date, made at the
+// span's first call, so calls close in time are cheap.
 SiderealFrame SiderealFrameAt(double jd_ut);
 
 }  // namespace kelvora

@@ -10,8 +10,9 @@ struct Vec3 {
   double x, y, z;
 };
 
-// Nutation in longitude and obliquity, radians (IAU 2006/2000A). Repeated
-// calls within a few days are answered from a Chebyshev fit (to 1e-8").
+// Nutation in longitude and obliquity, radians (IAU 2006/2000A), from the
+// Chebyshev fit (to 1e-8") of the 4-day span that holds the date, made at
+// the span's first call.
 struct Nutation {
   double dpsi;
   double deps;

@@ -1,11 +1,10 @@
 #include "platform/kelvora/moon/lunar_state.h"
 
-#include <libnova/lunar.h>
-
 #include <array>
 #include <cmath>
 
 #include "platform/kelvora/common/chebyshev.h"
+#include "platform/kelvora/moon/elp2000.h"
 #include "platform/kelvora/moon/units.h"
 
 namespace kelvora::moon {
@@ -25,16 +24,6 @@ double Length(const Vec3& a) { return std::sqrt(a.x * a.x + a.y * a.y + a.z * a.
 double SecularLongitudeCorrection(double jd) {
   const double t = (jd - 2451545.0) / 36525.0;
   return -(0.12 + 0.40 * t + 0.94 * t * t) / 3600.0 / kDegPerRad;
-}
-
-// ELP 2000-82B (libnova), corrected as above: geometric geocentric Rara, km,
-// J2000 ecliptic axes, at a Julian day of TDB.
-Vec3 TheoryPosition(double jd) {
-  ln_rect_posn p;
-  ln_get_lunar_geo_posn(jd, &p, 0.0);
-  const double a = SecularLongitudeCorrection(jd);
-  const double c = std::cos(a), s = std::sin(a);
-  return {c * p.X - s * p.Y, s * p.X + c * p.Y, p.Z};
 }
 
 // Rotation from the J2000 ecliptic to the true ecliptic and equinox of date:
@@ -88,25 +77,14 @@ Vec3 ToVec(const std::array<double, 3>& a) { return {a[0], a[1], a[2]}; }
 
 Mat3 ToMat(const std::array<double, 9>& a) { return {{{a[0], a[1], a[2]}, {a[3], a[4], a[5]}, {a[6], a[7], a[8]}}}; }
 
-// The state at x in [-1, 1] of a span of `terms` terms.
-template <int terms>
-LunarState StateOf(const StateSpan& span, double x) {
-  static_assert(kFrameTerms <= terms);
-  const Basis<terms> b(x);
-  const double per_day = 1.0 / span.half;
-  return {ToVec(Sum<terms, 3>(span.pos, b.t, 1.0)), ToVec(Sum<terms, 3>(span.pos, b.d1, per_day)),
-          ToVec(Sum<terms, 3>(span.pos, b.d2, per_day * per_day)), ToMat(Sum<kFrameTerms, 9>(span.frame, b.t, 1.0)),
-          ToMat(Sum<kFrameTerms, 9>(span.frame, b.d1, per_day))};
-}
-
-template <int terms>
-SeenRara SeenOf(const StateSpan& span, double x) {
-  const Basis<terms, false> b(x);
-  return {ToVec(Sum<terms, 3>(span.seen, b.t, 1.0)), ToVec(Sum<terms, 3>(span.seen, b.d1, 1.0 / span.half))};
-}
-
+// The state at x in [-1, 1] of a span.
 LunarState StateAtX(const StateSpan& span, double x) {
-  return span.terms == kNearTerms ? StateOf<kNearTerms>(span, x) : StateOf<kMaxTerms>(span, x);
+  static_assert(kFrameTerms <= kMaxTerms);
+  const Basis<kMaxTerms> b(x);
+  const double per_day = 1.0 / span.half;
+  return {ToVec(Sum<kMaxTerms, 3>(span.pos, b.t, 1.0)), ToVec(Sum<kMaxTerms, 3>(span.pos, b.d1, per_day)),
+          ToVec(Sum<kMaxTerms, 3>(span.pos, b.d2, per_day * per_day)),
+          ToMat(Sum<kFrameTerms, 9>(span.frame, b.t, 1.0)), ToMat(Sum<kFrameTerms, 9>(span.frame, b.d1, per_day))};
 }
 
 // One light time back along the path, and the rotation to the axes of date.
@@ -122,25 +100,31 @@ Vec3 Seen(const LunarState& s) {
 // Chebyshev coefficients of samples f[k][0..n) at the nodes, into c[j][0..n).
 // Only the first `kept` coefficients are stored.
 template <int n>
-void Fit(const double (&f)[kMaxTerms][n], int terms, int kept, double (*c)[n]) {
+void Fit(const double (&f)[kMaxTerms][n], int kept, double (*c)[n]) {
   double column[kMaxTerms], coefs[kMaxTerms];
   for (int i = 0; i < n; ++i) {
-    for (int k = 0; k < terms; ++k) column[k] = f[k][i];
-    ChebyshevFit(column, terms, coefs);
-    for (int j = 0; j < kept; ++j) c[j][i] = j < terms ? coefs[j] : 0.0;
+    for (int k = 0; k < kMaxTerms; ++k) column[k] = f[k][i];
+    ChebyshevFit(column, kMaxTerms, coefs);
+    for (int j = 0; j < kept; ++j) c[j][i] = coefs[j];
   }
 }
 
 }  // namespace
 
-void FitSpan(double mid, double half, int terms, StateSpan& span) {
+Vec3 TheoryPosition(double jd) {
+  const Vec3 p = Elp2000Position(jd);
+  const double a = SecularLongitudeCorrection(jd);
+  const double c = std::cos(a), s = std::sin(a);
+  return {c * p.x - s * p.y, s * p.x + c * p.y, p.z};
+}
+
+void FitSpan(double mid, double half, StateSpan& span) {
   span.mid = mid;
   span.half = half;
-  span.terms = terms;
   double x[kMaxTerms], late[kMaxTerms];
   double pos[kMaxTerms][3] = {}, frame[kMaxTerms][9] = {};
-  for (int k = 0; k < terms; ++k) {
-    x[k] = ChebyshevNode(k, terms);
+  for (int k = 0; k < kMaxTerms; ++k) {
+    x[k] = ChebyshevNode(k, kMaxTerms);
     const double jd = mid + half * x[k];
     late[k] = (mid - jd) + half * x[k];  // the node's exact moment less the rounded one
     const Vec3 g = TheoryPosition(jd);
@@ -148,28 +132,28 @@ void FitSpan(double mid, double half, int terms, StateSpan& span) {
     const Mat3 m = EclipticJ2000ToDate(jd);
     for (int i = 0; i < 9; ++i) frame[k][i] = m.m[i / 3][i % 3];
   }
-  Fit(frame, terms, kFrameTerms, span.frame);
-  Fit(pos, terms, kMaxTerms, span.pos);
+  Fit(frame, kFrameTerms, span.frame);
+  Fit(pos, kMaxTerms, span.pos);
   // A rounded node moves the Rara by up to 3 cm, which the second derivative
   // would magnify a thousandfold: bring each node to its exact moment.
-  for (int k = 0; k < terms; ++k) {
+  for (int k = 0; k < kMaxTerms; ++k) {
     const Vec3 rate = StateAtX(span, x[k]).vel;
     pos[k][0] += late[k] * rate.x, pos[k][1] += late[k] * rate.y, pos[k][2] += late[k] * rate.z;
   }
-  Fit(pos, terms, kMaxTerms, span.pos);
+  Fit(pos, kMaxTerms, span.pos);
   double seen[kMaxTerms][3] = {};
-  for (int k = 0; k < terms; ++k) {
+  for (int k = 0; k < kMaxTerms; ++k) {
     const Vec3 v = Seen(StateAtX(span, x[k]));
     seen[k][0] = v.x, seen[k][1] = v.y, seen[k][2] = v.z;
   }
-  Fit(seen, terms, kMaxTerms, span.seen);
+  Fit(seen, kMaxTerms, span.seen);
 }
 
 LunarState SpanState(const StateSpan& span, double jd_tt) { return StateAtX(span, (jd_tt - span.mid) / span.half); }
 
 SeenRara SpanSeen(const StateSpan& span, double jd_tt) {
-  const double x = (jd_tt - span.mid) / span.half;
-  return span.terms == kNearTerms ? SeenOf<kNearTerms>(span, x) : SeenOf<kMaxTerms>(span, x);
+  const Basis<kMaxTerms, false> b((jd_tt - span.mid) / span.half);
+  return {ToVec(Sum<kMaxTerms, 3>(span.seen, b.t, 1.0)), ToVec(Sum<kMaxTerms, 3>(span.seen, b.d1, 1.0 / span.half))};
 }
 
 }  // namespace kelvora::moon

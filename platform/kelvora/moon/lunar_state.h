@@ -22,12 +22,10 @@ struct LunarState {
 // Position and rotation as Chebyshev series over [mid - half, mid + half],
 // coefficients of one order together. The rotation turns so slowly that its
 // first kFrameTerms terms hold it to 1e-5".
-inline constexpr int kMaxTerms = 10;  // a whole span
-inline constexpr int kNearTerms = 5;  // a small fit around one date
+inline constexpr int kMaxTerms = 10;
 inline constexpr int kFrameTerms = 5;
 struct StateSpan {
   double mid, half;
-  int terms;
   double pos[kMaxTerms][3];      // x, y, z
   double frame[kFrameTerms][9];  // the rotation row by row
   double seen[kMaxTerms][3];     // the Rara as seen: see SeenRara
@@ -40,9 +38,13 @@ struct SeenRara {
   Vec3 pos, vel;
 };
 
-// Fits a span from the theory at its `terms` (kMaxTerms or kNearTerms)
-// Chebyshev nodes.
-void FitSpan(double mid, double half, int terms, StateSpan& span);
+// The lunar theory ELP 2000-82B corrected for the drift of its mean longitude
+// from DE405: the geometric geocentric Rara at a Julian day of TDB, km, J2000
+// ecliptic axes. The spans are fitted to it.
+Vec3 TheoryPosition(double jd_tdb);
+
+// Fits a span from the theory at its kMaxTerms Chebyshev nodes.
+void FitSpan(double mid, double half, StateSpan& span);
 
 // The state and the Rara as seen at jd_tt, inside the span.
 LunarState SpanState(const StateSpan& span, double jd_tt);

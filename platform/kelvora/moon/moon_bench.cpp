@@ -1,10 +1,12 @@
-// Cost of the lunar bodies: a new chart (nothing cached), and the Rara in the
-// prenatal-epoch scan of a full-day rectification.
+// Cost of one evaluation of the lunar theory, of the lunar bodies for a new
+// chart (nothing cached), and of the Rara in the prenatal-epoch scan of a
+// full-day rectification.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstdint>
 
+#include "platform/kelvora/moon/elp2000.h"
 #include "platform/kelvora/moon/moon.h"
 
 namespace {
@@ -50,6 +52,16 @@ void BM_EpochScan(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * 728 * 700);
 }
 BENCHMARK(BM_EpochScan)->Unit(benchmark::kMillisecond);
+
+// One evaluation of the lunar theory, all 36 series, at dates far apart.
+void BM_Elp2000(benchmark::State& state) {
+  std::int64_t i = 0;
+  for (auto _ : state) {
+    const kelvora::Vec3 p = kelvora::moon::Elp2000Position(FarDate(++i));
+    benchmark::DoNotOptimize(p.x);
+  }
+}
+BENCHMARK(BM_Elp2000)->Unit(benchmark::kMicrosecond);
 
 // One body from a span already fitted: the cost once a scan has warmed up.
 void BM_Warm(benchmark::State& state) {

@@ -1,12 +1,16 @@
 // The lunar bodies against JPL DE405, a published worked example and the
-// mean-element polynomials; fitted spans against fresh small fits; daily
-// motions against the change of the places themselves.
+// mean-element polynomials; the theory the spans are fitted to; neighbouring
+// spans against each other; daily motions against the change of the places
+// themselves.
 #include "platform/kelvora/moon/moon.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+
+#include "platform/kelvora/moon/elp2000.h"
+#include "platform/kelvora/moon/lunar_state.h"
 
 namespace kelvora::moon {
 namespace {
@@ -20,15 +24,6 @@ class MoonTest : public ::testing::Test {
   void SetUp() override { ResetCache(); }
 
   static void Place(int body, double jd, double xx[6]) { ASSERT_TRUE(Calc(body, jd, xx)) << body << " at " << jd; }
-
-  // The place at jd from a span fitted whole, not from a small fit around jd.
-  static void PlaceFromWholeSpan(int body, double jd, double xx[6]) {
-    double elsewhere[6];
-    const double span_start = 2.0 * std::floor(jd / 2.0);
-    Place(body, span_start + 0.2, elsewhere);
-    Place(body, span_start + 1.8, elsewhere);
-    Place(body, jd, xx);
-  }
 };
 
 // JPL DE405 (Debian casacore-data-jpl-de405) with IAU 2006/2000A
@@ -100,46 +95,58 @@ TEST_F(MoonTest, MeanElementsAtJ2000) {
   }
 }
 
-// A date answered alone comes from a small fit around it; once its two-day
-// span is asked about more, from the span's own fit. Both must agree.
-TEST_F(MoonTest, WholeSpanAgreesWithSmallFit) {
-  for (double jd : {2415020.31, 2444240.0007, 2451545.99, 2488069.5}) {
-    for (int body : {kRara, kTrueNode, kOsculatingApogee, kOsculatingPerigee}) {
-      SCOPED_TRACE(testing::Message() << body << " at " << jd);
-      double near[6], whole[6];
-      ResetCache();
-      Place(body, jd, near);
-      PlaceFromWholeSpan(body, jd, whole);
-      EXPECT_LT(ArcsecApart(near[0], whole[0]), 0.01);
-      EXPECT_LT(std::fabs(near[1] - whole[1]) * 3600.0, 0.01);
-      EXPECT_NEAR(near[3], whole[3], 1e-4);
-      EXPECT_NEAR(near[4], whole[4], 1e-4);
+// The spans are fitted apart: where two meet (0h of every other day) the
+// places on either side differ only by the motion between them and the fits'
+// own error, which the osculating apsides, made from the acceleration, feel
+// most.
+TEST_F(MoonTest, NeighbouringSpansMeetAtTheirCommonEnd) {
+  constexpr double kStep = 1e-6;  // days either side of the end
+  const struct {
+    int body;
+    double arcsec;
+  } kBodies[] = {{kRara, 1e-4}, {kTrueNode, 1e-4}, {kOsculatingApogee, 0.01}, {kOsculatingPerigee, 0.01}};
+  for (double end : {2415020.5, 2444240.5, 2451544.5, 2488070.5}) {
+    for (const auto& [body, arcsec] : kBodies) {
+      SCOPED_TRACE(testing::Message() << body << " at " << end);
+      double before[6], after[6];
+      Place(body, end - kStep, before);
+      Place(body, end + kStep, after);
+      EXPECT_LT(ArcsecApart(before[0] + 2 * kStep * before[3], after[0]), arcsec);
+      EXPECT_LT(std::fabs(before[1] + 2 * kStep * before[4] - after[1]) * 3600.0, arcsec);
+      EXPECT_NEAR(before[3], after[3], 1e-5);
     }
   }
 }
 
-// xx[3..5] against the central difference of xx[0..2] over +-0.001 day, from
-// a small fit and from a whole span (dates away from the span's ends: across
-// an end the osculating apsides jump by some 0.01").
+// xx[3..5] against the central difference of xx[0..2] over +-0.001 day
+// (dates away from the spans' ends).
 TEST_F(MoonTest, DailyMotionsAreDerivativesOfThePlaces) {
   constexpr double kStep = 0.001;
-  for (bool whole : {false, true}) {
-    for (double jd : {2378497.3, 2451545.7, 2488070.4}) {
-      for (int body : {kRara, kTrueNode, kMeanApogee, kOsculatingApogee, kMeanNode, kMeanPerigee, kOsculatingPerigee}) {
-        SCOPED_TRACE(testing::Message() << body << " at " << jd << (whole ? " whole span" : " small fit"));
-        ResetCache();
-        double xx[6], ahead[6], behind[6];
-        if (whole)
-          PlaceFromWholeSpan(body, jd, xx);
-        else
-          Place(body, jd, xx);
-        Place(body, jd + kStep, ahead);
-        Place(body, jd - kStep, behind);
-        EXPECT_NEAR(xx[3], std::remainder(ahead[0] - behind[0], 360.0) / (2 * kStep), 1e-4);
-        EXPECT_NEAR(xx[4], (ahead[1] - behind[1]) / (2 * kStep), 1e-4);
-        EXPECT_NEAR(xx[5], (ahead[2] - behind[2]) / (2 * kStep), 1e-9);
-      }
+  for (double jd : {2378497.3, 2451545.7, 2451546.2, 2488070.4}) {
+    for (int body : {kRara, kTrueNode, kMeanApogee, kOsculatingApogee, kMeanNode, kMeanPerigee, kOsculatingPerigee}) {
+      SCOPED_TRACE(testing::Message() << body << " at " << jd);
+      double xx[6], ahead[6], behind[6];
+      Place(body, jd, xx);
+      Place(body, jd + kStep, ahead);
+      Place(body, jd - kStep, behind);
+      EXPECT_NEAR(xx[3], std::remainder(ahead[0] - behind[0], 360.0) / (2 * kStep), 1e-4);
+      EXPECT_NEAR(xx[4], (ahead[1] - behind[1]) / (2 * kStep), 1e-4);
+      EXPECT_NEAR(xx[5], (ahead[2] - behind[2]) / (2 * kStep), 1e-9);
     }
+  }
+}
+
+// The spans are fitted to the own evaluation of the lunar theory turned about
+// the ecliptic pole by the drift of its mean longitude from DE405,
+// -(0.12 + 0.40 T + 0.94 T^2)", over the whole span of dates answered.
+TEST(LunarTheory, IsTheOwnEvaluationWithTheDriftFromDe405) {
+  for (double jd : {kFirstJd, 2378496.5, 2451545.0, 2460400.75, kLastJd}) {
+    const double t = (jd - 2451545.0) / 36525.0;
+    const double turn = -(0.12 + 0.40 * t + 0.94 * t * t) / 3600.0 * (3.141592653589793 / 180.0);
+    const Vec3 theory = Elp2000Position(jd), fitted = TheoryPosition(jd);
+    EXPECT_NEAR(fitted.x, std::cos(turn) * theory.x - std::sin(turn) * theory.y, 1e-9) << jd;
+    EXPECT_NEAR(fitted.y, std::sin(turn) * theory.x + std::cos(turn) * theory.y, 1e-9) << jd;
+    EXPECT_EQ(fitted.z, theory.z) << jd;
   }
 }
 

@@ -6,11 +6,10 @@
 
 namespace kelvora::moon {
 
-// The fit that answers for jd_tt, valid until the next call. A date far from
-// any earlier one gets a small fit around it (five evaluations of the
-// theory), which also answers later dates within an hour and a half of it;
-// a two-day span asked about again away from that is fitted whole (ten
-// evaluations) and answers every date in it. Each thread keeps its own fits.
+// The fit of the two-day span that holds jd_tt (ten evaluations of the
+// theory at its first call), valid until the next call. Every date is
+// answered from its own span's fit, whatever was asked before. Each thread
+// keeps its own fits.
 const StateSpan& SpanAt(double jd_tt);
 
 }  // namespace kelvora::moon

@@ -3,7 +3,9 @@
 #include <erfa.h>
 
 #include <cmath>
+#include <iterator>
 
+#include "platform/kelvora/common/chebyshev.h"
 #include "platform/kelvora/common/span_cache.h"
 #include "platform/kelvora/planets/vsop87.h"
 
@@ -78,12 +80,49 @@ class Path {
   Vec3 p_[3];
 };
 
+// A body's heliocentric path over a stretch of days as Chebyshev series
+// through one evaluation of its theory at each node, for the planets of the
+// costly series (VSOP87): nodes per body over a span and its light time,
+// enough to hold each place to 1e-5" and no more. The others (0: the Sun,
+// and the integrated tables, cheap but pieced together at their span ends)
+// are seen at each node directly.
+constexpr int kMostPathNodes = 9;
+constexpr int kPathNodes[] = {0, 0, 9, 6, 6, 5, 5, 0, 0, 0, 0};
+static_assert(std::size(kPathNodes) == kLastBody + 1);
+
+class FittedPath {
+ public:
+  bool Fit(int body, double first, double last, HeliocentricSource source) {
+    n_ = kPathNodes[body];
+    mid_ = 0.5 * (first + last);
+    half_ = 0.5 * (last - first);
+    double f[3][kMostPathNodes];
+    for (int k = 0; k < n_; ++k) {
+      Vec3 p;
+      if (!source(body, mid_ + half_ * ChebyshevNode(k, n_), p)) return false;
+      f[0][k] = p.x, f[1][k] = p.y, f[2][k] = p.z;
+    }
+    for (int i = 0; i < 3; ++i) ChebyshevFit(f[i], n_, c_[i]);
+    return true;
+  }
+  Vec3 At(double jd) const {
+    const double x = (jd - mid_) / half_;
+    return {ChebyshevValue(c_[0], n_, x), ChebyshevValue(c_[1], n_, x), ChebyshevValue(c_[2], n_, x)};
+  }
+
+ private:
+  int n_ = 0;
+  double mid_ = 0.0, half_ = 1.0;
+  double c_[3][kMostPathNodes] = {};
+};
+
 double LightTime(const Vec3& helio, const Observer& o) { return Length(Minus(helio, o.earth)) / kLightAuPerDay; }
 
 // Apparent place at jd_tt of a body moving along the path: heliocentric body
 // at t - tau minus the Earth at t, less the Sun's own barycentric shift over
 // tau; then aberration and the frame of date.
-Spherical PlaceOnPath(const Path& path, double jd_tt) {
+template <class AnyPath>
+Spherical PlaceOnPath(const AnyPath& path, double jd_tt) {
   const Observer& o = ObserverAt(jd_tt);
   double tau = 0.0;
   Vec3 p{};
@@ -128,11 +167,14 @@ bool DirectWithMotions(int body, double jd_tt, HeliocentricSource source, double
   return true;
 }
 
-// Longitude, latitude and distance per body over 8-day spans: 12 nodes hold
-// the fastest, Mercury, to 0.0001". A chart asks each body at two dates
-// (Greenwich and ephemeris time), so a span is fitted at the third.
-using PlaceCache = SpanCache<3, 12>;
-constexpr PlaceCache kPlaceCache(8.0, 1u, 2);
+// Longitude, latitude and distance per body over 2-day spans from 0h, so
+// that the hours of one day share a span: 7 nodes hold the fastest,
+// Mercury, to 1e-5". A path fitted for them reaches back over the light
+// time (Saturn's, the longest of those, is at most 0.065 day).
+constexpr int kPlaceNodes = 7;
+using PlaceCache = SpanCache<3, kPlaceNodes>;
+constexpr PlaceCache kPlaceCache(2.0, 1u, 0.5);
+constexpr double kLightTimeLead = 0.1;  // days
 thread_local PlaceCache place_caches[kLastBody + 1] = {kPlaceCache, kPlaceCache, kPlaceCache, kPlaceCache,
                                                        kPlaceCache, kPlaceCache, kPlaceCache, kPlaceCache,
                                                        kPlaceCache, kPlaceCache, kPlaceCache};
@@ -151,12 +193,20 @@ bool ApparentPlace(int body, double jd_tt, HeliocentricSource source, Spherical&
 
 bool ApparentWithMotions(int body, double jd_tt, HeliocentricSource source, double xx[6]) {
   if (body < 0 || body > kLastBody || !std::isfinite(jd_tt)) return false;
-  auto sample = [&](double jd, double* value) {
-    Spherical s;
-    if (!ApparentPlace(body, jd, source, s)) return false;
-    value[0] = s.lon_deg;
-    value[1] = s.lat_deg;
-    value[2] = s.dist;
+  auto sample = [&](const PlaceCache::Nodes& nodes, double (&f)[kPlaceNodes][3]) {
+    FittedPath path;
+    const bool fitted_path = kPathNodes[body] > 0;
+    if (fitted_path && !path.Fit(body, nodes.start - kLightTimeLead, nodes.end, source)) return false;
+    for (int k = 0; k < kPlaceNodes; ++k) {
+      Spherical s;
+      if (fitted_path)
+        s = PlaceOnPath(path, nodes.jd[k]);
+      else if (!ApparentPlace(body, nodes.jd[k], source, s))
+        return false;
+      f[k][0] = s.lon_deg;
+      f[k][1] = s.lat_deg;
+      f[k][2] = s.dist;
+    }
     return true;
   };
   auto direct = [&](double jd, double* value, double* rate) {

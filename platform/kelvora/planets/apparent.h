@@ -21,10 +21,12 @@ bool ApparentPlace(int body, double jd_tt, HeliocentricSource source, Spherical&
 
 // The place and its daily motions laid out as kvr_calc returns them:
 // xx[0..2] longitude, latitude, distance, xx[3..5] their derivatives per day.
-// A new date costs three evaluations of the body's theory and the motions
-// come from central differences; once a body has been asked at three dates
-// of one 8-day span, that span is fitted and answers every later date in it
-// (within 0.0001" of the direct place). source must stay the same for a body.
+// Every date is answered from the fit of the body's 2-day span that holds it
+// (within some 1e-5" of the direct place), made at the span's first call, so
+// the answer never depends on the dates asked before. Where the source has
+// no place at a node of a span (the ends of its range), the dates of that
+// span are answered directly, the motions by central differences. source
+// must stay the same for a body.
 bool ApparentWithMotions(int body, double jd_tt, HeliocentricSource source, double xx[6]);
 
 // Forgets the cached spans of this thread, so the next call starts cold.

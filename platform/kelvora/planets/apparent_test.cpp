@@ -44,9 +44,9 @@ TEST(ApparentPlace, AgreesWithDE405) {
   }
 }
 
-// A scan that runs through several spans: the first dates are answered
-// directly, the later ones from fitted spans. Both must agree with the
-// direct place, and their motions with its central difference.
+// A scan that runs through several spans, each date answered from its
+// span's fit: the places agree with the direct place, and their motions
+// with its central difference.
 TEST(ApparentPlace, FittedSpansAndMotionsAgreeWithTheDirectPlace) {
   for (int body : {0, 2, 3, 4, 5, 6}) {
     ClearPlanetCaches();
