@@ -60,8 +60,8 @@ class RectificationBirthDataTest : public ScenarioTest {
     Click(Form().cmd8);
     if (Form().SexForm.isVisible()) Click(Form().SexForm.cmdpol2);
     ASSERT_TRUE(Form().IntervalForm.isVisible());
-    if (Form().IntervalForm.Text1->Text() != start_hour) TypeInto(*Form().IntervalForm.Text1, start_hour);
-    if (Form().IntervalForm.Text2->Text() != end_hour) TypeInto(*Form().IntervalForm.Text2, end_hour);
+    TypeInto(*Form().IntervalForm.Text1, start_hour);
+    TypeInto(*Form().IntervalForm.Text2, end_hour);
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
     for (const EventDate& e : events) {
