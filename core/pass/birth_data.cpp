@@ -1,6 +1,5 @@
 #include "core/pass/birth_data.h"
 
-#include "core/chart/birth_date.h"
 #include "core/chart/date_time_steps.h"
 #include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
@@ -34,21 +33,20 @@ BirthData CurrentBirthData(const ChartState& state, const MainView& view, int ye
   return data;
 }
 
-BirthData BirthDataOfFields(const ChartState& state, const MainView& view) {
-  const CivilDate date = ScanBirthDate(state, view);
-  BirthData data = TimeOfFields(view, date.year, date.month, date.day);
+BirthData BirthDataOfFields(const MainView& view) {
+  BirthData data =
+      TimeOfFields(view, RoundToInt16(FieldNumber(view, MainField::Year)),
+                   RoundToInt16(FieldNumber(view, MainField::Month)), RoundToInt16(FieldNumber(view, MainField::Day)));
   data.latitude = CoordinateOfFields(view.FieldText(MainField::geolat), view.FieldText(MainField::latmin));
   data.longitude = CoordinateOfFields(view.FieldText(MainField::geolon), view.FieldText(MainField::lonmin));
   return data;
 }
 
-void NotePassBirthData(ChartState& state, const MainView& view) {
-  state.RecordsBasis.pass = BirthDataOfFields(state, view);
-}
+void NotePassBirthData(ChartState& state, const MainView& view) { state.RecordsBasis.pass = BirthDataOfFields(view); }
 
 void NoteChartBirthData(ChartState& state, const MainView& view) {
   RecordsBirthData& basis = state.RecordsBasis;
-  const BirthData left = BirthDataOfFields(state, view);
+  const BirthData left = BirthDataOfFields(view);
   if (basis.records && basis.records == basis.pass) basis.records = left;
   basis.chart = left;
 }

@@ -12,11 +12,11 @@ namespace zorvic {
 // pass read at its start.
 BirthData CurrentBirthData(const ChartState& state, const MainView& view, int year, int month, int day);
 
-// The birth data as a pass reads them from the fields: the date as a
-// rectification scans from it (ScanBirthDate, which a result's rewrite of
-// the date fields does not change), the time fields, the place from its
+// The birth data as a plain pass reads them from the fields: the date
+// fields (not the day a rectification scans from, since the time fields
+// count on the date they stand beside), the time fields, the place from its
 // degree and minute fields.
-BirthData BirthDataOfFields(const ChartState& state, const MainView& view);
+BirthData BirthDataOfFields(const MainView& view);
 
 // At the start of a pass, before it rewrites any field: what it reads, for
 // the event records to be brought in step with before its scan.
@@ -24,7 +24,7 @@ void NotePassBirthData(ChartState& state, const MainView& view);
 
 // At the end of a pass that computed its chart: the birth data the chart
 // stands for are the fields' as the pass leaves them. The pass's own rewrites
-// of the fields (the result's time, the Greenwich hour) change no data: event
+// of the fields (the result's time and date, the Greenwich hour) change no data: event
 // records made from what the pass read stand on the rewritten fields too.
 void NoteChartBirthData(ChartState& state, const MainView& view);
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/chart/birth_date.h"
+#include "core/chart/date_time_steps.h"
 #include "core/pass/pass_fixture.h"
 
 namespace zorvic::testing {
@@ -45,7 +47,7 @@ TEST(PlainPassMoment, IsTheMomentOfAPlainPassOfTheBirthData) {
     f.Run();
     ASSERT_TRUE(f.state.RecordsBasis.pass.has_value());
     const BirthData read = *f.state.RecordsBasis.pass;
-    EXPECT_EQ(read, BirthDataOfFields(f.state, f.view));
+    EXPECT_EQ(read, BirthDataOfFields(f.view));
     const BirthMoment moment = PlainPassMoment(read);
     EXPECT_EQ(moment.year, r.g_year);
     EXPECT_EQ(moment.month, r.g_month);
@@ -62,11 +64,11 @@ TEST(PlainPassMoment, IsTheMomentOfAPlainPassOfTheBirthData) {
 // the time and the Greenwich hour.
 struct RewriteFixture : PassFixture {
   RewriteFixture() {
-    before = BirthDataOfFields(state, view);
+    before = BirthDataOfFields(view);
     view.fields[MainField::tm] = "8";
     view.fields[MainField::minm] = "12";
     view.fields[MainField::hour] = "5";
-    after = BirthDataOfFields(state, view);
+    after = BirthDataOfFields(view);
   }
   BirthData before, after;
 };
@@ -98,17 +100,22 @@ TEST(ChartBirthData, RecordsOfOtherDataOrOfNoOneChartStaySo) {
   }
 }
 
-// While the date fields show the local date a result put there, the data
-// keep the day the rectification scanned from.
-TEST(ChartBirthData, TheDateIsTheDayARectificationScansFrom) {
+// While the date fields show the local date a result put there, and a
+// rectification keeps scanning from the day before, the data take the date
+// the time fields stand beside: 1:30 at three hours east on the 6th is
+// 22:30 Greenwich time on the 5th, not on the 4th.
+TEST(ChartBirthData, TheDateIsTheOneBesideTheTimeFields) {
   PassFixture f;
   f.state.IntervalStart = 24.0;
   f.state.IntervalEnd = 26.0;
   f.view.fields[MainField::Day] = "6";
+  f.view.fields[MainField::tm] = "1";
+  f.view.fields[MainField::minm] = "30";
   f.state.ScanDay = {true, 1965, 12, 5, "6", "12", "1965", 24, 26, f.state.PersonName};
-  EXPECT_EQ(BirthDataOfFields(f.state, f.view).day, 5);
-  f.view.fields[MainField::Day] = "7";  // typed
-  EXPECT_EQ(BirthDataOfFields(f.state, f.view).day, 7);
+  ASSERT_EQ(ScanBirthDate(f.state, f.view).day, 5);
+  const BirthMoment moment = PlainPassMoment(BirthDataOfFields(f.view));
+  EXPECT_EQ(moment.day, 5);
+  EXPECT_DOUBLE_EQ(moment.hour, 22.5);
 }
 
 }  // namespace

@@ -40,7 +40,9 @@ int Joiner(const TestFolder& folder) {
   while (!FileLength(folder / "stop")) {
     std::string joined, chapter;
     if (!JoinChapters(folder / "0text.doc", 2).ok()) return 2;
-    if (!ReadBytes(folder / "0text.doc", joined, Links::kFollowed).ok() || !ReadBytes(folder / "1.doc", chapter, Links::kFollowed).ok()) return 2;
+    if (!ReadBytes(folder / "0text.doc", joined, Links::kFollowed).ok() ||
+        !ReadBytes(folder / "1.doc", chapter, Links::kFollowed).ok())
+      return 2;
     if (joined.size() < kOpening.size() + kClosing.size() || !joined.starts_with(kOpening) ||
         !joined.ends_with(kClosing))
       return 3;

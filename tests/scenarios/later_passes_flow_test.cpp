@@ -558,8 +558,7 @@ TEST_F(LaterPassesFlowTest, ARectificationWithoutAChosenSexNamesTheReportItWrote
   Click(Form().cmd8);
   ASSERT_TRUE(Form().IntervalForm.isVisible());
   Click(Form().IntervalForm.Cmddalee);
-  for (const EventDate& e : {EventDate{1, 0, 6, 1990}, EventDate{8, 0, 2, 1993}, EventDate{15, 0, 11, 1998},
-                             EventDate{22, 0, 9, 1984}}) {
+  for (const EventDate& e : kEvents) {
     EnterEvent(e);
     if (HasFatalFailure()) return;
   }

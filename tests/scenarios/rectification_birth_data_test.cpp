@@ -60,8 +60,8 @@ class RectificationBirthDataTest : public ScenarioTest {
     Click(Form().cmd8);
     if (Form().SexForm.isVisible()) Click(Form().SexForm.cmdpol2);
     ASSERT_TRUE(Form().IntervalForm.isVisible());
-    if (Form().IntervalForm.Text1->Text() != start_hour) TypeInto(*Form().IntervalForm.Text1, start_hour);
-    if (Form().IntervalForm.Text2->Text() != end_hour) TypeInto(*Form().IntervalForm.Text2, end_hour);
+    TypeInto(*Form().IntervalForm.Text1, start_hour);
+    TypeInto(*Form().IntervalForm.Text2, end_hour);
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
     for (const EventDate& e : events) {
@@ -69,6 +69,15 @@ class RectificationBirthDataTest : public ScenarioTest {
       if (HasFatalFailure()) return;
     }
     Click(Form().EventKindForm.Cmd10);
+  }
+
+  // A new run of the typed chart, "Рассчитать", and ten events to be scanned
+  // after local midnight alone, so that the result shows the next day.
+  void ChartAndEventsPastMidnight(const TypedBirth& b) {
+    NewRun("0");
+    TypeBirth(b);
+    Click(Form().Compute);
+    EnterEvents(TenEvents(std::stoi(b.year)), "24", "26");
   }
 
   std::string ResultHeading() {
@@ -215,12 +224,7 @@ TEST_F(RectificationBirthDataTest, EventsEnteredBeforeACorrectionAreScoredAgains
 // the Greenwich hour and minutes, express mode's local time) are no
 // correction: the records stay as the events were entered.
 TEST_F(RectificationBirthDataTest, TheProgramsOwnRewritesOfTheFieldsLeaveTheRecords) {
-  const TypedBirth typed{"N", "5", "12", "1965", "10", "30", "3", "55", "45", "37", "37"};
-  NewRun("0");
-  TypeBirth(typed);
-  Click(Form().Compute);
-  // Every candidate after local midnight: the result shows the next day.
-  EnterEvents(TenEvents(1965), "24", "26");
+  ChartAndEventsPastMidnight({"N", "5", "12", "1965", "10", "30", "3", "55", "45", "37", "37"});
   if (HasFatalFailure()) return;
   const std::vector<double> entered = EventRecordValues(State());
   Click(Form().Compute);
@@ -232,6 +236,34 @@ TEST_F(RectificationBirthDataTest, TheProgramsOwnRewritesOfTheFieldsLeaveTheReco
   Click(Form().expres);
   EXPECT_EQ(EventRecordValues(State()), entered);
   EXPECT_EQ(ResultHeading(), "N    5  12  1965 ");
+}
+
+// A result past local midnight puts the next day into the date fields
+// beside its time, while the next scan keeps to the day typed: a correction
+// then measures the events from the moment the fields show, not from that
+// time a day earlier.
+TEST_F(RectificationBirthDataTest, ACorrectionAfterAResultOnTheNextDayMeasuresFromTheDayShown) {
+  const TypedBirth typed{"N", "5", "12", "1965", "10", "30", "3", "55", "45", "37", "37"};
+  ChartAndEventsPastMidnight(typed);
+  if (HasFatalFailure()) return;
+  Click(Form().Compute);
+  ASSERT_EQ(Form().FieldText(MainField::Day), "6");
+  const std::string hour = Form().FieldText(MainField::tm), minutes = Form().FieldText(MainField::minm);
+  Type(MainField::dif, "4");
+  Click(Form().Compute);
+  ASSERT_FALSE(State().Candidates.empty());
+  const std::vector<double> records = EventRecordValues(State());
+
+  NewRun("0");
+  TypeBirth(typed);
+  TypeFields({{MainField::Day, "6"},
+              {MainField::tm, hour.c_str()},
+              {MainField::minm, minutes.c_str()},
+              {MainField::dif, "4"}});
+  Click(Form().Compute);
+  EnterEvents(TenEvents(1965), "24", "26");
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(records, EventRecordValues(State()));
 }
 
 }  // namespace
