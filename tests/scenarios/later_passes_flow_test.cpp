@@ -113,10 +113,8 @@ class LaterPassesFlowTest : public ScenarioTest {
     Click(Form().SexForm.cmdpol2);
     ASSERT_TRUE(Form().IntervalForm.isVisible());
     Click(Form().IntervalForm.Cmddalee);
-    for (const EventDate& e : kEvents) {
-      EnterEvent(e);
-      if (HasFatalFailure()) return;
-    }
+    EnterEvents(kEvents);
+    if (HasFatalFailure()) return;
     Click(Form().EventKindForm.Cmd10);
   }
 
@@ -353,7 +351,7 @@ class RectificationAfterInterpretationTest : public LaterPassesFlowTest {
     if (Form().SexForm.isVisible()) Click(Form().SexForm.cmdpol1);
     EXPECT_TRUE(Form().IntervalForm.isVisible());
     Click(Form().IntervalForm.Cmddalee);
-    for (const EventDate& e : kSampleEvents) EnterEvent(e);
+    EnterEvents(kSampleEvents);
     Click(Form().EventKindForm.Cmd10);
     Click(Form().Compute);
     Scan scan;
@@ -558,10 +556,8 @@ TEST_F(LaterPassesFlowTest, ARectificationWithoutAChosenSexNamesTheReportItWrote
   Click(Form().cmd8);
   ASSERT_TRUE(Form().IntervalForm.isVisible());
   Click(Form().IntervalForm.Cmddalee);
-  for (const EventDate& e : kEvents) {
-    EnterEvent(e);
-    if (HasFatalFailure()) return;
-  }
+  EnterEvents(kEvents);
+  if (HasFatalFailure()) return;
   Click(Form().EventKindForm.Cmd10);
   const std::string instructions = ShownReport();
   Click(Form().Compute);

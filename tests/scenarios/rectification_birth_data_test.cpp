@@ -56,7 +56,7 @@ class RectificationBirthDataTest : public ScenarioTest {
 
   // The rectification button, the sex, the interval (local hours), the
   // events and "Выход".
-  void EnterEvents(const std::vector<EventDate>& events, const char* start_hour = "00", const char* end_hour = "24") {
+  void RectifyWithEvents(const std::vector<EventDate>& events, const char* start_hour = "00", const char* end_hour = "24") {
     Click(Form().cmd8);
     if (Form().SexForm.isVisible()) Click(Form().SexForm.cmdpol2);
     ASSERT_TRUE(Form().IntervalForm.isVisible());
@@ -64,10 +64,8 @@ class RectificationBirthDataTest : public ScenarioTest {
     TypeInto(*Form().IntervalForm.Text2, end_hour);
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
-    for (const EventDate& e : events) {
-      EnterEvent(e);
-      if (HasFatalFailure()) return;
-    }
+    EnterEvents(events);
+    if (HasFatalFailure()) return;
     Click(Form().EventKindForm.Cmd10);
   }
 
@@ -77,7 +75,7 @@ class RectificationBirthDataTest : public ScenarioTest {
     NewRun("0");
     TypeBirth(b);
     Click(Form().Compute);
-    EnterEvents(TenEvents(std::stoi(b.year)), "24", "26");
+    RectifyWithEvents(TenEvents(std::stoi(b.year)), "24", "26");
   }
 
   std::string ResultHeading() {
@@ -136,7 +134,7 @@ TEST_F(RectificationBirthDataTest, TheResultIsHeadedByTheDayTypedWhateverTheTime
     NewRun(row.language);
     TypeBirth(row.birth);
     if (row.chart_first) Click(Form().Compute);
-    EnterEvents(TenEvents(std::stoi(row.birth.year)), row.start_hour, row.end_hour);
+    RectifyWithEvents(TenEvents(std::stoi(row.birth.year)), row.start_hour, row.end_hour);
     if (HasFatalFailure()) return;
     const Cell stepped_back = State().ModeFlags[42];
     for (int pass = 1; pass <= row.passes; ++pass) {
@@ -197,7 +195,7 @@ TEST_F(RectificationBirthDataTest, EventsEnteredBeforeACorrectionAreScoredAgains
     NewRun("0");
     TypeBirth(typed);
     Click(Form().Compute);
-    EnterEvents(events, "04", "16");
+    RectifyWithEvents(events, "04", "16");
     if (HasFatalFailure()) return;
     TypeFields(row.correction);
     Click(Form().Compute);
@@ -210,7 +208,7 @@ TEST_F(RectificationBirthDataTest, EventsEnteredBeforeACorrectionAreScoredAgains
     TypeBirth(typed);
     TypeFields(row.correction);
     Click(Form().Compute);
-    EnterEvents(events, "04", "16");
+    RectifyWithEvents(events, "04", "16");
     if (HasFatalFailure()) return;
     Click(Form().Compute);
     ASSERT_FALSE(State().Candidates.empty());
@@ -261,7 +259,7 @@ TEST_F(RectificationBirthDataTest, ACorrectionAfterAResultOnTheNextDayMeasuresFr
               {MainField::minm, minutes.c_str()},
               {MainField::dif, "4"}});
   Click(Form().Compute);
-  EnterEvents(TenEvents(1965), "24", "26");
+  RectifyWithEvents(TenEvents(1965), "24", "26");
   if (HasFatalFailure()) return;
   EXPECT_EQ(records, EventRecordValues(State()));
 }

@@ -179,7 +179,7 @@ class RectificationEndToEndTest : public ScenarioTest {
     Click(Form().cmd8);
     Click(sex);
     GiveInterval(start_hour, end_hour);
-    for (const EventDate& e : events) EnterEvent(e);
+    EnterEvents(events);
     Click(Form().EventKindForm.Cmd10);
     Click(Form().Compute);
   }
@@ -208,9 +208,7 @@ TEST_F(RectificationEndToEndTest, ASamplePersonFromTheListToTheRectifiedReport) 
   ASSERT_EQ(State().PersonName, "Мария Зорина");
   Click(Form().cmd8);
   GiveInterval("8", "12");
-  for (const EventDate& e :
-       {EventDate{1, 0, 6, 1972}, EventDate{8, 3, 2, 1975}, EventDate{15, 0, 11, 1980}, EventDate{22, 0, 9, 1968}})
-    EnterEvent(e);
+  EnterEvents({{1, 0, 6, 1972}, {8, 3, 2, 1975}, {15, 0, 11, 1980}, {22, 0, 9, 1968}});
   Click(Form().EventKindForm.Cmd10);
   EXPECT_FALSE(Form().EventKindForm.isVisible());
   Click(Form().Compute);
@@ -334,7 +332,7 @@ TEST_F(RectificationEndToEndTest, TheRectifiedChartIsTheChartOfAnInterpretationA
   const std::vector<EventDate> events =
       EventsFittingATime(State(), Form(), library_, folder_ / "probe").For(10.5, {1, 8, 15, 22});
   ASSERT_FALSE(events.empty());
-  for (const EventDate& e : events) EnterEvent(e);
+  EnterEvents(events);
   Click(Form().EventKindForm.Cmd10);
   Click(Form().Compute);
   ASSERT_EQ(State().Candidates.size(), 1u);
@@ -383,7 +381,7 @@ TEST_F(RectificationEndToEndTest, EventsBuiltForAKnownBirthTimeFindItAmongTheFir
   const std::vector<EventDate> events = EventsFittingATime(State(), Form(), library_, folder_ / "probe")
                                             .For(kBirthTime, {1, 2, 3, 8, 9, 15, 16, 22, 23, 24});
   ASSERT_EQ(events.size(), 10u);
-  for (const EventDate& e : events) EnterEvent(e);
+  EnterEvents(events);
   Click(Form().EventKindForm.Cmd10);
   Click(Form().Compute);
 

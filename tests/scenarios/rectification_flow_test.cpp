@@ -43,12 +43,12 @@ TEST_F(RectificationFlowTest, FromTheRectificationButtonThroughSeveralEventsToTh
 
   Click(Form().IntervalForm.Cmddalee);
   ASSERT_TRUE(Form().EventKindForm.isVisible());
-  for (const EventDate& e : {EventDate{1, 0, 5, birth_year_ + 25}, EventDate{8, 12, 3, birth_year_ + 27},
-                             EventDate{10, 0, 9, birth_year_ + 31}, EventDate{24, 0, 7, birth_year_ + 19},
-                             EventDate{30, 0, 1, birth_year_ + 40}}) {
-    EnterEvent(e);
-    if (HasFatalFailure()) return;
-  }
+  EnterEvents({{1, 0, 5, birth_year_ + 25},
+               {8, 12, 3, birth_year_ + 27},
+               {10, 0, 9, birth_year_ + 31},
+               {24, 0, 7, birth_year_ + 19},
+               {30, 0, 1, birth_year_ + 40}});
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(Form().EventDateForm.isVisible());
   for (int kind : {1, 8, 10, 24, 30}) {
     EXPECT_TRUE(State().EventEntered[kind]) << kind;

@@ -181,10 +181,8 @@ class RectificationGoldenTest : public ScenarioTest, public ::testing::WithParam
       if (box->Text() != text) TypeInto(*box, text);
     Click(Form().IntervalForm.Cmddalee);
     ASSERT_TRUE(Form().EventKindForm.isVisible());
-    for (const EventDate& e : b.events) {
-      EnterEvent(e);
-      if (HasFatalFailure()) return;
-    }
+    EnterEvents(b.events);
+    if (HasFatalFailure()) return;
     Click(Form().EventKindForm.Cmd10);
     Click(Form().Compute);
   }

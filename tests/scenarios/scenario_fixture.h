@@ -11,7 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -174,6 +176,14 @@ class ScenarioTest : public ::testing::Test {
     if (HasFatalFailure()) return;
     ASSERT_TRUE(State().EventEntered[e.kind]) << e.kind;
   }
+  // Each event in turn, stopping at the first that is not stored.
+  void EnterEvents(std::span<const EventDate> events) {
+    for (const EventDate& e : events) {
+      EnterEvent(e);
+      if (HasFatalFailure()) return;
+    }
+  }
+  void EnterEvents(std::initializer_list<EventDate> events) { EnterEvents(std::span(events.begin(), events.size())); }
 
   // Picks the sample person of the code in the person list, which fills the
   // fields but leaves the local time empty; then types the local hour.
