@@ -227,8 +227,7 @@ TEST_F(WorkingFolderOnTheDesktopTest, ASecondProgramInTheFolderEndsAndADeadOnesC
   const std::string second = StartProgram();
   const std::string box = WindowOfProgram(second);
   ASSERT_FALSE(box.empty());
-  Settle(std::chrono::milliseconds(500));
-  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(Files(), files);  // what it did before its refusal showed
   PressOn(box, "Return");
   EXPECT_TRUE(Eventually([&] { return !Running(second); }));
   EXPECT_TRUE(Running(first));
