@@ -26,10 +26,10 @@ std::optional<FolderLock> ClaimWorkingFolder(const std::filesystem::path& folder
 
 std::string UnclaimedFolderNotice(const FolderLock& claim, bool russian) {
   if (claim.Result() == FolderLock::Outcome::Held) return "";
-  return russian ? "Не удалось закрепить эту папку за программой (" + claim.Error() +
-                       "): пока работает эта программа zorvic, не запускайте в этой папке другую."
-                 : "This folder could not be claimed for the program (" + claim.Error() +
-                       "): while this zorvic runs, do not start another one in this folder.";
+  return russian ? "Папка не закреплена за программой (" + claim.Error() +
+                       "): не запускайте в ней вторую программу zorvic."
+                 : "The folder is not claimed for this program (" + claim.Error() +
+                       "): do not start a second zorvic in it.";
 }
 
 }  // namespace zorvic

@@ -79,10 +79,9 @@ TEST_F(WorkingFolderTest, AFolderThatTakesNoLockIsUsedUnclaimedWithANoticeInEith
   const std::string cause = "(Cannot lock \"" + (folder_ / kWorkingFolderLock).string() + "\": " +
                             std::strerror(ENOLCK) + ")";
   EXPECT_EQ(UnclaimedFolderNotice(*claim, true),
-            "Не удалось закрепить эту папку за программой " + cause +
-                ": пока работает эта программа zorvic, не запускайте в этой папке другую.");
-  EXPECT_EQ(UnclaimedFolderNotice(*claim, false), "This folder could not be claimed for the program " + cause +
-                                                      ": while this zorvic runs, do not start another one in this folder.");
+            "Папка не закреплена за программой " + cause + ": не запускайте в ней вторую программу zorvic.");
+  EXPECT_EQ(UnclaimedFolderNotice(*claim, false),
+            "The folder is not claimed for this program " + cause + ": do not start a second zorvic in it.");
   EXPECT_EQ(UnclaimedFolderNotice(*ClaimWorkingFolder(folder_), true), "");
 }
 
