@@ -10,6 +10,7 @@
 #include "app/program_main.h"
 #include "app/working_folder.h"
 #include "core/ephemeris/kelvora_binding.h"
+#include "core/state/run_flags.h"
 #include "platform/forms/dialogs.h"
 #include "platform/process/process.h"
 
@@ -22,5 +23,9 @@ int main(int argc, char** argv) {
   // A missing library or entry point is named in a message; the program then ends.
   zorvic::kvr::Library library(zorvic::kvr::DefaultLibraryPath(),
                                [](const std::string& message) { zorvic::forms::MsgBox(message); });
-  return zorvic::RunZorvic(library, zorvic::UserBatchSettings());
+  // A folder used unclaimed is told once the language is known.
+  return zorvic::RunZorvic(library, zorvic::UserBatchSettings(), [&folder](zorvic::ProgramRun& run) {
+    const std::string notice = zorvic::UnclaimedFolderNotice(*folder, zorvic::Russian(run.State()));
+    if (!notice.empty()) run.MainForm().PrintMainNotice(notice);
+  });
 }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "platform/folderlock/folder_lock.h"
 
@@ -13,9 +14,16 @@ namespace zorvic {
 inline constexpr const char* kWorkingFolderLock = "zorvic.lock";
 
 // The claim on `folder` to keep for the run. When another zorvic holds the
-// folder, says so in a message box, Russian and English (the language is
-// not asked yet), and gives nothing: the run must end without touching the
-// folder's files. A folder that takes no lock is used unclaimed.
-std::optional<FolderLock> ClaimWorkingFolder(const std::filesystem::path& folder = ".");
+// folder, or something other than a regular file has the lock file's name,
+// says so in a message box, Russian and English (the language is not asked
+// yet), and gives nothing: the run must end without touching the folder's
+// files. A folder that takes no lock is used unclaimed. `lock` as for
+// FolderLock.
+std::optional<FolderLock> ClaimWorkingFolder(const std::filesystem::path& folder = ".",
+                                             FolderLock::LockCall lock = nullptr);
+
+// The line the main window shows when the folder is used unclaimed, in the
+// run's language; "" when the claim is held.
+std::string UnclaimedFolderNotice(const FolderLock& claim, bool russian);
 
 }  // namespace zorvic

@@ -1,8 +1,12 @@
 #include "app/working_folder.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <string>
@@ -25,6 +29,10 @@ class WorkingFolderTest : public ::testing::Test {
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
     for (const auto& entry : fs::directory_iterator(folder_)) {
+      if (!entry.is_regular_file(ec_)) {  // never opened: a FIFO would wait for a writer
+        files[entry.path().filename().string()] = {};
+        continue;
+      }
       std::ifstream in(entry.path(), std::ios::binary);
       files[entry.path().filename().string()] = {std::string(std::istreambuf_iterator<char>(in), {}),
                                                  fs::last_write_time(entry.path())};
@@ -32,6 +40,7 @@ class WorkingFolderTest : public ::testing::Test {
     return files;
   }
 
+  mutable std::error_code ec_;
   forms::ScriptedDialogs dialogs_;
   TestFolder temp_;
   const fs::path& folder_ = temp_.path();
@@ -56,11 +65,50 @@ TEST_F(WorkingFolderTest, ASecondRunInTheFolderIsRefusedInBothLanguagesAndTouche
   EXPECT_EQ(dialogs_.shown().size(), 1u);
 }
 
-TEST_F(WorkingFolderTest, AFolderThatTakesNoLockIsUsedUnclaimed) {
-  const std::optional<FolderLock> claim = ClaimWorkingFolder(folder_ / "missing");
+// As a file system without locks (NFS without its lock service) answers.
+int RefusedLock(int, int) {
+  errno = ENOLCK;
+  return -1;
+}
+
+TEST_F(WorkingFolderTest, AFolderThatTakesNoLockIsUsedUnclaimedWithANoticeInEitherLanguage) {
+  const std::optional<FolderLock> claim = ClaimWorkingFolder(folder_, RefusedLock);
   ASSERT_TRUE(claim);
   EXPECT_EQ(claim->Result(), FolderLock::Outcome::NotPossible);
   EXPECT_TRUE(dialogs_.shown().empty());
+  const std::string cause = "(Cannot lock \"" + (folder_ / kWorkingFolderLock).string() + "\": " +
+                            std::strerror(ENOLCK) + ")";
+  EXPECT_EQ(UnclaimedFolderNotice(*claim, true),
+            "Папка не закреплена за программой " + cause + ": не запускайте в ней вторую программу zorvic.");
+  EXPECT_EQ(UnclaimedFolderNotice(*claim, false),
+            "The folder is not claimed for this program " + cause + ": do not start a second zorvic in it.");
+  EXPECT_EQ(UnclaimedFolderNotice(*ClaimWorkingFolder(folder_), true), "");
+}
+
+TEST_F(WorkingFolderTest, ALockFileThatIsNoRegularFileLeavesTheFolderUnusedInBothLanguages) {
+  const fs::path lock = folder_ / kWorkingFolderLock;
+  const struct {
+    const char* name;
+    std::function<void()> make;
+  } cases[] = {
+      {"FIFO", [&] { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }},
+      {"link", [&] { fs::create_symlink(folder_ / "elsewhere.lock", lock); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(lock);
+    c.make();
+    const auto files = Files();
+    const size_t shown = dialogs_.shown().size();
+    EXPECT_FALSE(ClaimWorkingFolder(folder_));
+    ASSERT_EQ(dialogs_.shown().size(), shown + 1);
+    EXPECT_EQ(dialogs_.shown().back().prompt,
+              "В этой папке нельзя работать: zorvic.lock в ней — не обычный файл, а ссылка, канал или папка. "
+              "Удалите zorvic.lock или запустите zorvic в другой папке.\n"
+              "This folder cannot be used: zorvic.lock in it is not a regular file but a link, a pipe or a folder. "
+              "Delete zorvic.lock or start zorvic in another folder.");
+    EXPECT_EQ(Files(), files);
+  }
 }
 
 }  // namespace

@@ -14,6 +14,7 @@ ProgramBatch::ProgramBatch(const ChartState& state, MainView& view, BatchSetting
   if (settings_.program_folder.empty()) settings_.program_folder = ExecutableFolder();
   BecomeChildSubreaper();
   ChildEndDescriptor();  // the wait's wake-up, in place before the first start
+  ShareLifeline();
 }
 
 void ProgramBatch::Start(std::string_view program) {

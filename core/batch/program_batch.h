@@ -27,7 +27,8 @@ class ProgramBatch {
  public:
   // Makes this process the reaper of its descendants, so that a program
   // started by one of the programs is waited for too, and has their ends
-  // wake the wait.
+  // wake the wait. The programs are handed the lifeline of this process:
+  // should it be killed, they write nothing more.
   ProgramBatch(const ChartState& state, MainView& view, BatchSettings settings = {});
 
   // Starts the program of that name without waiting; one that cannot be

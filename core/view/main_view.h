@@ -75,7 +75,8 @@ class MainView {
   // Waits until done() holds or the timeout has passed, the windows painting
   // and refusing every command meanwhile; done() is asked at the start and
   // whenever the non-blocking descriptor `wake` becomes readable (what it
-  // holds is read away). True when done() held.
+  // holds is read away), or at short intervals when `wake` < 0 (no
+  // descriptor could be had). True when done() held.
   virtual bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake) = 0;
 };
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/report/report_lines.h"
+#include "platform/process/process.h"
 
 namespace zorvic {
 
@@ -30,13 +31,25 @@ void InterpreterReport::AppendReportLine(int chapter) { AppendReportLine(Chapter
 
 void InterpreterReport::Finish() {
   if (run_.empty()) return;
-  Say(AppendReportLines(folder_, run_file_, run_));
+  if (!Abandoned()) Say(AppendReportLines(folder_, run_file_, run_));
   run_.clear();
 }
 
 void InterpreterReport::ReportJoin() {
   Finish();
-  Say(JoinReportChapters(folder_, kLastInterpreterChapter));
+  if (!Abandoned()) Say(JoinReportChapters(folder_, kLastInterpreterChapter));
+}
+
+// Once the zorvic that started the program has ended, however it ended, a
+// new one may have claimed the folder and begun its own report there: the
+// program writes nothing more.
+bool InterpreterReport::Abandoned() {
+  if (!abandoned_ && LifelineOwnerEnded()) {
+    abandoned_ = true;
+    faulted_ = true;
+    std::cerr << (program_.empty() ? "" : program_ + ": ") << "zorvic has ended, so nothing more is written\n";
+  }
+  return abandoned_;
 }
 
 }  // namespace zorvic

@@ -36,19 +36,22 @@ class InterpreterReport {
   // Writes the run kept so far.
   void Finish();
 
-  // Some line or the join could not be written (and was said so).
+  // Some line or the join could not be written (and was said so), or the
+  // zorvic that started the program has ended and nothing more was written.
   bool Faulted() const { return faulted_; }
 
   std::string TextBuffer;
 
  private:
   void Say(const FileStatus& status);
+  bool Abandoned();
 
   std::filesystem::path folder_;
   std::string program_;
   std::string run_file_;
   std::vector<std::string> run_;
   bool faulted_ = false;
+  bool abandoned_ = false;
 };
 
 }  // namespace zorvic

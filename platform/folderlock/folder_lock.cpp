@@ -8,27 +8,40 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/textfile/regular_file.h"
+
 namespace zorvic {
 
-FolderLock::FolderLock(const std::filesystem::path& folder, const std::string& name) {
-  const std::string path = (folder / name).string();
+FolderLock::FolderLock(const std::filesystem::path& folder, const std::string& name, LockCall lock) {
+  const std::filesystem::path path = folder / name;
+  // The lock file is opened as every shared file is: never through a link
+  // (whose target O_CREAT would make) and never waiting on a FIFO.
+  OpenedFile opened;
   do {
-    fd_ = open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0644);
-  } while (fd_ < 0 && errno == EINTR);
-  if (fd_ < 0) {
-    error_ = path + ": " + std::strerror(errno);
+    opened = OpenRegularFile(path, O_RDWR | O_CREAT | O_NOFOLLOW, "lock");
+  } while (opened.open_error == EINTR);
+  if (opened.open_error == EROFS || opened.open_error == EACCES) {
+    // A folder that cannot be written: a lock the local system grants.
+    do {
+      opened = OpenRegularFile(path, O_RDONLY | O_NOFOLLOW, "lock");
+    } while (opened.open_error == EINTR);
+  }
+  if (opened.fd < 0) {
+    outcome_ = opened.not_regular ? Outcome::NotAFile : Outcome::NotPossible;
+    error_ = std::move(opened.error);
     return;
   }
+  fd_ = opened.fd;
   int result;
   do {
-    result = flock(fd_, LOCK_EX | LOCK_NB);
+    result = lock ? lock(fd_, LOCK_EX | LOCK_NB) : flock(fd_, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
   if (result == 0) {
     outcome_ = Outcome::Held;
     return;
   }
   outcome_ = errno == EWOULDBLOCK ? Outcome::HeldByAnother : Outcome::NotPossible;
-  error_ = path + ": " + std::strerror(errno);
+  error_ = "Cannot lock \"" + path.string() + "\": " + std::strerror(errno);
   Release();
 }
 

@@ -14,12 +14,18 @@ class FolderLock {
   enum class Outcome {
     Held,           // this program holds the folder
     HeldByAnother,  // another running program does
-    NotPossible,    // the folder takes no lock (see Error)
+    NotPossible,    // the folder or its file system takes no lock (see Error)
+    NotAFile,       // a link, FIFO, folder or device has the lock file's name
   };
 
+  // How the lock is taken: flock(2), but for tests that stand in for a file
+  // system that refuses it.
+  using LockCall = int (*)(int fd, int operation);
+
   // Claims `folder` through the lock file `name` in it, made when missing;
-  // the file is never written.
-  FolderLock(const std::filesystem::path& folder, const std::string& name);
+  // the file is never written. It is opened for writing, which a lock over
+  // NFS needs, and only for reading where it cannot be written.
+  FolderLock(const std::filesystem::path& folder, const std::string& name, LockCall lock = nullptr);
   ~FolderLock();
   FolderLock(FolderLock&& other) noexcept;
   FolderLock& operator=(FolderLock&& other) noexcept;
@@ -27,6 +33,7 @@ class FolderLock {
   FolderLock& operator=(const FolderLock&) = delete;
 
   Outcome Result() const { return outcome_; }
+  // Why the folder is not held: the lock file and the cause.
   const std::string& Error() const { return error_; }
 
  private:

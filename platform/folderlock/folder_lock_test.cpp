@@ -1,13 +1,21 @@
 #include "platform/folderlock/folder_lock.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
 #include <stdlib.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
 #include <set>
 #include <string>
 
@@ -16,6 +24,12 @@
 extern char** environ;
 
 namespace zorvic {
+
+void PrintTo(FolderLock::Outcome outcome, std::ostream* out) {
+  constexpr const char* kNames[] = {"Held", "HeldByAnother", "NotPossible", "NotAFile"};
+  *out << kNames[static_cast<int>(outcome)];
+}
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -32,7 +46,7 @@ class FolderLockTest : public ::testing::Test {
   }
 
   TestFolder temp_;
-  const fs::path& folder_ = temp_.path();
+  fs::path folder_ = temp_.path();
 };
 
 TEST_F(FolderLockTest, OneClaimAtATimeAndTheNextAfterItEnds) {
@@ -94,10 +108,58 @@ TEST_F(FolderLockTest, ProgramsStartedByTheHolderDoNotInheritTheClaim) {
   waitpid(sleeper, nullptr, 0);
 }
 
-TEST_F(FolderLockTest, AFolderThatTakesNoLockSaysWhy) {
-  FolderLock lock(folder_ / "missing", kName);
-  EXPECT_EQ(lock.Result(), Outcome::NotPossible);
-  EXPECT_NE(lock.Error().find("missing"), std::string::npos);
+// A file system that refuses every lock (ENOLCK, as NFS without its lock
+// service does), and one that refuses it on a descriptor not open for
+// writing, as flock over NFS does.
+int RefusedLock(int, int) {
+  errno = ENOLCK;
+  return -1;
+}
+int LockOverNfs(int fd, int operation) {
+  if ((fcntl(fd, F_GETFL) & O_ACCMODE) == O_RDONLY) return RefusedLock(fd, operation);
+  return flock(fd, operation);
+}
+
+TEST_F(FolderLockTest, AFileSystemThatRefusesTheLockIsSaidWhy) {
+  {
+    FolderLock lock(folder_, kName, RefusedLock);
+    EXPECT_EQ(lock.Result(), Outcome::NotPossible);
+    EXPECT_NE(lock.Error().find((folder_ / kName).string()), std::string::npos) << lock.Error();
+    EXPECT_NE(lock.Error().find(std::strerror(ENOLCK)), std::string::npos) << lock.Error();
+  }
+  FolderLock nfs(folder_, kName, LockOverNfs);
+  EXPECT_EQ(nfs.Result(), Outcome::Held) << nfs.Error();
+  EXPECT_EQ(FolderLock(folder_, kName, LockOverNfs).Result(), Outcome::HeldByAnother);
+}
+
+// Whatever else has the lock file's name is refused at once, never waited
+// on, followed or written through.
+TEST_F(FolderLockTest, OnlyARegularFileServesAsTheLockFile) {
+  const struct {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    // clang-format off
+  } cases[] = {
+      {"FIFO", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+      {"link to a file", [this](const fs::path& p) {
+         std::ofstream(folder_ / "target");
+         fs::create_symlink(folder_ / "target", p);
+       }},
+      {"link to nothing", [this](const fs::path& p) { fs::create_symlink(folder_ / "target", p); }},
+      {"folder", [](const fs::path& p) { fs::create_directory(p); }},
+  };
+  // clang-format on
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestFolder temp;
+    folder_ = temp.path();
+    c.make(folder_ / kName);
+    const std::set<std::string> before = Files();
+    FolderLock lock(folder_, kName);
+    EXPECT_EQ(lock.Result(), Outcome::NotAFile);
+    EXPECT_NE(lock.Error().find(kName), std::string::npos) << lock.Error();
+    EXPECT_EQ(Files(), before);  // a link's target is not made
+  }
 }
 
 }  // namespace

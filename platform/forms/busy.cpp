@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <QTimer>
 #include <QWidget>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,8 @@ namespace zorvic::forms {
 namespace {
 
 int depth = 0;
+
+constexpr std::chrono::milliseconds kPollWithoutWake(50);
 
 bool IsUserInput(QEvent::Type type) {
   switch (type) {
@@ -105,12 +108,22 @@ bool BusyGuard::WaitUntil(const std::function<bool()>& done, std::chrono::millis
   if (woken()) return true;
   bool finished = false;
   QEventLoop loop;
-  QSocketNotifier notifier(wake, QSocketNotifier::Read);
-  QObject::connect(&notifier, &QSocketNotifier::activated, [&] {
+  const auto ask = [&] {
     if (!woken()) return;
     finished = true;
     loop.quit();
-  });
+  };
+  // Without a descriptor (the system had none to give) done() is asked at
+  // short intervals instead, so the wait still ends soon after the end.
+  std::optional<QSocketNotifier> notifier;
+  QTimer poll;
+  if (wake >= 0) {
+    notifier.emplace(wake, QSocketNotifier::Read);
+    QObject::connect(&*notifier, &QSocketNotifier::activated, ask);
+  } else {
+    QObject::connect(&poll, &QTimer::timeout, ask);
+    poll.start(kPollWithoutWake);
+  }
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);

@@ -32,7 +32,8 @@ class BusyGuard {
   // Keeps handling events until done() holds or the timeout has passed.
   // done() is asked at the start and whenever `wake`, a non-blocking
   // descriptor, becomes readable; what it holds is read away first, so that
-  // a wake-up that comes while done() runs is not lost. True when done() held.
+  // a wake-up that comes while done() runs is not lost. With no descriptor
+  // (`wake` < 0) done() is asked at short intervals. True when done() held.
   bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds timeout, int wake);
 };
 

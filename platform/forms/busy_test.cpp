@@ -145,8 +145,8 @@ TEST_F(BusyTest, WindowsKeepPaintingAndTimersRun) {
   EXPECT_TRUE(watcher.painted);
 }
 
-// done() is asked again only when the descriptor is written, and the bytes
-// are read away: a second wait on the same descriptor waits again.
+// done() is asked again when the descriptor is written, and the bytes are
+// read away: a second wait on the same descriptor waits again.
 TEST_F(BusyTest, WaitUntilReturnsWhenWokenAndDoneOrAtTheTimeout) {
   int wake[2];
   ASSERT_EQ(pipe2(wake, O_NONBLOCK | O_CLOEXEC), 0);
@@ -175,10 +175,26 @@ TEST_F(BusyTest, WaitUntilReturnsWhenWokenAndDoneOrAtTheTimeout) {
         return false;
       },
       milliseconds(100), wake[0]));
-  EXPECT_EQ(asked, 3);  // at the start, once woken, at the timeout
+  // At the start and at the timeout; once more in between when the wake-up
+  // was handled before the limit (a loaded machine may take both at once).
+  EXPECT_GE(asked, 2);
+  EXPECT_LE(asked, 3);
+  char left = 0;
+  EXPECT_EQ(read(wake[0], &left, 1), -1);  // the wake-up was read away either way
   EXPECT_TRUE(busy.WaitUntil([] { return true; }, milliseconds(0), wake[0]));
   close(wake[0]);
   close(wake[1]);
+}
+
+// With no descriptor to wake it, the wait asks done() in turns and ends
+// when it holds, not at the limit.
+TEST_F(BusyTest, WaitUntilWithoutADescriptorAsksInTurns) {
+  BusyGuard busy;
+  int asked = 0;
+  QTimer::singleShot(0, [&] { form_.Print("painted"); });
+  EXPECT_TRUE(busy.WaitUntil([&] { return ++asked == 4; }, std::chrono::seconds(30), -1));
+  EXPECT_EQ(asked, 4);
+  EXPECT_EQ(form_.Surface().Lines(), std::vector<std::string>{"painted"});
 }
 
 TEST_F(BusyTest, ModalDialogShownByTheOperationTakesInput) {

@@ -2,9 +2,11 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <optional>
+#include <string>
 
 extern char** environ;
 
@@ -114,6 +118,22 @@ std::string CommandName(pid_t pid) {
   return text;
 }
 
+// The lifeline's read end as "<descriptor>:<inode>": the inode tells the
+// pipe from whatever else a program may have opened under that number.
+constexpr const char* kLifelineVariable = "ZORVIC_LIFELINE";
+
+std::optional<int> InheritedLifeline() {
+  const char* value = std::getenv(kLifelineVariable);
+  if (!value) return std::nullopt;
+  int fd = -1;
+  unsigned long long inode = 0;
+  struct stat st {};
+  if (std::sscanf(value, "%d:%llu", &fd, &inode) != 2 || fd < 0 || fstat(fd, &st) != 0 || !S_ISFIFO(st.st_mode) ||
+      st.st_ino != inode)
+    return std::nullopt;
+  return fd;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -190,6 +210,34 @@ StartResult StartProgram(const std::string& absolutePath) {
   }
   result.pid = pid;
   return result;
+}
+
+bool ShareLifeline() {
+  static const bool shared = [] {
+    int ends[2];
+    // The read end is inherited; the write end stays here alone.
+    if (pipe2(ends, O_CLOEXEC) != 0) return false;
+    struct stat st {};
+    if (fcntl(ends[0], F_SETFD, 0) != 0 || fstat(ends[0], &st) != 0) {
+      close(ends[0]);
+      close(ends[1]);
+      return false;
+    }
+    const std::string value = std::to_string(ends[0]) + ":" + std::to_string(st.st_ino);
+    return setenv(kLifelineVariable, value.c_str(), 1) == 0;
+  }();
+  return shared;
+}
+
+bool LifelineOwnerEnded() {
+  static const std::optional<int> lifeline = InheritedLifeline();
+  if (!lifeline) return false;
+  // Nothing is ever written: the end reads as hung up once no writer is left.
+  pollfd end{*lifeline, POLLIN, 0};
+  int ready;
+  while ((ready = poll(&end, 1, 0)) < 0 && errno == EINTR) {
+  }
+  return ready == 1 && (end.revents & (POLLHUP | POLLERR | POLLIN)) != 0;
 }
 
 std::vector<EndedProgram> ReapEnded() {

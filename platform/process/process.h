@@ -56,6 +56,16 @@ int TerminationDescriptor();
 // come, StartProgram starts nothing more.
 int TerminationSignal();
 
+// From the first call on, the programs this process starts, and those they
+// start in turn, can tell when this process has ended, however it ended
+// (SIGKILL included): they inherit the read end of a pipe whose only write
+// end this process keeps, and the environment names it. False when the pipe
+// cannot be made; the programs then cannot tell.
+bool ShareLifeline();
+// In a program started so: whether the process that shared the lifeline has
+// ended. False in a program started without one.
+bool LifelineOwnerEnded();
+
 // Reaps every child that has ended, without waiting.
 std::vector<EndedProgram> ReapEnded();
 

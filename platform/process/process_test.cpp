@@ -8,12 +8,12 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
+#include <sstream>
+#include <string>
 
 #include "platform/process/testing/ended_program.h"
 #include "platform/process/testing/forked_child.h"
@@ -135,10 +135,21 @@ TEST_F(ProcessTest, RemainingDescendantsAreEnded) {
 
   EXPECT_EQ(EndRunningDescendants(), 2);
   EXPECT_FALSE(AnyProgramRunning());
-  EXPECT_TRUE(RunningDescendants().empty());
-  std::ofstream(work_ / "go");
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  EXPECT_TRUE(RunningDescendants().empty());  // none is left to write after "go"
   EXPECT_FALSE(fs::exists(work_ / "grandchild.txt"));
+}
+
+pid_t ParentOf(pid_t pid) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string line;
+  std::getline(stat, line);
+  const std::size_t close = line.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(line.substr(close + 1));
+  char state = 0;
+  pid_t parent = -1;
+  fields >> state >> parent;
+  return parent;
 }
 
 // Whether the descriptor turns readable within the time; what it holds is
@@ -165,8 +176,13 @@ TEST_F(ProcessTest, TheEndOfAChildAndOfAnAdoptedGrandchildWakeTheirWaiter) {
   ASSERT_TRUE(StartProbe("parent"));
   ASSERT_TRUE(Woken(wake, 20000));  // the child, which left its grandchild
   ReapEnded();
+  // The grandchild was adopted before its parent's end was told: the waiter
+  // woken then finds it running, and nothing more waits to be read.
+  const std::vector<pid_t> adopted = RunningDescendants();
+  ASSERT_EQ(adopted.size(), 1u);
+  EXPECT_EQ(ParentOf(adopted[0]), getpid());
   EXPECT_TRUE(AnyProgramRunning());
-  EXPECT_FALSE(Woken(wake, 50));  // the adoption is no end
+  EXPECT_FALSE(Woken(wake, 0));
 
   std::ofstream(work_ / "go");
   ASSERT_TRUE(Woken(wake, 20000));

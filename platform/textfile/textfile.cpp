@@ -9,8 +9,10 @@
 #include <atomic>
 #include <cerrno>
 #include <system_error>
+#include <utility>
 
 #include "platform/textfile/cp1251.h"
+#include "platform/textfile/regular_file.h"
 
 namespace zorvic {
 namespace fs = std::filesystem;
@@ -52,22 +54,10 @@ std::string NotAFile(const char* what, const fs::path& path) {
   return std::string("Cannot ") + what + " \"" + path.string() + "\": it is not a regular file";
 }
 
-// Opens without blocking, so that a FIFO or device in a file's place is
-// refused at once rather than waited on.
 int OpenRegular(const fs::path& path, int flags, const char* what, std::string& error) {
-  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-  if (fd < 0) {
-    // ENXIO: a FIFO without a reader, opened for writing.
-    error = errno == ENXIO ? NotAFile(what, path) : Failure(what, path, errno);
-    return -1;
-  }
-  struct stat st;
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    error = NotAFile(what, path);
-    ::close(fd);
-    return -1;
-  }
-  return fd;
+  OpenedFile opened = OpenRegularFile(path, flags, what);
+  error = std::move(opened.error);
+  return opened.fd;
 }
 
 void Lock(int fd, int how) {
@@ -156,6 +146,30 @@ FileStatus ReplaceWith(const fs::path& name, std::string_view bytes) {
 }
 
 }  // namespace
+
+// Opens without blocking, so that a FIFO or device in a file's place is
+// refused at once rather than waited on.
+OpenedFile OpenRegularFile(const fs::path& path, int flags, const char* what) {
+  OpenedFile opened;
+  const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    opened.open_error = errno;
+    // ELOOP: a link refused by O_NOFOLLOW; ENXIO: a FIFO without a reader,
+    // opened for writing; EISDIR: a folder, opened for writing.
+    opened.not_regular = errno == ELOOP || errno == ENXIO || errno == EISDIR;
+    opened.error = errno == ENXIO ? NotAFile(what, path) : Failure(what, path, errno);
+    return opened;
+  }
+  struct stat st;
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    opened.not_regular = true;
+    opened.error = NotAFile(what, path);
+    ::close(fd);
+    return opened;
+  }
+  opened.fd = fd;
+  return opened;
+}
 
 fs::path ResolveBareName(const fs::path& name) {
   const fs::path lower = name.parent_path() / FoldCase(name.filename().string());

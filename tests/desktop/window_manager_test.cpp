@@ -9,9 +9,11 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <string>
 
 #include "app/isolated_settings.h"
@@ -218,22 +220,45 @@ class WorkingFolderOnTheDesktopTest : public ::testing::Test {
   }
 
   std::string StartProgram() {
-    const char* bin = std::getenv("ZORVIC_BIN_DIR");
-    EXPECT_TRUE(bin && *bin) << "ZORVIC_BIN_DIR names no folder of programs";
-    const std::string pid =
-        Desktop::Run("cd '" + folder_.string() + "' && XDG_CONFIG_HOME='" + folder_.string() +
-                     "/.config' QT_QPA_PLATFORM=xcb '" + (bin ? bin : "") + "/zorvic' >/dev/null 2>&1 & echo $!");
+    const std::string pid = Desktop::Run(ProgramCommand() + " >/dev/null 2>&1 & echo $!");
     started_.push_back(pid.substr(0, pid.find('\n')));
     return started_.back();
   }
+  // Started by a shell of its own that waits for it and writes its exit
+  // status into "exit-status" once it has ended (its errors go to "errors").
+  std::string StartWatchedProgram() {
+    const std::string side = "'" + (folder_ / "").string();
+    Desktop::Run("(" + ProgramCommand() + " >/dev/null 2>" + side + "errors' & echo $! >" + side + "pid.part' && mv " +
+                 side + "pid.part' " + side + "pid'; wait $!; echo $? >" + side + "exit-status.part' && mv " + side +
+                 "exit-status.part' " + side + "exit-status') >/dev/null 2>&1 &");
+    std::string pid;
+    Eventually([&] { return fs::exists(folder_ / "pid"); }, std::chrono::seconds(30));
+    std::ifstream(folder_ / "pid") >> pid;
+    if (!pid.empty()) started_.push_back(pid);
+    return pid;
+  }
+  std::string ProgramCommand() const {
+    const char* bin = std::getenv("ZORVIC_BIN_DIR");
+    EXPECT_TRUE(bin && *bin) << "ZORVIC_BIN_DIR names no folder of programs";
+    return "cd '" + folder_.string() + "' && XDG_CONFIG_HOME='" + folder_.string() + "/.config' QT_QPA_PLATFORM=xcb '" +
+           (bin ? bin : "") + "/zorvic'";
+  }
+  // A program of the sanitizer build takes its time to show a window.
   static std::string WindowOfProgram(const std::string& pid, const std::string& name = "") {
     std::string window;
-    Eventually([&] {
-      const std::string found =
-          Desktop::Run("xdotool search --onlyvisible --pid " + pid + (name.empty() ? "" : " --name '" + name + "'"));
-      window = found.substr(0, found.find('\n'));
-      return !window.empty();
-    });
+    Eventually(
+        [&] {
+          // The first line that is a window id; xdotool may say more.
+          std::istringstream found(Desktop::Run("xdotool search --onlyvisible --pid " + pid +
+                                                (name.empty() ? "" : " --name '" + name + "'")));
+          for (std::string line; std::getline(found, line);)
+            if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) {
+              window = line;
+              return true;
+            }
+          return false;
+        },
+        std::chrono::seconds(30));
     return window;
   }
   static bool Running(const std::string& pid) {
@@ -268,8 +293,7 @@ TEST_F(WorkingFolderOnTheDesktopTest, ASecondProgramInTheFolderEndsAndADeadOnesC
   const std::string second = StartProgram();
   const std::string box = WindowOfProgram(second);
   ASSERT_FALSE(box.empty());
-  Settle(std::chrono::milliseconds(500));
-  EXPECT_EQ(Files(), files);
+  EXPECT_EQ(Files(), files);  // what it did before its refusal showed
   PressOn(box, "Return");
   EXPECT_TRUE(Eventually([&] { return !Running(second); }));
   EXPECT_TRUE(Running(first));
@@ -283,6 +307,26 @@ TEST_F(WorkingFolderOnTheDesktopTest, ASecondProgramInTheFolderEndsAndADeadOnesC
   PressOn(question, "Return");  // Russian
   EXPECT_FALSE(WindowOfProgram(third, "Для расчета другой персоны").empty());
   EXPECT_TRUE(Running(third));
+}
+
+// zorvic ended by its user on a real display ends with its own status: in
+// the sanitizer build too, where no report on the system's libraries may
+// stand in for it.
+TEST_F(WorkingFolderOnTheDesktopTest, ClosedByItsUserItEndsWithStatusZero) {
+  const std::string pid = StartWatchedProgram();
+  ASSERT_FALSE(pid.empty()) << "zorvic did not start";
+  const std::string question = WindowOfProgram(pid);
+  ASSERT_FALSE(question.empty());
+  PressOn(question, "Return");  // Russian
+  const std::string window = WindowOfProgram(pid, "Для расчета другой персоны");
+  ASSERT_FALSE(window.empty());
+  PressOn(window, "alt+F4");  // the window manager's close
+  ASSERT_TRUE(Eventually([this] { return fs::exists(folder_ / "exit-status"); }, std::chrono::seconds(60)))
+      << "zorvic did not end";
+  std::string status;
+  std::ifstream(folder_ / "exit-status") >> status;
+  std::ifstream errors(folder_ / "errors");
+  EXPECT_EQ(status, "0") << std::string(std::istreambuf_iterator<char>(errors), {});
 }
 
 }  // namespace

@@ -8,9 +8,12 @@
 // "name=milliseconds" items separated by commas ("opvik=800,moon=50").
 // ZORVIC_DOUBLE_FAULTS makes programs end badly after their line, in the
 // same form: "1" with status 1, "abort" by a signal ("opvik=1,moon=abort").
+// ZORVIC_DOUBLE_HOLDS holds programs back after their delay until a file of
+// the working folder exists ("moon=go,opvik=go"), for at most 30 s.
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -55,6 +58,9 @@ int main() {
   // without a chart.
   std::this_thread::sleep_for(std::chrono::milliseconds(
       std::strtol(SettingOf("ZORVIC_DOUBLE_DELAYS", ZORVIC_DOUBLE_NAME).c_str(), nullptr, 10)));
+  const std::string hold = SettingOf("ZORVIC_DOUBLE_HOLDS", ZORVIC_DOUBLE_NAME);
+  for (int i = 0; !hold.empty() && i < 3000 && !std::filesystem::exists(hold); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
   return zorvic::RunInterpreter(
       {ZORVIC_DOUBLE_NAME, WriteOwnLine, ZORVIC_DOUBLE_JOINS ? zorvic::kJoinsReport : zorvic::ReportJoinAtEnd::kNo});
 }

@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -54,7 +55,7 @@ struct Ending {
 };
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-class EndOfRunTest : public ::testing::TestWithParam<Ending> {
+class ZorvicRunTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(BecomeChildSubreaper());
@@ -70,15 +71,29 @@ class EndOfRunTest : public ::testing::TestWithParam<Ending> {
   void TearDown() override {
     EndRunningDescendants();
     unsetenv("ZORVIC_DOUBLE_DELAYS");
+    unsetenv("ZORVIC_DOUBLE_HOLDS");
     unsetenv("ZORVIC_PROBE_AFTER");
     unsetenv("ZORVIC_PROBE_WAIT_MS");
     fs::current_path(previous_);
     fs::remove_all(folder_);
   }
 
+  // Every file of the folder with its bytes.
+  std::map<std::string, std::string> Files() const {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
+      if (!entry.is_regular_file()) continue;
+      std::ifstream in(entry.path(), std::ios::binary);
+      files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return files;
+  }
+
   fs::path folder_;
   fs::path previous_;
 };
+
+class EndOfRunTest : public ZorvicRunTest, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(EndOfRunTest, NoProgramOutlivesTheRun) {
   const Ending ending = GetParam();
@@ -113,6 +128,55 @@ TEST_P(EndOfRunTest, NoProgramOutlivesTheRun) {
   EXPECT_EQ(ended->exitCode, 0);
   const std::vector<std::string> left = RunningNames();
   EXPECT_TRUE(left.empty()) << "still running: " << ::testing::PrintToString(left);
+}
+
+// SIGKILL cannot be taken: zorvic ends the programs of the run no more.
+// moon, its child, and opvik, started by kentrel, which has ended, go on
+// after it, and write nothing: a new zorvic may have claimed the folder.
+TEST_F(ZorvicRunTest, ProgramsLeftByAKilledZorvicWriteNothingMore) {
+  setenv("ZORVIC_DOUBLE_DELAYS", "", 1);
+  setenv("ZORVIC_DOUBLE_HOLDS", "moon=go,opvik=go", 1);
+  const StartResult zorvic = StartProgram(ProgramBesideExecutable("end_of_run_probe"));
+  ASSERT_TRUE(zorvic) << zorvic.error;
+  std::vector<pid_t> held;
+  const bool only_they_run = testing::Eventually([&] {
+    held.clear();
+    std::vector<std::string> names;
+    for (pid_t pid : RunningDescendants()) {
+      if (pid == zorvic.pid) continue;
+      held.push_back(pid);
+      names.push_back(NameOf(pid));
+    }
+    std::sort(names.begin(), names.end());
+    return names == std::vector<std::string>{"moon", "opvik"};
+  });
+  ASSERT_TRUE(only_they_run) << "the held programs never were the only ones left";
+  const auto files = Files();
+  ASSERT_NE(files.at((folder_ / "6.doc").string()).find("kentrel read the chart\r\n"), std::string::npos);
+
+  ASSERT_EQ(kill(zorvic.pid, SIGKILL), 0);
+  const std::optional<EndedProgram> killed = testing::WaitForEnd(zorvic.pid);
+  ASSERT_TRUE(killed);
+  ASSERT_EQ(killed->signal, SIGKILL);
+  std::ofstream(folder_ / "go");
+  std::vector<EndedProgram> ended;
+  const bool both_ended = testing::Eventually(
+      [&] {
+        for (const EndedProgram& e : ReapEnded())
+          if (std::count(held.begin(), held.end(), e.pid)) ended.push_back(e);
+        return ended.size() == held.size();
+      },
+      40s);
+  ASSERT_TRUE(both_ended) << "the programs left behind did not end";
+  for (const EndedProgram& e : ended) EXPECT_EQ(e.signal, 0) << e.name;
+
+  auto after = Files();
+  after.erase((folder_ / "go").string());
+  std::vector<std::string> changed;
+  for (const auto& [name, bytes] : after)
+    if (!files.count(name) || files.at(name) != bytes) changed.push_back(fs::path(name).filename().string());
+  EXPECT_TRUE(changed.empty()) << "written after zorvic's end: " << ::testing::PrintToString(changed);
+  EXPECT_EQ(after.size(), files.size());
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, EndOfRunTest,

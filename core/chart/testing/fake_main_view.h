@@ -5,6 +5,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <map>
@@ -75,8 +76,9 @@ class FakeMainView : public MainView {
       if (done()) return true;
       const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
       if (left.count() <= 0) return false;
+      const int rest = static_cast<int>(left.count()) + 1;
       pollfd readable{wake, POLLIN, 0};
-      ::poll(&readable, 1, static_cast<int>(left.count()) + 1);
+      ::poll(&readable, 1, wake < 0 ? std::min(rest, 50) : rest);  // no descriptor: done() asked in turns
     }
   }
 
