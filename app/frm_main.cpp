@@ -524,9 +524,16 @@ void frmMain::ClearNotices() {
   ShowNotices();
 }
 
+void frmMain::ShowStandingNotice(const std::string& text) {
+  if (std::find(standing_notices_.begin(), standing_notices_.end(), text) != standing_notices_.end()) return;
+  standing_notices_.push_back(text);
+  ShowNotices();
+}
+
 void frmMain::ShowNotices() {
   std::string text;
-  for (const std::string& notice : notices_) text += (text.empty() ? "" : "\n") + notice;
+  for (const auto* list : {&standing_notices_, &notices_})
+    for (const std::string& notice : *list) text += (text.empty() ? "" : "\n") + notice;
   noticeLine_->setText(QString::fromStdString(text));
 }
 

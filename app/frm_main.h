@@ -80,6 +80,9 @@ class frmMain : public forms::Form, public MainView {
   // The notices of the status bar; a command that runs a pass clears them
   // first.
   void ClearNotices();
+  // A notice that holds for the whole run (a folder used unclaimed): first
+  // in the status bar, never cleared.
+  void ShowStandingNotice(const std::string& text);
   void List1_Click();
   void List2_Click();
   void mnuFileExit_Click();
@@ -148,6 +151,7 @@ class frmMain : public forms::Form, public MainView {
   std::function<void()> pass_;
   QLabel* noticeLine_;  // in the status bar
   std::vector<std::string> notices_;
+  std::vector<std::string> standing_notices_;
   // What the report box held before it said that a report is being made.
   std::optional<std::string> beforeReportBeingMade_;
 };

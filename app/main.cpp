@@ -23,9 +23,10 @@ int main(int argc, char** argv) {
   // A missing library or entry point is named in a message; the program then ends.
   zorvic::kvr::Library library(zorvic::kvr::DefaultLibraryPath(),
                                [](const std::string& message) { zorvic::forms::MsgBox(message); });
-  // A folder used unclaimed is told once the language is known.
+  // A folder used unclaimed is told once the language is known, and stays
+  // told while the passes print their own lines.
   return zorvic::RunZorvic(library, zorvic::UserBatchSettings(), [&folder](zorvic::ProgramRun& run) {
     const std::string notice = zorvic::UnclaimedFolderNotice(*folder, zorvic::Russian(run.State()));
-    if (!notice.empty()) run.MainForm().PrintMainNotice(notice);
+    if (!notice.empty()) run.MainForm().ShowStandingNotice(notice);
   });
 }

@@ -145,6 +145,25 @@ TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReport
   EXPECT_EQ(StatusBarSays(), "");
 }
 
+// A notice that holds for the run (a folder used unclaimed) stays in the
+// status bar through every pass, beside the notices of each pass.
+TEST_F(TypedInputFlowTest, ANoticeOfTheRunStaysInSightThroughThePasses) {
+  const std::string standing = "Папка не закреплена за программой (нет блокировки): не запускайте в ней вторую "
+                               "программу zorvic.";
+  Form().ShowStandingNotice(standing);
+  TypeBirthData();
+  Form().Box(MainField::text44).setText(QString::fromUtf8("Zoë"));
+  Click(Form().Compute);
+  Click(Form().Cmd120);
+  Click(Form().SexForm.cmdpol2);
+  Click(Form().Compute);
+  EXPECT_EQ(StatusBarSays(), standing + "\nБукву 'ë' имени нельзя записать в отчёт: там она заменена знаком '?'.");
+  Form().Box(MainField::text44).setText("Zoe");
+  Click(Form().Compute);
+  EXPECT_EQ(StatusBarSays(), standing);
+  EXPECT_FALSE(MainWindowSays(standing));
+}
+
 // A pick used to leave the name box empty and a name typed afterwards was
 // lost: the report kept the sample's name. The box now shows the picked
 // person's name, and whichever came later, the pick or the typing, names
