@@ -6,10 +6,8 @@
 
 #include <QTimer>
 #include <algorithm>
-#include <cmath>
 #include <map>
 #include <memory>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -209,29 +207,13 @@ class LaterPassesFlowTest : public ScenarioTest {
     for (const std::string& line : found) EXPECT_EQ(expected.count(line), 1u) << file << " has more: " << line;
   }
 
-  // Lines in order, their numbers alike to a part in a million: the
-  // ephemeris library answers a date from a fitted span once it has been
-  // asked for nearby dates a few times, which moves the last digits of a
-  // position (the osculating apogee's by some 10^-7 degree).
+  // Lines in order, to the byte: every answer of the ephemeris library
+  // depends on its arguments alone, so a repeat prints the same digits.
   static void ExpectSameNumberedLines(const std::string& file, const std::vector<std::string>& found,
                                       const std::vector<std::string>& expected) {
     EXPECT_EQ(found.size(), expected.size()) << file;
     for (std::size_t i = 0; i < std::min(found.size(), expected.size()); ++i)
-      EXPECT_TRUE(AlikeLines(found[i], expected[i]))
-          << file << " line " << i + 1 << ": " << found[i] << "\n  expected: " << expected[i];
-  }
-  static bool AlikeLines(const std::string& a, const std::string& b) {
-    static const std::regex number(R"(-?(\d+\.?\d*|\.\d+)(E[-+]?\d+)?)");
-    std::sregex_iterator na(a.begin(), a.end(), number), nb(b.begin(), b.end(), number), end;
-    std::size_t at_a = 0, at_b = 0;
-    for (; na != end && nb != end; ++na, ++nb) {
-      if (a.compare(at_a, na->position() - at_a, b, at_b, nb->position() - at_b) != 0) return false;
-      const double x = std::stod(na->str()), y = std::stod(nb->str());
-      if (std::fabs(x - y) > 1e-6 * std::max(1.0, std::fabs(x))) return false;
-      at_a = na->position() + na->length();
-      at_b = nb->position() + nb->length();
-    }
-    return na == end && nb == end && a.compare(at_a, std::string::npos, b, at_b, std::string::npos) == 0;
+      EXPECT_EQ(found[i], expected[i]) << file << " line " << i + 1;
   }
 
   static void ExpectSameChapters(const Chapters& found, const Chapters& expected) {
