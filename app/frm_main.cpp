@@ -172,14 +172,18 @@ void KeepInSight(QAbstractScrollArea& box, int columns, int lines, Letters lette
 
 // A wrapped caption needs more lines the narrower it gets; its least height
 // follows its width, so that the window cannot be made so small that the
-// caption is cut off.
+// caption is cut off, and it gives the lines back as the window widens.
 class WholeCaption : public QObject {
  public:
   explicit WholeCaption(QLabel* label) : QObject(label), label_(label) { label->installEventFilter(this); }
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Resize) {
+      // A label answers no less than its least height: that of a narrower
+      // width would stay.
+      const int least = label_->minimumHeight();
+      label_->setMinimumHeight(0);
       const int needed = label_->heightForWidth(label_->width());
-      if (needed > 0 && needed != label_->minimumHeight()) label_->setMinimumHeight(needed);
+      label_->setMinimumHeight(needed > 0 ? needed : least);
     }
     return false;
   }

@@ -492,6 +492,23 @@ TEST_F(MainWindowStartTest, EveryControlShowsWholeAndApartAtTheDefaultPlaceLarge
   });
 }
 
+// Made as small as it goes and then given its size again, the window lays
+// its controls out as before: a caption that grew in the narrow window
+// takes back the room it needed there.
+TEST_F(MainWindowStartTest, BackAtItsSizeAfterTheLeastTheWindowLaysItsControlsOutAsBefore) {
+  InEachLanguage([](frmMain& form, bool) {
+    const QSize size = form.size();
+    const std::map<std::string, QRect> before = ControlPlaces(form);
+    form.resize(1, 1);
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();  // the captions' heights settle
+    ASSERT_NE(form.size(), size);
+    form.resize(size);
+    for (int i = 0; i < 4; ++i) QApplication::processEvents();
+    ASSERT_EQ(form.size(), size);
+    for (const auto& [name, place] : ControlPlaces(form)) EXPECT_EQ(place, before.at(name)) << name;
+  });
+}
+
 // The lines of a report at the window's least size: each breaks at a blank,
 // never inside a word ("МЕЖДУНАРО/ДНЫЙ", "zorvic@example.o/rg"), and a
 // line has room for forty characters of a sentence at the least.

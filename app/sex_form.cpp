@@ -20,6 +20,7 @@ Form3::Form3(QWidget* owner)
   column->addLayout(buttons);
   ApplyTexts(*this, SexWindowTexts(), TextLanguage::Russian);
   SetPlace({3000, 3000, 4200, 1300});
+  SetEscapeCloses();
 }
 
 void Form3::SwitchToEnglish() { ApplyTexts(*this, SexWindowTexts(), TextLanguage::English); }

@@ -36,10 +36,15 @@ std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english) {
 }
 
 std::string RefuseEventDateTexts(const EventDateTexts& fields, bool english) {
-  return FirstRefused({{fields.day, {"Число события", "Day of the event"}},
-                       {fields.month, {"Месяц события", "Month of the event"}},
-                       {fields.year, {"Год события", "Year of the event"}}},
-                      true, english);
+  const FieldName year{"Год события", "Year of the event"};
+  std::string refusal = FirstRefused({{fields.day, {"Число события", "Day of the event"}},
+                                      {fields.month, {"Месяц события", "Month of the event"}},
+                                      {fields.year, year}},
+                                     true, english);
+  // The day and month may be unknown, the year is not: an empty one would
+  // read as the year 0 and be refused as a date before the birth.
+  if (refusal.empty() && IsBlankText(fields.year)) refusal = AskForNumberLine(year, true, english);
+  return refusal;
 }
 
 void SetIntervalStartAndEnd(ChartState& state, const IntervalTexts& fields) {

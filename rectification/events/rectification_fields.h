@@ -29,10 +29,8 @@ struct EventDateTexts {
 };
 
 // The refusal of the first event-date field, day first, whose text is not
-// one whole number alone; empty when there is none. An empty field is none:
-// no day, no month, and the year 0, which lies before any birth: the store
-// refuses it, or, with no chart yet, the first pass's records drop it with
-// their message.
+// one whole number alone, then of an empty year; empty when there is none.
+// An empty day or month is none: the event is dated by its year alone.
 std::string RefuseEventDateTexts(const EventDateTexts& fields, bool english);
 
 // A change of the start hour or minutes: both bounds, hours + minutes / 60.

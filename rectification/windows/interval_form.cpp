@@ -61,6 +61,7 @@ Form1::Form1(QWidget* owner, ChartState& state)
   Text4->OnChange([this] { Text4_Change(); });
   Cmddalee->OnClick([this] { Cmddalee_Click(); });
   SetDefaultButton(Cmddalee);
+  SetEscapeCloses();
 }
 
 void Form1::SwitchToEnglish() { ApplyTexts(*this, IntervalWindowTexts(), TextLanguage::English); }

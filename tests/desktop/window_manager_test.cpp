@@ -94,15 +94,30 @@ TEST_F(WindowManagerTest, EnterPressesTheMainButtonAndEscClosesTheWindow) {
   PressKeys("Return");
   EXPECT_TRUE(Eventually([this] { return !Trace().empty() && Trace().back() == "ChartListing"; }));
 
-  // The interval window: "Далее".
+  // The sex window and the interval window: Esc as their close boxes, no
+  // sex chosen and no event-kind window; then "Далее".
   Click(Form().cmd8);
   ASSERT_TRUE(Seen(Form().SexForm));
-  Click(Form().SexForm.cmdpol2);
-  ASSERT_TRUE(Seen(Form().IntervalForm));
-  ASSERT_TRUE(Activate(Form().IntervalForm));
-  Form().IntervalForm.Text1->setFocus();
-  PressKeys("Return");
-  EXPECT_TRUE(Eventually([this] { return Form().EventKindForm.isVisible(); }));
+  ASSERT_TRUE(Activate(Form().SexForm));
+  PressKeys("Escape");
+  EXPECT_TRUE(Eventually([this] { return !Form().SexForm.isVisible(); }));
+  EXPECT_TRUE(State().Sex.IsNothing());
+  for (const char* key : {"Escape", "Return"}) {
+    SCOPED_TRACE(key);
+    Click(Form().cmd8);
+    ASSERT_TRUE(Seen(Form().SexForm));
+    Click(Form().SexForm.cmdpol2);
+    ASSERT_TRUE(Seen(Form().IntervalForm));
+    ASSERT_TRUE(Activate(Form().IntervalForm));
+    Form().IntervalForm.Text1->setFocus();
+    PressKeys(key);
+    if (std::string(key) == "Return") {
+      EXPECT_TRUE(Eventually([this] { return Form().EventKindForm.isVisible(); }));
+    } else {
+      EXPECT_TRUE(Eventually([this] { return !Form().IntervalForm.isVisible(); }));
+      EXPECT_FALSE(Form().EventKindForm.isVisible());
+    }
+  }
 
   // The event-date window: "Завести", and Esc as its close box.
   Click(&Form().EventKindForm.KindButton(1));

@@ -109,8 +109,9 @@ TEST_F(RectificationFlowTest, InEnglishTheWindowsSpeakEnglishAndTheExitPrintsNot
 }
 
 // The interval and the event date are each one number a field, the event
-// date's whole: any other text is refused with a message naming the field,
-// and the window stays open for it to be corrected.
+// date's whole, and the event has a year: any other text, or no year, is
+// refused with a message naming the field, and the window stays open for it
+// to be corrected.
 TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedByName) {
   StartAndPickPerson("0");
   Click(Form().cmd8);
@@ -155,6 +156,8 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
       {"", "5", later + "g", "Введите, пожалуйста, целое число в поле 'Год события'."},
       {"", "5", later + ".5", "Введите, пожалуйста, целое число в поле 'Год события'."},
       {"", "may", "x", "Введите, пожалуйста, целое число в поле 'Месяц события'."},
+      {"", "5", "", "Введите, пожалуйста, целое число в поле 'Год события'."},
+      {"", "", " ", "Введите, пожалуйста, целое число в поле 'Год события'."},
       {" 3", "5 ", later, nullptr},
       {"", "", later, nullptr},  // the year alone
   };
