@@ -237,6 +237,15 @@ void RectificationResult::AppendChapterLines() {
   Append(ChapterFileName(0), std::string(texts.rectified_time) + view_.FieldText(MainField::tm) +
                                  std::string(texts.rectified_hours) + Number(FieldNumber(view_, MainField::minm)) +
                                  std::string(texts.rectified_minutes));
+  // Past the local midnight the banner's date is not the birth date: the
+  // date fields show the other day, and so does the report.
+  if (s.ScanDay.held) {
+    const auto& [year, month, day] = texts.rectified_date_items;
+    Append(ChapterFileName(0), std::string(texts.rectified_date) + std::string(year) +
+                                   Number(FieldNumber(view_, MainField::Year)) + std::string(month) +
+                                   Number(FieldNumber(view_, MainField::Month)) + std::string(day) +
+                                   Number(FieldNumber(view_, MainField::Day)));
+  }
   Append(ChapterFileName(1), "");
   const std::filesystem::path joined = folder_ / kJoinedReportFile;
   if (!FileLength(joined)) Check(RewriteBytes(joined, ""));

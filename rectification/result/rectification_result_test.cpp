@@ -388,7 +388,7 @@ TEST_F(RectificationResultTest, AFractionalZoneGivesTheLocalClockOfTheSameInstan
     const char* date_fields;  // day.month.year afterwards
     const char* row_end;      // the row's times in the result file
     const char* window_end;   // and on the window
-    const char* chapter0;     // the rectified-time line
+    const char* chapter0;     // the rectified-time line, and the date past the local midnight
   };
   // clang-format off
   const Case cases[] = {
@@ -399,22 +399,25 @@ TEST_F(RectificationResultTest, AFractionalZoneGivesTheLocalClockOfTheSameInstan
        " 7 hour 6 min.  3 hour.  36  min", " 7   hour  6  min.        3  hour  36  min.", "   Time  7 hour  6  min."},
       {"3.5 east: 20:33 Greenwich is 0:03 on the next day", 0, "3.5", Candidate(5, 5, 20.55, 10), "20:33", "0:3",
        "6.12.1965", " 0  час 3 мин.    20  час. 33  мин.", " 0   час  3  мин.        20  час.  33  мин.",
-       "   Отректифицированное время  0 час  3  мин."},
+       "   Отректифицированное время  0 час  3  мин.\r\n   Дата рождения при этом времени: Год  1965  Месяц  12  Число  6 "},
+      {"in English on the next day", 1, "3.5", Candidate(5, 5, 20.55, 10), "20:33", "0:3", "6.12.1965",
+       " 0 hour 3 min.  20 hour.  33  min", " 0   hour  3  min.        20  hour  33  min.",
+       "   Time  0 hour  3  min.\r\n   Date of birth at this time: Year  1965  Month  12  Day  6 "},
       {"5.5 east: 23:49 Greenwich is 5:19 on the next day", 0, "5.5", Candidate(5, 5, 23 + 49 / 60.0, 10), "23:49",
        "5:19", "6.12.1965", " 5  час 19 мин.    23  час. 49  мин.", " 5   час  19  мин.        23  час.  49  мин.",
-       "   Отректифицированное время  5 час  19  мин."},
+       "   Отректифицированное время  5 час  19  мин.\r\n   Дата рождения при этом времени: Год  1965  Месяц  12  Число  6 "},
       {"5.5 east: 4:30 Greenwich is 10:00", 0, "5.5", Candidate(5, 5, 4.5, 10), "4:30", "10:0", "5.12.1965",
        " 10  час 0 мин.    4  час. 30  мин.", " 10   час  0  мин.        4  час.  30  мин.",
        "   Отректифицированное время  10 час  0  мин."},
       {"9.5 east: 14:45 Greenwich is 0:15 on the next day", 0, "9.5", Candidate(5, 5, 14.75, 10), "14:45", "0:15",
        "6.12.1965", " 0  час 15 мин.    14  час. 45  мин.", " 0   час  15  мин.        14  час.  45  мин.",
-       "   Отректифицированное время  0 час  15  мин."},
+       "   Отректифицированное время  0 час  15  мин.\r\n   Дата рождения при этом времени: Год  1965  Месяц  12  Число  6 "},
       {"3.5 west: 3:10 Greenwich on the next day is 23:40 on the typed day", 0, "-3.5",
        Candidate(5, 5, 27 + 10 / 60.0, 10), "3:10", "23:40", "5.12.1965", " 23  час 40 мин.    3  час. 10  мин.",
        " 23   час  40  мин.        3  час.  10  мин.", "   Отректифицированное время  23 час  40  мин."},
       {"3.5 west: 3:40 Greenwich on the next day is 0:10 on that day", 0, "-3.5",
        Candidate(5, 5, 27 + 40 / 60.0, 10), "3:40", "0:10", "6.12.1965", " 0  час 10 мин.    3  час. 40  мин.",
-       " 0   час  10  мин.        3  час.  40  мин.", "   Отректифицированное время  0 час  10  мин."},
+       " 0   час  10  мин.        3  час.  40  мин.", "   Отректифицированное время  0 час  10  мин.\r\n   Дата рождения при этом времени: Год  1965  Месяц  12  Число  6 "},
   };
   // clang-format on
   for (const Case& c : cases) {

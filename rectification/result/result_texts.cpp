@@ -25,6 +25,8 @@ const ResultTexts& ResultTextsOf(bool english) {
       .rectified_time = "   Отректифицированное время  ",
       .rectified_hours = " час ",
       .rectified_minutes = " мин.",
+      .rectified_date = "   Дата рождения при этом времени:",
+      .rectified_date_items = {" Год ", " Месяц ", " Число "},
   };
   static const ResultTexts kEnglish{
       .file_heading = "   Rectification: ",
@@ -48,6 +50,8 @@ const ResultTexts& ResultTextsOf(bool english) {
       .rectified_time = "   Time  ",
       .rectified_hours = " hour ",
       .rectified_minutes = " min.",
+      .rectified_date = "   Date of birth at this time:",
+      .rectified_date_items = {" Year ", " Month ", " Day "},
   };
   return english ? kEnglish : kRussian;
 }

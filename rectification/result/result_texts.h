@@ -40,6 +40,10 @@ struct ResultTexts {
   std::string_view rectified_time;
   std::string_view rectified_hours;
   std::string_view rectified_minutes;
+  // The line after it when that time falls on another local day than the
+  // one the report's banner names: the heading, then year, month and day.
+  std::string_view rectified_date;
+  std::array<std::string_view, 3> rectified_date_items;
 };
 
 const ResultTexts& ResultTextsOf(bool english);
