@@ -1,5 +1,6 @@
 #include "rectification/events/rectification_fields.h"
 
+#include <cmath>
 #include <cstdint>
 
 #include "core/pass/birth_fields_check.h"
@@ -33,6 +34,20 @@ std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english) {
                        {fields.end_hour, {"Конец интервала, часы", "End of the interval, hour"}},
                        {fields.end_minutes, {"Конец интервала, минуты", "End of the interval, minute"}}},
                       false, english);
+}
+
+std::string RefuseIntervalBounds(double start, double end, bool english) {
+  if (!std::isfinite(start) || !std::isfinite(end) || end < start) {
+    return english ? "The interval of uncertainty ends before it starts or is not a number: for a birth around "
+                     "midnight please give hours past 24 on the typed day, e.g. 22 to 26."
+                   : "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
+                     "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
+  }
+  if (end - start > kLongestInterval) {
+    return english ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."
+                   : "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
+  }
+  return "";
 }
 
 std::string RefuseEventDateTexts(const EventDateTexts& fields, bool english) {

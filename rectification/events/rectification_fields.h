@@ -23,6 +23,14 @@ struct IntervalTexts {
 // alone; empty when there is none. An empty field is 0, as it reads.
 std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english);
 
+// The longest uncertainty interval a rectification scans, hours.
+constexpr double kLongestInterval = 48;
+
+// The refusal of the interval from `start` to `end` (local hours): a bound
+// that is no finite number, an end before the start, or more than
+// kLongestInterval hours; empty when it can be scanned.
+std::string RefuseIntervalBounds(double start, double end, bool english);
+
 // The three fields of the event-date window as typed.
 struct EventDateTexts {
   std::string day, month, year;

@@ -1,6 +1,5 @@
 #include "rectification/scan/rectification_pass_check.h"
 
-#include <cmath>
 #include <utility>
 
 #include "core/state/run_flags.h"
@@ -13,16 +12,6 @@ namespace {
 constexpr const char* kNoEventRussian =
     "Для ректификации введите, пожалуйста, хотя бы одно событие Вашей жизни с его датой.";
 constexpr const char* kNoEventEnglish = "To rectify the birth time, please enter at least one event with its date.";
-constexpr const char* kLongIntervalRussian =
-    "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
-constexpr const char* kLongIntervalEnglish =
-    "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less.";
-constexpr const char* kReversedIntervalRussian =
-    "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
-    "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
-constexpr const char* kReversedIntervalEnglish =
-    "The interval of uncertainty ends before it starts or is not a number: for a birth around midnight "
-    "please give hours past 24 on the typed day, e.g. 22 to 26.";
 constexpr const char* kNothingScoredRussian =
     "Ни одно время интервала не набрало баллов: отректифицированное время не найдено, введенное время "
     "оставлено без изменений.";
@@ -58,12 +47,8 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
     return true;
   }
   const auto [start, end] = ScannedInterval(state, view);
-  if (!std::isfinite(start) || !std::isfinite(end) || end < start) {
-    view.PrintMain(english ? kReversedIntervalEnglish : kReversedIntervalRussian);
-    return true;
-  }
-  if (end - start > kLongestInterval) {
-    view.PrintMain(english ? kLongIntervalEnglish : kLongIntervalRussian);
+  if (const std::string refusal = RefuseIntervalBounds(start, end, english); !refusal.empty()) {
+    view.PrintMain(refusal);
     return true;
   }
   return false;

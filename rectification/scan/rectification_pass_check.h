@@ -8,11 +8,9 @@
 #include "core/chart/birth_date.h"
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
+#include "rectification/events/rectification_fields.h"
 
 namespace zorvic {
-
-// The longest uncertainty interval a rectification scans, hours.
-constexpr double kLongestInterval = 48;
 
 // In rectification mode (ModeFlags(130) = 2): true when no event has been
 // entered, when a field of the interval window holds anything but one

@@ -79,10 +79,15 @@ void Form1::Text2_Change() { SetIntervalEnd(state_, TextsOf(*this)); }
 void Form1::Text4_Change() { SetIntervalEnd(state_, TextsOf(*this)); }
 
 // A field that is no number would scan another interval than the one
-// typed: "Далее" says so and leaves the window open.
+// typed, and one that ends before it starts or runs too long would only be
+// refused once the events are entered: "Далее" says so and leaves the
+// window open.
 void Form1::Cmddalee_Click() {
   const bool english = state_.Language.Number() == 1;
-  if (const std::string refusal = RefuseIntervalTexts(TextsOf(*this), english); !refusal.empty()) {
+  std::string refusal = RefuseIntervalTexts(TextsOf(*this), english);
+  if (refusal.empty())
+    refusal = RefuseIntervalBounds(state_.IntervalStart.Number(), state_.IntervalEnd.Number(), english);
+  if (!refusal.empty()) {
     forms::MsgBox(refusal, "", this);
     return;
   }

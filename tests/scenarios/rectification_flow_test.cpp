@@ -126,7 +126,14 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
       {Form().IntervalForm.Text1, "ab", "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},
       {Form().IntervalForm.Text1, "6", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
       {Form().IntervalForm.Text4, "3 0", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
-      {Form().IntervalForm.Text4, "30", nullptr},
+      {Form().IntervalForm.Text2, "2", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
+      // 6:00 to 2:30, then 6:00 to 60:30
+      {Form().IntervalForm.Text4, "30",
+       "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи введите, "
+       "пожалуйста, часами после 24 от введенного дня, например от 22 до 26."},
+      {Form().IntervalForm.Text2, "60",
+       "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше."},
+      {Form().IntervalForm.Text2, "26", nullptr},
   };
   // clang-format on
   TypeInto(*Form().IntervalForm.Text4, "x");
