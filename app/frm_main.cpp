@@ -121,8 +121,10 @@ QPixmap WheelPicture(int size, const QPalette& palette) {
 }
 
 // A print surface in a scrolled place of the window; one that receives the
-// progress of a long pass follows its last line.
+// progress of a long pass follows its last line, unless a line to keep at
+// the top has been named (in pixels, this property of the surface).
 enum class Follow { FirstLine, LastLine };
+constexpr const char* kTopLineProperty = "zorvicTopLine";
 QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Follow follow) {
   auto* area = new QScrollArea(parent);
   area->setObjectName(surface->objectName() + ".area");
@@ -134,7 +136,10 @@ QScrollArea* ScrolledSurface(QWidget* parent, forms::PrintSurface* surface, Foll
   surface->setAutoFillBackground(true);
   if (follow == Follow::LastLine) {
     QScrollBar* bar = area->verticalScrollBar();
-    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar](int, int last) { bar->setValue(last); });
+    QObject::connect(bar, &QScrollBar::rangeChanged, bar, [bar, surface](int, int last) {
+      const QVariant top = surface->property(kTopLineProperty);
+      bar->setValue(top.isValid() ? std::min(last, top.toInt()) : last);
+    });
   }
   return area;
 }
@@ -642,7 +647,20 @@ void frmMain::PrintMain(const std::string& text, PrintEnd end) {
 
 void frmMain::ClearMain() {
   Surface().Cls();
+  Surface().setProperty(kTopLineProperty, QVariant());
   FitPrintSurfacesSoon();
+}
+
+void frmMain::KeepMainLineInSight(const std::string& end) {
+  const std::vector<std::string> lines = Surface().Lines();
+  const auto found =
+      std::find_if(lines.rbegin(), lines.rend(), [&end](const std::string& line) { return line.ends_with(end); });
+  if (found == lines.rend()) return;
+  const int index = static_cast<int>(lines.rend() - found) - 1;
+  const int top = index * Surface().fontMetrics().lineSpacing();
+  Surface().setProperty(kTopLineProperty, top);
+  QScrollBar* bar = surfaceArea_->verticalScrollBar();
+  bar->setValue(std::min(bar->maximum(), top));
 }
 
 void frmMain::EndOpenLine() {

@@ -100,6 +100,9 @@ class frmMain : public forms::Form, public MainView {
   void ClearMain() override;
   void PrintMain(const std::string& text, PrintEnd end = PrintEnd::EndLine) override;
   void EndOpenLine() override;
+  // Scrolls the main window's lines so that the last one ending in `end`
+  // stands at the top, and keeps it there until the lines are cleared.
+  void KeepMainLineInSight(const std::string& end);
   void ShowReport(const std::string& text) override;
   void SayReportBeingMade() override;
   void EndReportBeingMade() override;

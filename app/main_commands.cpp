@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/forms/busy.h"
+#include "rectification/result/result_texts.h"
 
 namespace zorvic {
 
@@ -57,9 +58,12 @@ void MainCommands::ClearSurfaceForPass() {
   surface_cleared_ = true;
 }
 
+// A rectification's list of the likeliest ascendants, best first, stays in
+// sight under the lines the interpretation prints after it.
 void MainCommands::RunPass() {
   batch_.EndLeftovers();
   pass_.Compute_Click();
+  for (bool english : {false, true}) form_.KeepMainLineInSight(std::string(ResultTextsOf(english).window_heading));
 }
 
 }  // namespace zorvic

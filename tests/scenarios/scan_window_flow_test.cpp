@@ -1,7 +1,10 @@
 // What the interval window shows is what the scan uses, and the window
 // says why it cannot be closed while a rectification is calculated.
 
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -59,6 +62,41 @@ TEST_F(ScanWindowFlowTest, TheIntervalWindowShowsTheIntervalTheScanUses) {
   Click(Form().Compute);
   ASSERT_FALSE(State().Candidates.empty());
   EXPECT_NEAR(FirstCandidateLocalTime(), 0, 1e-9);
+}
+
+// The interpretation's lines after the result no longer scroll the list of
+// the likeliest ascendants, best first, out of sight: its heading stands at
+// the top of the window's lines once the pass is over.
+TEST_F(ScanWindowFlowTest, TheListOfTheLikeliestAscendantsStaysInSightAfterThePass) {
+  Show();
+  Form().resize(Form().minimumSize());
+  TypeBirthInMoscow("N", "3", "3", "1962", "12", "0");
+  Click(Form().Compute);
+  Click(Form().cmd8);
+  Click(Form().SexForm.cmdpol2);
+  Click(Form().IntervalForm.Cmddalee);
+  EnterEvents({{1, 0, 5, 1987}, {8, 0, 3, 1989}, {15, 0, 11, 1995}, {22, 0, 9, 1981}});
+  if (HasFatalFailure()) return;
+  Click(Form().EventKindForm.Cmd10);
+  Click(Form().Compute);
+  const std::vector<std::string> lines = Form().Surface().Lines();
+  // The heading ends the line of the scan's ascendants.
+  const auto heading = std::find_if(lines.begin(), lines.end(),
+                                    [](const std::string& line) { return line.ends_with("   Результат поиска:"); });
+  ASSERT_NE(heading, lines.end());
+  const auto* area = Form().findChild<QScrollArea*>(Form().Surface().objectName() + ".area");
+  ASSERT_NE(area, nullptr);
+  const QScrollBar* bar = area->verticalScrollBar();
+  const int spacing = Form().Surface().fontMetrics().lineSpacing();
+  ASSERT_GT((lines.end() - heading) * spacing, area->viewport()->height()) << "no lines to scroll it away";
+  const int top = static_cast<int>(heading - lines.begin()) * spacing;
+  // Once every line is laid out, whatever the view passed through meanwhile.
+  const QWidget* surface = area->widget();
+  const int lines_height = static_cast<int>(lines.size()) * spacing;
+  QTRY_VERIFY(surface->minimumHeight() >= lines_height && surface->height() >= surface->minimumHeight());
+  QTRY_COMPARE(bar->maximum(), surface->height() - area->viewport()->height());
+  ASSERT_GE(bar->maximum(), top);
+  EXPECT_EQ(bar->value(), top);
 }
 
 TEST_F(ScanWindowFlowTest, ClosingDuringTheScanIsRefusedWithAWordInTheRunsLanguage) {
