@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that building and testing zorvic need; the
 # tests of the windows under a window manager bring up a virtual screen
-# (xvfb) with openbox and drive it with xdotool and xprop (x11-utils).
+# (xvfb) with openbox and drive it with xdotool, xprop (x11-utils) and
+# setxkbmap (x11-xkb-utils).
 # Runs apt only when something is missing; uses sudo when not root.
 set -euo pipefail
 packages=(
@@ -10,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-dejavu-extra fonts-noto-mono
   libgtest-dev libgmock-dev libbenchmark-dev
   liberfa-dev libnova-dev
-  xvfb openbox xdotool x11-utils
+  xvfb openbox xdotool x11-utils x11-xkb-utils
 )
 missing=()
 for p in "${packages[@]}"; do

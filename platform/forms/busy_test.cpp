@@ -64,7 +64,8 @@ TEST_F(BusyTest, CommandsAreRefusedWhileBusyAndRunAfterwards) {
       {"button mnemonic", [&] {
          button_.SetCaption("&Calculate");
          QTest::keyClick(&form_, Qt::Key_C, Qt::AltModifier);
-         QTest::qWait(250);  // the button shows itself pressed before it clicks
+         // the button shows itself pressed before it clicks
+         EXPECT_TRUE(QTest::qWaitFor([&] { return !button_.isDown(); }));
        }},
       {"list row clicked", [&] { QTest::mouseClick(list_.viewport(), Qt::LeftButton, {}, Row(1)); }},
       {"list row set", [&] { list_.SetListIndex(list_.ListIndex() == 2 ? 1 : 2); }},

@@ -142,8 +142,13 @@ TEST_F(WindowManagerTest, EnterPressesTheMainButtonAndEscClosesTheWindow) {
   Click(Form().EventKindForm.Cmd10);
   ASSERT_FALSE(Form().IntervalForm.isVisible());
   ASSERT_TRUE(Activate(Form()));
+  // A Russian layout, as its user types with: a letter missing from the
+  // layout would be mapped by xdotool for the one press and mapped back,
+  // and a window reading the keymap late sees no letter at all.
+  Desktop::Run("setxkbmap -layout ru");
   PressKeys("alt+Cyrillic_er");
   EXPECT_TRUE(Eventually([this] { return Form().IntervalForm.isVisible(); }));
+  Desktop::Run("setxkbmap -layout us");
 
   // The About box: "OK", and Esc as its close box.
   for (const char* key : {"Return", "Escape"}) {
@@ -214,9 +219,13 @@ TEST_F(WindowManagerTest, AStoredPlaceOfALargerScreenOpensWithTheWholeFrameOnThe
   run_ = std::make_unique<ProgramRun>(library_, BatchSettings{ZORVIC_DOUBLES_DIR, wait_limit_});
   Form().Form_Load();
   Show();
-  ASSERT_TRUE(Eventually([this] { return FrameOf(Form()) != Form().geometry(); }));
-  Settle(std::chrono::milliseconds(500));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  // The window manager may place the frame in more than one step.
+  Eventually([&] {
+    const QRect frame = FrameOf(Form());
+    return frame != Form().geometry() && screen.contains(frame) && frame.width() > screen.width() - 40 &&
+           frame.height() > screen.height() - 40;
+  });
   const QRect frame = FrameOf(Form());
   EXPECT_TRUE(screen.contains(frame)) << frame.left() << "," << frame.top() << " " << frame.width() << " x "
                                       << frame.height();

@@ -7,7 +7,6 @@
 #include <QTimer>
 #include <algorithm>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/sample_lists.h"
@@ -293,6 +292,9 @@ TEST_F(ProgramsOutlastingTheWaitTest, TheNextCommandWaitsOnceMoreThenEndsThemBef
 // The run ends, its window closed, while a program that outlasted the wait
 // still runs: it is ended first, and writes nothing after the end.
 TEST_F(ProgramsOutlastingTheWaitTest, EndingTheRunEndsTheLeftoverProgramsFirst) {
+  // As zorvic itself is: an opvik left by an ended kentrel is adopted here,
+  // so no descendant left running means no program left to write.
+  ASSERT_TRUE(BecomeChildSubreaper());
   PrepareInterpretation();
   setenv("ZORVIC_DOUBLE_DELAYS", "opvik=2500", 1);
   Click(Form().Compute);
@@ -303,7 +305,6 @@ TEST_F(ProgramsOutlastingTheWaitTest, EndingTheRunEndsTheLeftoverProgramsFirst) 
 
   EXPECT_TRUE(RunningDescendants().empty());
   EXPECT_FALSE(AnyProgramRunning());
-  std::this_thread::sleep_for(2s);
   EXPECT_EQ(Count(FileText("8.doc"), "opvik read the chart"), 0);
 }
 
