@@ -12,9 +12,12 @@
 #include "core/ephemeris/kelvora_binding.h"
 #include "core/state/run_flags.h"
 #include "platform/forms/dialogs.h"
+#include "platform/forms/qt_threads_end.h"
 #include "platform/process/process.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+int RunWithTheApplication(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName("zorvic");
   const std::optional<zorvic::FolderLock> folder = zorvic::ClaimWorkingFolder();
@@ -29,4 +32,12 @@ int main(int argc, char** argv) {
     const std::string notice = zorvic::UnclaimedFolderNotice(*folder, zorvic::Russian(run.State()));
     if (!notice.empty()) run.MainForm().ShowStandingNotice(notice);
   });
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const int status = RunWithTheApplication(argc, argv);
+  zorvic::forms::AwaitQtPooledThreadsEnd();
+  return status;
 }

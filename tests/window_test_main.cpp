@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryFile>
 
+#include "platform/forms/qt_threads_end.h"
+
 namespace {
 
 // The least screen the windows are made for, 1366 x 768 at 96 dots an inch,
@@ -31,6 +33,11 @@ int main(int argc, char** argv) {
       qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(screen.fileName()));
   }
   ::testing::InitGoogleTest(&argc, argv);
-  QApplication app(argc, argv);
-  return RUN_ALL_TESTS();
+  int result;
+  {
+    QApplication app(argc, argv);
+    result = RUN_ALL_TESTS();
+  }
+  zorvic::forms::AwaitQtPooledThreadsEnd();
+  return result;
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "platform/forms/qt_threads_end.h"
 #include "tests/desktop/desktop.h"
 
 int main(int argc, char** argv) {
@@ -26,6 +27,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     result = RUN_ALL_TESTS();
   }
+  zorvic::forms::AwaitQtPooledThreadsEnd();
   zorvic::testing::Desktop::Stop();
   return result;
 }
