@@ -7,8 +7,6 @@
 
 #include <cmath>
 #include <cstdint>
-#include <type_traits>
-#include <utility>
 
 #include "platform/kelvora/common/chebyshev.h"
 
@@ -35,33 +33,24 @@ class SpanCache {
   // jd's span; bool sample(const Nodes&, double (&f)[kCoefs][kDims]) gives
   // the values at the span's nodes. A span whose sample fails (a node outside
   // the function's range) cannot be fitted: every date of it is answered by
-  // direct(jd, value, rate) instead (returning void, or bool false when it
-  // has no answer). False when direct failed.
+  // bool direct(jd, value, rate) instead. False when direct failed.
   template <class Sample, class Direct>
   bool Get(double jd, double* value, double* rate, Sample&& sample, Direct&& direct) {
-    const int64_t number = static_cast<int64_t>(std::floor((jd - origin_) / span_));
-    const Slot* slot = Find(number);
-    if (!slot) slot = &Fit(LeastRecent(), number, sample);
-    if (slot->fitted) {
-      Evaluate(*slot, jd, value, rate);
-      return true;
-    }
-    if constexpr (std::is_same_v<decltype(direct(jd, value, rate)), bool>) {
-      return direct(jd, value, rate);
-    } else {
-      direct(jd, value, rate);
-      return true;
-    }
+    const Slot& slot = SpanOf(jd, sample);
+    if (!slot.fitted) return direct(jd, value, rate);
+    Evaluate(slot, jd, value, rate);
+    return true;
   }
 
-  // A sample for Get from the values at one moment, bool at(jd, value).
+  // The same for a function with a value at every moment, at(jd, value)
+  // filling the kDims values at jd: every span is fitted.
   template <class At>
-  static auto EachNode(At&& at) {
-    return [at = std::forward<At>(at)](const Nodes& nodes, double (&f)[kCoefs][kDims]) {
-      for (int k = 0; k < kCoefs; ++k)
-        if (!at(nodes.jd[k], f[k])) return false;
+  void Get(double jd, double* value, double* rate, At&& at) {
+    auto sample = [&at](const Nodes& nodes, double (&f)[kCoefs][kDims]) {
+      for (int k = 0; k < kCoefs; ++k) at(nodes.jd[k], f[k]);
       return true;
     };
+    Evaluate(SpanOf(jd, sample), jd, value, rate);
   }
 
   // Forgets every span.
@@ -78,6 +67,14 @@ class SpanCache {
     double value[kDims][kCoefs] = {};
     double slope[kDims][kCoefs - 1] = {};
   };
+
+  // jd's span, fitted at its first call.
+  template <class Sample>
+  const Slot& SpanOf(double jd, Sample& sample) {
+    const int64_t number = static_cast<int64_t>(std::floor((jd - origin_) / span_));
+    if (const Slot* held = Find(number)) return *held;
+    return Fit(LeastRecent(), number, sample);
+  }
 
   Slot* Find(int64_t number) {
     for (Slot& s : slots_)

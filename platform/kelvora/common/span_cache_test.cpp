@@ -121,6 +121,26 @@ TEST(SpanCache, AnswerDoesNotDependOnTheDatesAskedBefore) {
   EXPECT_EQ(f.directs, 0);
 }
 
+// A function with a value at every moment: each span is fitted at its first
+// call, and the answers are to the bit those through a sample that never
+// fails.
+TEST(SpanCache, FunctionWithAValueEverywhereIsFittedOncePerSpan) {
+  SpanCache<2, 14> everywhere(1.0, 1u, 0.5), sampled(1.0, 1u, 0.5);
+  Counting f;
+  int calls = 0;
+  const auto at = [&calls](double jd, double* v) {
+    ++calls;
+    v[0] = Angle(jd);
+    v[1] = Wave(jd);
+  };
+  for (double t : {10.6, 10.5, 11.4999, 11.5, 10.9}) {
+    std::array<double, 4> a;
+    everywhere.Get(t, a.data(), a.data() + 2, at);
+    EXPECT_EQ(a, Answer(f, sampled, t)) << t;
+  }
+  EXPECT_EQ(calls, 2 * 14);
+}
+
 TEST(SpanCache, KeepsRecentSpansWhenCallsAlternateBetweenDistantDates) {
   SpanCache<2, 14> cache(1.0, 1u);
   Counting f;

@@ -46,15 +46,10 @@ SiderealFrame SiderealFrameAt(double jd_ut) {
   // Nutation's shortest terms of any size have periods of about 5 days:
   // eight terms over two days fit it to far below a micro-arcsecond.
   // Spans from 0h UT: the hours of one day share a span.
-  using SlowCache = SpanCache<2, 8>;
-  thread_local SlowCache cache(2.0, 0u, 0.5);
+  thread_local SpanCache<2, 8> cache(2.0, 0u, 0.5);
   double slow[2];
   if (std::fabs(jd_ut) < kCachedRange)
-    cache.Get(jd_ut, slow, nullptr, SlowCache::EachNode([](double jd, double* v) {
-                SlowParts(jd, v);
-                return true;
-              }),
-              [](double jd, double* v, double*) { SlowParts(jd, v); });
+    cache.Get(jd_ut, slow, nullptr, SlowParts);
   else
     SlowParts(jd_ut, slow);
   double gast = std::fmod(EarthRotationAngle(jd_ut) + slow[0], kTwoPi);

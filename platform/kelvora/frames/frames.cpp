@@ -28,8 +28,7 @@ void DirectNutation(double jd_tt, double* v) { eraNut06a(kJ2000, jd_tt - kJ2000,
 // IAU 2000A costs some 1400 terms; over 4 days ten nodes hold it to 1e-8".
 // The spans start at 0h, so that they hold the shorter spans of the Rara and
 // the planets, whose nodes ask for the nutation.
-using NutationCache = SpanCache<2, 10>;
-thread_local NutationCache nutation_cache(4.0, 0u, 0.5);
+thread_local SpanCache<2, 10> nutation_cache(4.0, 0u, 0.5);
 
 }  // namespace
 
@@ -38,11 +37,7 @@ Nutation NutationAt(double jd_tt) {
   if (!std::isfinite(jd_tt) || std::fabs(jd_tt) > 1e9) {
     DirectNutation(jd_tt, v);
   } else {
-    nutation_cache.Get(jd_tt, v, nullptr, NutationCache::EachNode([](double jd, double* value) {
-                         DirectNutation(jd, value);
-                         return true;
-                       }),
-                       [](double jd, double* value, double*) { DirectNutation(jd, value); });
+    nutation_cache.Get(jd_tt, v, nullptr, DirectNutation);
   }
   return {v[0], v[1]};
 }
