@@ -1,12 +1,11 @@
 #include "platform/kelvora/moon/elp2000.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <iterator>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -174,21 +173,21 @@ class PlanBuilder {
     term_ = 0;
   }
 
-  template <class Term, class Factors, class Amplitudes>
-  void Series(int series, const Term* terms, std::size_t count, Factors factors, Amplitudes amplitudes) {
+  template <class Terms, class Factors, class Amplitudes>
+  void Series(int series, const Terms& terms, Factors factors, Amplitudes amplitudes) {
     const int sum = kCoordinates * PowerOfSeries(series) + (series - 1) % kCoordinates;
-    for (std::size_t i = 0; i < count; ++i) {
+    for (const auto& term : terms) {
       Factor f[kMaxFactors];
       switch (pass_) {
         case Pass::kReach: {
-          const int n = factors(terms[i], f);
+          const int n = factors(term, f);
           for (int j = 0; j < n; ++j)
             plan_.reach[f[j].angle] = std::max(plan_.reach[f[j].angle], std::abs(f[j].multiple));
           ++in_sum_[sum];
           break;
         }
         case Pass::kFactors: {
-          const int n = factors(terms[i], f);
+          const int n = factors(term, f);
           std::uint64_t part[2] = {0, 0};
           for (int j = 0; j < kMaxFactors; ++j) {
             const int code = j < n ? plan_.first[f[j].angle] + f[j].multiple + 1 : 0;
@@ -202,7 +201,7 @@ class PlanBuilder {
         }
         case Pass::kAmplitudes: {
           const std::uint32_t k = slot_[term_];
-          std::tie(plan_.sums[sum].sin_part[k], plan_.sums[sum].cos_part[k]) = amplitudes(terms[i]);
+          std::tie(plan_.sums[sum].sin_part[k], plan_.sums[sum].cos_part[k]) = amplitudes(term);
           break;
         }
       }
@@ -358,43 +357,35 @@ double CorrectedAmplitude(const ElpMainTerm& term) {
          b[2] * kDeltaE + b[3] * kDeltaEPrime;
 }
 
+// A series' number and its terms.
+template <class Term>
+struct Table {
+  int series;
+  std::span<const Term> terms;
+};
+
 void FileAll(PlanBuilder& builder) {
   const auto sine = [](const ElpMainTerm& t) { return std::make_pair(CorrectedAmplitude(t), 0.0); };
   const auto cosine = [](const ElpMainTerm& t) { return std::make_pair(0.0, CorrectedAmplitude(t)); };
-  builder.Series(1, kElp01, std::size(kElp01), MainFactors, sine);
-  builder.Series(2, kElp02, std::size(kElp02), MainFactors, sine);
-  builder.Series(3, kElp03, std::size(kElp03), MainFactors, cosine);
+  builder.Series(1, kElp01, MainFactors, sine);
+  builder.Series(2, kElp02, MainFactors, sine);
+  builder.Series(3, kElp03, MainFactors, cosine);
 
   const auto figure = [](const ElpFigureTerm& t) { return Phased(t.phase, t.amplitude); };
   const auto planetary = [](const ElpPlanetaryTerm& t) { return Phased(t.phase, t.amplitude); };
-  const struct {
-    int series;
-    const ElpFigureTerm* terms;
-    std::size_t count;
-  } figures[] = {
-      {4, kElp04, std::size(kElp04)},  {5, kElp05, std::size(kElp05)},  {6, kElp06, std::size(kElp06)},
-      {7, kElp07, std::size(kElp07)},  {8, kElp08, std::size(kElp08)},  {9, kElp09, std::size(kElp09)},
-      {22, kElp22, std::size(kElp22)}, {23, kElp23, std::size(kElp23)}, {24, kElp24, std::size(kElp24)},
-      {25, kElp25, std::size(kElp25)}, {26, kElp26, std::size(kElp26)}, {27, kElp27, std::size(kElp27)},
-      {28, kElp28, std::size(kElp28)}, {29, kElp29, std::size(kElp29)}, {30, kElp30, std::size(kElp30)},
-      {31, kElp31, std::size(kElp31)}, {32, kElp32, std::size(kElp32)}, {33, kElp33, std::size(kElp33)},
-      {34, kElp34, std::size(kElp34)}, {35, kElp35, std::size(kElp35)}, {36, kElp36, std::size(kElp36)},
+  const Table<ElpFigureTerm> figures[] = {
+      {4, kElp04},  {5, kElp05},  {6, kElp06},  {7, kElp07},  {8, kElp08},  {9, kElp09},  {22, kElp22},
+      {23, kElp23}, {24, kElp24}, {25, kElp25}, {26, kElp26}, {27, kElp27}, {28, kElp28}, {29, kElp29},
+      {30, kElp30}, {31, kElp31}, {32, kElp32}, {33, kElp33}, {34, kElp34}, {35, kElp35}, {36, kElp36},
   };
-  for (const auto& s : figures) builder.Series(s.series, s.terms, s.count, FigureFactors, figure);
+  for (const auto& s : figures) builder.Series(s.series, s.terms, FigureFactors, figure);
 
-  const struct {
-    int series;
-    const ElpPlanetaryTerm* terms;
-    std::size_t count;
-  } planetaries[] = {
-      {10, kElp10, std::size(kElp10)}, {11, kElp11, std::size(kElp11)}, {12, kElp12, std::size(kElp12)},
-      {13, kElp13, std::size(kElp13)}, {14, kElp14, std::size(kElp14)}, {15, kElp15, std::size(kElp15)},
-      {16, kElp16, std::size(kElp16)}, {17, kElp17, std::size(kElp17)}, {18, kElp18, std::size(kElp18)},
-      {19, kElp19, std::size(kElp19)}, {20, kElp20, std::size(kElp20)}, {21, kElp21, std::size(kElp21)},
+  const Table<ElpPlanetaryTerm> planetaries[] = {
+      {10, kElp10}, {11, kElp11}, {12, kElp12}, {13, kElp13}, {14, kElp14}, {15, kElp15},
+      {16, kElp16}, {17, kElp17}, {18, kElp18}, {19, kElp19}, {20, kElp20}, {21, kElp21},
   };
   for (const auto& s : planetaries)
-    builder.Series(s.series, s.terms, s.count, s.series <= 15 ? PlanetaryFactors<true> : PlanetaryFactors<false>,
-                   planetary);
+    builder.Series(s.series, s.terms, s.series <= 15 ? PlanetaryFactors<true> : PlanetaryFactors<false>, planetary);
 }
 
 const Plan& ThePlan() {
