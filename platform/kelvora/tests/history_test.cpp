@@ -35,12 +35,14 @@ struct Answer {
   int rc = 0;
   std::array<double, 13> v{};
   std::array<double, 10> ascmc{};
-  bool operator==(const Answer& other) const { return std::memcmp(this, &other, sizeof *this) == 0; }
+  bool operator==(const Answer& other) const {
+    return rc == other.rc && std::memcmp(v.data(), other.v.data(), sizeof v) == 0 &&
+           std::memcmp(ascmc.data(), other.ascmc.data(), sizeof ascmc) == 0;
+  }
 };
 
 Answer Ask(const Question& q) {
   Answer a;
-  std::memset(&a, 0, sizeof a);  // padding included, for the comparison
   if (q.body < 0) {
     a.rc = kvr_houses(q.jd, q.lat, q.lon, kPlacidus, a.v.data(), a.ascmc.data());
   } else {
