@@ -131,20 +131,13 @@ def read_series(text):
             for t in tokens[:ints]:
                 if not re.fullmatch(r'-?\d+', t) or abs(int(t)) > 127:
                     fail(f'series {number}: multiplier {t}')
-            terms.append((tokens[:ints], [tidy(t) for t in tokens[ints:ints + figures]]))
+            terms.append((tokens[:ints], [tidy(t) for t in tokens[ints:ints + kept]]))
         if sizes.get(number) != len(terms):
             fail(f'series {number}: {len(terms)} terms, the tabulation says {sizes.get(number)}')
         series[number] = terms
     if sorted(series) != list(range(1, 37)):
         fail(f'found series {sorted(series)}')
     return series
-
-
-def kept_figures(layout, figures):
-    if layout == MAIN:
-        return figures
-    phase, amplitude, _period = figures
-    return [phase, amplitude]
 
 
 def write_table(series):
@@ -154,8 +147,7 @@ def write_table(series):
         terms = series[number]
         lines.append(f'// Series {number}: {WHAT[number]}.')
         lines.append(f'constexpr {TYPE[layout]} kElp{number:02d}[{len(terms)}] = {{')
-        for ints, figures in terms:
-            kept = kept_figures(layout, figures)
+        for ints, kept in terms:
             if layout == MAIN:
                 body = f'{{{", ".join(ints)}}}, {kept[0]}, {{{", ".join(kept[1:])}}}'
             else:
