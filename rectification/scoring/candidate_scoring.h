@@ -130,8 +130,11 @@ class CandidateScoring {
   struct Turn;
   void ScoreKindInPass();  // ScoreCandidateTime's work
   Turn TurnOfCall();
-  void ScoreEveryCheck();  // ScoreCandidate's sixty calls, every check run
-  void ScoreWhereAwardsCanFall();
+  // ScoreCandidate's sixty calls: for EventKind 1..30 the direction pass,
+  // then the position pass, `call` told whether it is the last of all;
+  // EventKind is left at 31.
+  template <class Call>
+  void EachCall(Call&& call);
   void PrepareScreening();
   void ScreenedCall(bool last_call);
   void RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn);

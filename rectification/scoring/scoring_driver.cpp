@@ -90,28 +90,30 @@ void CandidateScoring::HoldingLog(Score&& score) {
   WriteHeldLines();
 }
 
-double CandidateScoring::ScoreCandidate() {
-  state_.CandidateScore = 0;
-  HoldingLog([this] {
-    if (observer_) {
-      ScoreEveryCheck();
-    } else {
-      ScoreWhereAwardsCanFall();
-    }
-  });
-  return state_.CandidateScore;
-}
-
-void CandidateScoring::ScoreEveryCheck() {
+template <class Call>
+void CandidateScoring::EachCall(Call&& call) {
   int kind = 1;
   for (; kind <= kEventKindCount; ++kind) {
     state_.EventKind = static_cast<int16_t>(kind);
     state_.ScoringPassSelector = kDirectionPass;
-    ScoreKindInPass();
+    call(false);
     state_.ScoringPassSelector = kPositionPass;
-    ScoreKindInPass();
+    call(kind == kEventKindCount);
   }
   state_.EventKind = static_cast<int16_t>(kind);
+}
+
+double CandidateScoring::ScoreCandidate() {
+  state_.CandidateScore = 0;
+  HoldingLog([this] {
+    if (observer_) {
+      EachCall([this](bool) { ScoreKindInPass(); });  // every check run
+    } else {
+      PrepareScreening();
+      EachCall([this](bool last_call) { ScreenedCall(last_call); });
+    }
+  });
+  return state_.CandidateScore;
 }
 
 void CandidateScoring::ScoreCandidateTime() {
@@ -198,19 +200,6 @@ void CandidateScoring::PrepareScreening() {
     fixed_tests_can_award_[b] = (b == kSaturn && from_ascendant > kSquareAbove && from_ascendant < kSquareBelow) ||
                                 (b != kNeptune && from_cusp4 < kCusp4Orb);
   }
-}
-
-void CandidateScoring::ScoreWhereAwardsCanFall() {
-  PrepareScreening();
-  int kind = 1;
-  for (; kind <= kEventKindCount; ++kind) {
-    state_.EventKind = static_cast<int16_t>(kind);
-    state_.ScoringPassSelector = kDirectionPass;
-    ScreenedCall(false);
-    state_.ScoringPassSelector = kPositionPass;
-    ScreenedCall(kind == kEventKindCount);
-  }
-  state_.EventKind = static_cast<int16_t>(kind);
 }
 
 // One call of ScoreCandidateTime, its checks run where they can award. Of a
