@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/pass/birth_fields_check.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"

@@ -3,7 +3,7 @@
 // chart state, and which of their texts are refused. A field is read as the
 // leading number of its text ("." or "," the decimal point); an empty or
 // non-numeric text reads as 0. The window's step that uses the fields
-// refuses a text that is not one number alone first (HoldsOneNumber of the
+// refuses a text that is not one number alone first (HoldsOneNumber, as the
 // main window's fields).
 
 #include <string>
