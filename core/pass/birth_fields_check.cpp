@@ -131,19 +131,6 @@ const Line* ValueBeyondRange(const MainView& view) {
 
 }  // namespace
 
-bool HoldsOneNumber(std::string_view text, bool whole) {
-  const std::optional<double> number = TryReadTypedNumberAlone(text);
-  return number && (!whole || *number == std::floor(*number));
-}
-
-std::string AskForNumberLine(const FieldName& name, bool whole, bool english) {
-  if (english)
-    return std::string(whole ? "Please enter a whole number in the field '" : "Please enter a number in the field '") +
-           name.english + "'.";
-  return std::string(whole ? "Введите, пожалуйста, целое число в поле '" : "Введите, пожалуйста, число в поле '") +
-         name.russian + "'.";
-}
-
 bool RefuseBirthFields(const ChartState& state, MainView& view) {
   std::optional<std::string> refusal = FieldWithoutNumber(state, view);
   if (!refusal) {

@@ -4,9 +4,6 @@
 // beyond what the program computes, would give a wrong chart without a
 // word; the pass is refused before it computes or writes anything.
 
-#include <string>
-#include <string_view>
-
 #include "core/state/chart_state.h"
 #include "core/view/main_view.h"
 
@@ -14,20 +11,6 @@ namespace zorvic {
 
 // The first years the program computes.
 constexpr int kFirstYear = -1000;
-
-// A field's name as a refusal line gives it.
-struct FieldName {
-  const char* russian;
-  const char* english;
-};
-
-// Whether a field's text is one number and nothing else (blanks around it
-// allowed, a comma or a point as the decimal point), a whole one when
-// `whole` holds: a field that keeps its text is read so.
-bool HoldsOneNumber(std::string_view text, bool whole);
-
-// The line asking for a number, or a whole one, in the named field.
-std::string AskForNumberLine(const FieldName& name, bool whole, bool english);
 
 // True when a field the pass reads holds no number: the five fields the
 // window rewrites into their number's plain form (tm, minm, dif, latmin,

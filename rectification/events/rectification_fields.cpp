@@ -3,7 +3,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "core/pass/birth_fields_check.h"
 #include "core/state/run_flags.h"
 #include "core/view/field_texts.h"
 #include "platform/numtext/numtext.h"
@@ -28,15 +27,14 @@ std::string FirstRefused(std::initializer_list<NamedText> fields, bool whole, bo
 
 }  // namespace
 
-std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english) {
-  return FirstRefused({{fields.start_hour, {"Начало интервала, часы", "Beginning of the interval, hour"}},
-                       {fields.start_minutes, {"Начало интервала, минуты", "Beginning of the interval, minute"}},
-                       {fields.end_hour, {"Конец интервала, часы", "End of the interval, hour"}},
-                       {fields.end_minutes, {"Конец интервала, минуты", "End of the interval, minute"}}},
-                      false, english);
-}
-
-std::string RefuseIntervalBounds(double start, double end, bool english) {
+std::string RefuseInterval(const IntervalTexts& fields, double start, double end, bool english) {
+  const std::string refusal =
+      FirstRefused({{fields.start_hour, {"Начало интервала, часы", "Beginning of the interval, hour"}},
+                    {fields.start_minutes, {"Начало интервала, минуты", "Beginning of the interval, minute"}},
+                    {fields.end_hour, {"Конец интервала, часы", "End of the interval, hour"}},
+                    {fields.end_minutes, {"Конец интервала, минуты", "End of the interval, minute"}}},
+                   false, english);
+  if (!refusal.empty()) return refusal;
   if (!std::isfinite(start) || !std::isfinite(end) || end < start) {
     return english ? "The interval of uncertainty ends before it starts or is not a number: for a birth around "
                      "midnight please give hours past 24 on the typed day, e.g. 22 to 26."

@@ -3,7 +3,7 @@
 // chart state, and which of their texts are refused. A field is read as the
 // leading number of its text ("." or "," the decimal point); an empty or
 // non-numeric text reads as 0. The window's step that uses the fields
-// refuses a text that is not one number alone first (HoldsOneNumber of the
+// refuses a text that is not one number alone first (HoldsOneNumber, as the
 // main window's fields).
 
 #include <string>
@@ -18,18 +18,16 @@ struct IntervalTexts {
   std::string start_hour, start_minutes, end_hour, end_minutes;
 };
 
-// The refusal of the first interval field, in the window's order (start
-// hour, start minutes, end hour, end minutes), whose text is not one number
-// alone; empty when there is none. An empty field is 0, as it reads.
-std::string RefuseIntervalTexts(const IntervalTexts& fields, bool english);
-
 // The longest uncertainty interval a rectification scans, hours.
 constexpr double kLongestInterval = 48;
 
-// The refusal of the interval from `start` to `end` (local hours): a bound
-// that is no finite number, an end before the start, or more than
-// kLongestInterval hours; empty when it can be scanned.
-std::string RefuseIntervalBounds(double start, double end, bool english);
+// The refusal of the interval window's fields: of the first field, in the
+// window's order (start hour, start minutes, end hour, end minutes), whose
+// text is not one number alone (an empty field is 0, as it reads); else of
+// the interval they give, from `start` to `end` (local hours), when a bound
+// is no finite number, the end lies before the start, or it is longer than
+// kLongestInterval hours. Empty when the interval can be scanned.
+std::string RefuseInterval(const IntervalTexts& fields, double start, double end, bool english);
 
 // The three fields of the event-date window as typed.
 struct EventDateTexts {

@@ -42,12 +42,8 @@ bool RefuseRectificationPass(const ChartState& state, MainView& view) {
   }
   const IntervalTexts typed{view.IntervalText(IntervalField::Text1), view.IntervalText(IntervalField::Text3),
                             view.IntervalText(IntervalField::Text2), view.IntervalText(IntervalField::Text4)};
-  if (const std::string refusal = RefuseIntervalTexts(typed, english); !refusal.empty()) {
-    view.PrintMain(refusal);
-    return true;
-  }
   const auto [start, end] = ScannedInterval(state, view);
-  if (const std::string refusal = RefuseIntervalBounds(start, end, english); !refusal.empty()) {
+  if (const std::string refusal = RefuseInterval(typed, start, end, english); !refusal.empty()) {
     view.PrintMain(refusal);
     return true;
   }

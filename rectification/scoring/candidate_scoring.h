@@ -16,7 +16,6 @@
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -130,8 +129,11 @@ class CandidateScoring {
   struct Turn;
   void ScoreKindInPass();  // ScoreCandidateTime's work
   Turn TurnOfCall();
-  void ScoreEveryCheck();  // ScoreCandidate's sixty calls, every check run
-  void ScoreWhereAwardsCanFall();
+  // ScoreCandidate's sixty calls: for EventKind 1..30 the direction pass,
+  // then the position pass, `call` told whether it is the last of all;
+  // EventKind is left at 31.
+  template <class Call>
+  void EachCall(Call&& call);
   void PrepareScreening();
   void ScreenedCall(bool last_call);
   void RunTurn(const std::vector<const RuleRow*>& rows, const Turn& turn);
@@ -146,7 +148,6 @@ class CandidateScoring {
   double PointOf(const Point& point) const;
   void SetRulePoint(const RuleRow& row);
   void ComputeRuler(Ruler ruler, bool night);
-  void TakePreparedRuler(Ruler ruler);
   void RunCheck(Checker checker);
   void RunFixedTests();
 
@@ -203,9 +204,11 @@ class CandidateScoring {
   // whose own planet lies where a fixed test can award; and, per call, the
   // positions the checks compare each body's points with.
   std::vector<double> row_point_, row_normalized_;
-  int ruler_[static_cast<int>(Ruler::G) + 1] = {};     // by Ruler: the body a ruler step sets
-  int degree_modulo_14_ = 0;                           // of cusp 5
-  int cusp8_ruler_by_time_ = 0, cusp9_day_ruler_ = 0;  // as the illness and move checkers take them
+  // The rulers of cusps 8 and 9: as the turn's ruler steps set them (8 by
+  // day, 9 by the birth time), and as the illness and move checkers take
+  // them (8 by the birth time, 9 by day).
+  int cusp8_day_ruler_ = 0, cusp9_ruler_by_time_ = 0;
+  int cusp8_ruler_by_time_ = 0, cusp9_day_ruler_ = 0;
   bool any_move_ = false;
   bool fixed_tests_can_award_[kNeptune + 1] = {};
   double compared_[kNeptune + 1][2] = {};

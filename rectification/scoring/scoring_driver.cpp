@@ -1,7 +1,7 @@
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
+#include <span>
 
 #include "rectification/scoring/candidate_scoring.h"
 #include "rectification/scoring/cell_value.h"
@@ -90,28 +90,30 @@ void CandidateScoring::HoldingLog(Score&& score) {
   WriteHeldLines();
 }
 
-double CandidateScoring::ScoreCandidate() {
-  state_.CandidateScore = 0;
-  HoldingLog([this] {
-    if (observer_) {
-      ScoreEveryCheck();
-    } else {
-      ScoreWhereAwardsCanFall();
-    }
-  });
-  return state_.CandidateScore;
-}
-
-void CandidateScoring::ScoreEveryCheck() {
+template <class Call>
+void CandidateScoring::EachCall(Call&& call) {
   int kind = 1;
   for (; kind <= kEventKindCount; ++kind) {
     state_.EventKind = static_cast<int16_t>(kind);
     state_.ScoringPassSelector = kDirectionPass;
-    ScoreKindInPass();
+    call(false);
     state_.ScoringPassSelector = kPositionPass;
-    ScoreKindInPass();
+    call(kind == kEventKindCount);
   }
   state_.EventKind = static_cast<int16_t>(kind);
+}
+
+double CandidateScoring::ScoreCandidate() {
+  state_.CandidateScore = 0;
+  HoldingLog([this] {
+    if (observer_) {
+      EachCall([this](bool) { ScoreKindInPass(); });  // every check run
+    } else {
+      PrepareScreening();
+      EachCall([this](bool last_call) { ScreenedCall(last_call); });
+    }
+  });
+  return state_.CandidateScore;
 }
 
 void CandidateScoring::ScoreCandidateTime() {
@@ -160,20 +162,16 @@ void CandidateScoring::PrepareScreening() {
   ChartState& s = state_;
   ReadChart();
   const bool night = Night();
-  ruler_[static_cast<int>(Ruler::R5)] = RulingBody(5, false);
-  ruler_[static_cast<int>(Ruler::R7)] = RulingBody(7, night);
-  ruler_[static_cast<int>(Ruler::R9)] = RulingBody(9, night);
-  ruler_[static_cast<int>(Ruler::R8)] = RulingBody(8, false);
-  degree_modulo_14_ = DegreeModulo14(s.HouseCusp[5]);
-  ruler_[static_cast<int>(Ruler::G)] = DegreeRuler(degree_modulo_14_);
+  cusp8_day_ruler_ = RulingBody(8, false);
+  cusp9_ruler_by_time_ = RulingBody(9, night);
   cusp8_ruler_by_time_ = RulingBody(8, night);
   cusp9_day_ruler_ = RulingBody(9, false);
   any_move_ = AnyMoveEntered();
-  s.WorkValue2 = static_cast<int16_t>(ruler_[static_cast<int>(Ruler::R5)]);
-  s.Ruler7 = ruler_[static_cast<int>(Ruler::R7)];
-  s.RectWork2 = ruler_[static_cast<int>(Ruler::R9)];
-  s.RectWork1 = ruler_[static_cast<int>(Ruler::R8)];
-  s.WorkIndex2 = ruler_[static_cast<int>(Ruler::G)];
+  s.WorkValue2 = static_cast<int16_t>(RulingBody(5, false));
+  s.Ruler7 = RulingBody(7, night);
+  s.RectWork2 = cusp9_ruler_by_time_;
+  s.RectWork1 = cusp8_day_ruler_;
+  s.WorkIndex2 = DegreeRuler(DegreeModulo14(s.HouseCusp[5]));
 
   const std::span<const RuleRow> rules = ScoringRules();
   first_row_ = rules.data();
@@ -198,19 +196,6 @@ void CandidateScoring::PrepareScreening() {
     fixed_tests_can_award_[b] = (b == kSaturn && from_ascendant > kSquareAbove && from_ascendant < kSquareBelow) ||
                                 (b != kNeptune && from_cusp4 < kCusp4Orb);
   }
-}
-
-void CandidateScoring::ScoreWhereAwardsCanFall() {
-  PrepareScreening();
-  int kind = 1;
-  for (; kind <= kEventKindCount; ++kind) {
-    state_.EventKind = static_cast<int16_t>(kind);
-    state_.ScoringPassSelector = kDirectionPass;
-    ScreenedCall(false);
-    state_.ScoringPassSelector = kPositionPass;
-    ScreenedCall(kind == kEventKindCount);
-  }
-  state_.EventKind = static_cast<int16_t>(kind);
 }
 
 // One call of ScoreCandidateTime, its checks run where they can award. Of a
@@ -250,8 +235,8 @@ void CandidateScoring::ScreenedCall(bool last_call) {
   }
 }
 
-// The ruler steps of cusps 5 and the degree ruler are left out: no check
-// sets their values, and the prepared points hold them.
+// Only the ruler steps of cusps 8 and 9 are kept: the checks set no other
+// ruler, and the prepared points hold the others.
 const CandidateScoring::StepsByBody& CandidateScoring::StepsOf(const Turn& turn) {
   auto [found, added] = steps_of_turn_.try_emplace(KeyOf(turn));
   if (added) {
@@ -300,12 +285,16 @@ void CandidateScoring::ScreenTurn(const std::vector<ScreenStep>& steps) {
   ChartState& s = state_;
   const double* compared = compared_[s.BodyLoop];
   for (const ScreenStep& step : steps) {
-    if (step.ruler != Ruler::None) {
-      TakePreparedRuler(step.ruler);
+    if (step.ruler == Ruler::R8) {
+      s.RectWork1 = cusp8_day_ruler_;
+      continue;
+    }
+    if (step.ruler == Ruler::R9) {
+      s.RectWork2 = cusp9_ruler_by_time_;
       continue;
     }
     // The ruler of cusp 9 is the day one once a move check ran in the turn.
-    const bool prepared = !step.names_r9 || s.RectWork2 == ruler_[static_cast<int>(Ruler::R9)];
+    const bool prepared = !step.names_r9 || s.RectWork2 == cusp9_ruler_by_time_;
     const double point = prepared ? row_point_[step.row] : PointOf(first_row_[step.row].point);
     const double normalized = prepared ? row_normalized_[step.row] : Normalized(point);
     bool near = false;
@@ -429,23 +418,6 @@ void CandidateScoring::SetRulePoint(const RuleRow& row) {
   if (row.point.stored_as != 0) {
     state_.BodyLongitude[row.point.stored_as] = state_.SensitivePoint;
     chart_.body[row.point.stored_as] = state_.SensitivePoint;
-  }
-}
-
-// A ruler step with the ruler worked out for the candidate.
-void CandidateScoring::TakePreparedRuler(Ruler ruler) {
-  ChartState& s = state_;
-  const int body = ruler_[static_cast<int>(ruler)];
-  switch (ruler) {
-    case Ruler::R5: s.WorkValue2 = static_cast<int16_t>(body); break;
-    case Ruler::G:
-      s.WorkIndex = degree_modulo_14_;
-      s.WorkIndex2 = body;
-      break;
-    case Ruler::R9: s.RectWork2 = body; break;
-    case Ruler::R8: s.RectWork1 = body; break;
-    case Ruler::R7:
-    case Ruler::None: break;
   }
 }
 

@@ -84,10 +84,9 @@ void Form1::Text4_Change() { SetIntervalEnd(state_, TextsOf(*this)); }
 // window open.
 void Form1::Cmddalee_Click() {
   const bool english = state_.Language.Number() == 1;
-  std::string refusal = RefuseIntervalTexts(TextsOf(*this), english);
-  if (refusal.empty())
-    refusal = RefuseIntervalBounds(state_.IntervalStart.Number(), state_.IntervalEnd.Number(), english);
-  if (!refusal.empty()) {
+  if (const std::string refusal =
+          RefuseInterval(TextsOf(*this), state_.IntervalStart.Number(), state_.IntervalEnd.Number(), english);
+      !refusal.empty()) {
     forms::MsgBox(refusal, "", this);
     return;
   }
