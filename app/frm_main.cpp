@@ -510,18 +510,13 @@ void frmMain::closeEvent(QCloseEvent* event) {
 // In sight while the wait lasts, whatever the pass prints meanwhile; gone
 // when the window can be closed.
 void frmMain::SayCloseRefused(const std::string& notice) {
-  if (std::find(notices_.begin(), notices_.end(), notice) != notices_.end()) return;
-  ShowNotice(notice);
+  if (!AddNotice(notices_, notice)) return;
   forms::BusyGuard::WhenIdle([window = QPointer<frmMain>(this), notice] {
     if (window) window->RemoveNotice(notice);
   });
 }
 
-void frmMain::ShowNotice(const std::string& text) {
-  if (std::find(notices_.begin(), notices_.end(), text) != notices_.end()) return;
-  notices_.push_back(text);
-  ShowNotices();
-}
+void frmMain::ShowNotice(const std::string& text) { AddNotice(notices_, text); }
 
 void frmMain::RemoveNotice(const std::string& text) {
   std::erase(notices_, text);
@@ -533,10 +528,13 @@ void frmMain::ClearNotices() {
   ShowNotices();
 }
 
-void frmMain::ShowStandingNotice(const std::string& text) {
-  if (std::find(standing_notices_.begin(), standing_notices_.end(), text) != standing_notices_.end()) return;
-  standing_notices_.push_back(text);
+void frmMain::ShowStandingNotice(const std::string& text) { AddNotice(standing_notices_, text); }
+
+bool frmMain::AddNotice(std::vector<std::string>& list, const std::string& text) {
+  if (std::find(list.begin(), list.end(), text) != list.end()) return false;
+  list.push_back(text);
   ShowNotices();
+  return true;
 }
 
 void frmMain::ShowNotices() {

@@ -135,6 +135,9 @@ class frmMain : public forms::Form, public MainView {
   void FillLists(TextLanguage language);
   void FitPrintSurfacesSoon();
   void SayCloseRefused(const std::string& notice);
+  // Adds `text` to the end of `list` and shows it; false when `list` holds it
+  // already.
+  bool AddNotice(std::vector<std::string>& list, const std::string& text);
   void RemoveNotice(const std::string& text);
   void ShowNotices();
   frmAbout& LoadedAbout();
