@@ -408,14 +408,9 @@ TEST_F(LaterPassesFlowTest, ASamplePersonsFirstReportIsTheFullReportAndIsShown) 
       // The typed path: "Рассчитать", "Интерпретация ", the sex, "Рассчитать".
       Restart();
       if (english) State().Language = Cell(int16_t{1});
-      TypeBirthInMoscow("", "14", "3", "1879", "9", "");
+      TypeBirth({"", "14", "3", "1879", "9", "", "0", "48", "24", "9", "59"});
       // Keys give no Cyrillic letters: the name goes in as a paste would.
       Form().Box(MainField::text44).insert(QString::fromStdString(english ? "Denis Orlov" : "Денис Орлов"));
-      Type(MainField::dif, "0");
-      Type(MainField::geolat, "48");
-      Type(MainField::latmin, "24");
-      Type(MainField::geolon, "9");
-      Type(MainField::lonmin, "59");
       Click(Form().Compute);
       Click(Form().Cmd120);
       Click(hour_first ? Form().SexForm.cmdpol1 : Form().SexForm.cmdpol2);
