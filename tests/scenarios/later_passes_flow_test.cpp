@@ -380,13 +380,8 @@ TEST_F(RectificationAfterInterpretationTest, ScoresWithTheMarksOfTheInterpretati
 // repeat of the driver pass keeps the marks that the passes of the earlier
 // chart set, and the sentence one of them gives.
 TEST_F(LaterPassesFlowTest, PagMarksOfAnEarlierChartStayThroughARepeatedPass) {
-  TypeBirthData();
-  Type(MainField::Month, "4");
-  Click(Form().Compute);
-  Click(Form().Cmd120);
-  Type(MainField::Month, "12");
-  Click(Form().SexForm.cmdpol1);
-  Click(Form().Compute);
+  PrepareInterpretation(false, nullptr, /*corrected=*/true);
+  Give(Press::Calculate);
   const std::vector<std::string> marks = LinesOf(FileText("w1.txt"));
   const std::string sentence = "Hесчастливые любовные дела";
   ASSERT_EQ(Count(LinesOf(FileText("5.doc")), sentence), 1);
