@@ -29,7 +29,8 @@ class WorkingFolderTest : public ::testing::Test {
   std::map<std::string, std::pair<std::string, fs::file_time_type>> Files() const {
     std::map<std::string, std::pair<std::string, fs::file_time_type>> files;
     for (const auto& entry : fs::directory_iterator(folder_)) {
-      if (!entry.is_regular_file(ec_)) {  // never opened: a FIFO would wait for a writer
+      std::error_code ec;
+      if (!entry.is_regular_file(ec)) {  // never opened: a FIFO would wait for a writer
         files[entry.path().filename().string()] = {};
         continue;
       }
@@ -40,7 +41,6 @@ class WorkingFolderTest : public ::testing::Test {
     return files;
   }
 
-  mutable std::error_code ec_;
   forms::ScriptedDialogs dialogs_;
   TestFolder temp_;
   const fs::path& folder_ = temp_.path();

@@ -46,6 +46,11 @@ std::vector<std::string> RunningNames() {
   return names;
 }
 
+std::string Bytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 enum class When { Waiting, AfterTheWait };
 
 struct Ending {
@@ -82,9 +87,7 @@ class ZorvicRunTest : public ::testing::Test {
   std::map<std::string, std::string> Files() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(folder_)) {
-      if (!entry.is_regular_file()) continue;
-      std::ifstream in(entry.path(), std::ios::binary);
-      files[entry.path().string()] = std::string(std::istreambuf_iterator<char>(in), {});
+      if (entry.is_regular_file()) files[entry.path().string()] = Bytes(entry.path());
     }
     return files;
   }
@@ -187,11 +190,6 @@ INSTANTIATE_TEST_SUITE_P(Endings, EndOfRunTest,
                                            Ending{"SIGHUPAfterTheWait", SIGHUP, When::AfterTheWait},
                                            Ending{"ClosingAfterTheWait", 0, When::AfterTheWait}),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
-
-std::string Bytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> Lines(const std::string& bytes) {
   std::vector<std::string> lines;

@@ -380,13 +380,8 @@ TEST_F(RectificationAfterInterpretationTest, ScoresWithTheMarksOfTheInterpretati
 // repeat of the driver pass keeps the marks that the passes of the earlier
 // chart set, and the sentence one of them gives.
 TEST_F(LaterPassesFlowTest, PagMarksOfAnEarlierChartStayThroughARepeatedPass) {
-  TypeBirthData();
-  Type(MainField::Month, "4");
-  Click(Form().Compute);
-  Click(Form().Cmd120);
-  Type(MainField::Month, "12");
-  Click(Form().SexForm.cmdpol1);
-  Click(Form().Compute);
+  PrepareInterpretation(false, nullptr, /*corrected=*/true);
+  Give(Press::Calculate);
   const std::vector<std::string> marks = LinesOf(FileText("w1.txt"));
   const std::string sentence = "Hесчастливые любовные дела";
   ASSERT_EQ(Count(LinesOf(FileText("5.doc")), sentence), 1);
@@ -408,14 +403,9 @@ TEST_F(LaterPassesFlowTest, ASamplePersonsFirstReportIsTheFullReportAndIsShown) 
       // The typed path: "Рассчитать", "Интерпретация ", the sex, "Рассчитать".
       Restart();
       if (english) State().Language = Cell(int16_t{1});
-      TypeBirthInMoscow("", "14", "3", "1879", "9", "");
+      TypeBirth({"", "14", "3", "1879", "9", "", "0", "48", "24", "9", "59"});
       // Keys give no Cyrillic letters: the name goes in as a paste would.
       Form().Box(MainField::text44).insert(QString::fromStdString(english ? "Denis Orlov" : "Денис Орлов"));
-      Type(MainField::dif, "0");
-      Type(MainField::geolat, "48");
-      Type(MainField::latmin, "24");
-      Type(MainField::geolon, "9");
-      Type(MainField::lonmin, "59");
       Click(Form().Compute);
       Click(Form().Cmd120);
       Click(hour_first ? Form().SexForm.cmdpol1 : Form().SexForm.cmdpol2);

@@ -14,11 +14,6 @@
 namespace zorvic::testing {
 namespace {
 
-// The main window's birth fields as a user types them.
-struct TypedBirth {
-  const char *name, *day, *month, *year, *hour, *minutes, *zone, *lat, *lat_minutes, *lon, *lon_minutes;
-};
-
 using FieldTexts = std::vector<std::pair<MainField, const char*>>;
 
 // Ten events at ages from 19 to 38, by the birth year.
@@ -42,14 +37,6 @@ class RectificationBirthDataTest : public ScenarioTest {
     Form().Form_Load();
   }
 
-  void TypeBirth(const TypedBirth& b) {
-    const FieldTexts fields = {
-        {MainField::text44, b.name}, {MainField::Day, b.day},           {MainField::Month, b.month},
-        {MainField::Year, b.year},   {MainField::tm, b.hour},           {MainField::minm, b.minutes},
-        {MainField::dif, b.zone},    {MainField::geolat, b.lat},        {MainField::latmin, b.lat_minutes},
-        {MainField::geolon, b.lon},  {MainField::lonmin, b.lon_minutes}};
-    TypeFields(fields);
-  }
   void TypeFields(const FieldTexts& fields) {
     for (const auto& [field, text] : fields) Type(field, text);
   }

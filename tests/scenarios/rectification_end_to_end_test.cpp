@@ -464,17 +464,7 @@ TEST_F(RectificationEndToEndTest, AFractionalZoneShowsTheLocalClockOfTheGreenwic
   for (const Case& c : cases) {
     SCOPED_TRACE(c.place);
     Restart();
-    Type(MainField::text44, "Nina");
-    Type(MainField::Day, "1");
-    Type(MainField::Month, "7");
-    Type(MainField::Year, "1980");
-    Type(MainField::tm, "10");
-    Type(MainField::minm, "0");
-    Type(MainField::dif, c.zone);
-    Type(MainField::geolat, c.lat);
-    Type(MainField::latmin, c.lat_minutes);
-    Type(MainField::geolon, c.lon);
-    Type(MainField::lonmin, c.lon_minutes);
+    TypeBirth({"Nina", "1", "7", "1980", "10", "0", c.zone, c.lat, c.lat_minutes, c.lon, c.lon_minutes});
     Click(Form().Compute);
     Rectify(
         Form().SexForm.cmdpol2, "6", "14",

@@ -151,24 +151,14 @@ class RectificationGoldenTest : public ScenarioTest, public ::testing::WithParam
   }
 
   // The birth data typed, the local time as given, then "Рассчитать".
-  void TypeBirth(const Birth& b, const char* hour, const char* minutes) {
-    Type(MainField::text44, b.name);
-    Type(MainField::Day, b.day);
-    Type(MainField::Month, b.month);
-    Type(MainField::Year, b.year);
-    Type(MainField::tm, hour);
-    Type(MainField::minm, minutes);
-    Type(MainField::dif, b.zone);
-    Type(MainField::geolat, b.lat);
-    Type(MainField::latmin, b.lat_minutes);
-    Type(MainField::geolon, b.lon);
-    Type(MainField::lonmin, b.lon_minutes);
+  void ChartAt(const Birth& b, const char* hour, const char* minutes) {
+    TypeBirth({b.name, b.day, b.month, b.year, hour, minutes, b.zone, b.lat, b.lat_minutes, b.lon, b.lon_minutes});
     Click(Form().Compute);
   }
 
   // From the typed birth data to the second "Рассчитать".
   void RectifyTyped(const Birth& b) {
-    TypeBirth(b, b.hour, b.minutes);
+    ChartAt(b, b.hour, b.minutes);
 
     Click(Form().cmd8);
     Click(b.male ? Form().SexForm.cmdpol1 : Form().SexForm.cmdpol2);
@@ -287,7 +277,7 @@ TEST_P(RectificationHistoryTest, WritesTheSameFilesAfterOtherCharts) {
   if (HasFatalFailure()) return;
   NewRun(library_);
   Start(b);
-  TypeBirth(b, "15", "45");  // the same Greenwich day
+  ChartAt(b, "15", "45");  // the same Greenwich day
   RectifyTyped(b);
   if (HasFatalFailure()) return;
 

@@ -88,13 +88,14 @@ TEST_F(ScanWindowFlowTest, TheListOfTheLikeliestAscendantsStaysInSightAfterThePa
   ASSERT_NE(area, nullptr);
   const QScrollBar* bar = area->verticalScrollBar();
   const int spacing = Form().Surface().fontMetrics().lineSpacing();
-  ASSERT_GT((lines.end() - heading) * spacing, area->viewport()->height()) << "no lines to scroll it away";
   const int top = static_cast<int>(heading - lines.begin()) * spacing;
-  // Once every line is laid out, whatever the view passed through meanwhile.
+  // Once every line is laid out, whatever the view passed through meanwhile;
+  // the view's height too, less the horizontal bar once the long lines show it.
   const QWidget* surface = area->widget();
   const int lines_height = static_cast<int>(lines.size()) * spacing;
   QTRY_VERIFY(surface->minimumHeight() >= lines_height && surface->height() >= surface->minimumHeight());
   QTRY_COMPARE(bar->maximum(), surface->height() - area->viewport()->height());
+  ASSERT_GT((lines.end() - heading) * spacing, area->viewport()->height()) << "no lines to scroll it away";
   ASSERT_GE(bar->maximum(), top);
   EXPECT_EQ(bar->value(), top);
 }

@@ -65,6 +65,11 @@ struct EventDate {
   int year;
 };
 
+// The main window's birth fields as a user types them.
+struct TypedBirth {
+  const char *name, *day, *month, *year, *hour, *minutes, *zone, *lat, *lat_minutes, *lon, *lon_minutes;
+};
+
 inline fs::path NewWorkingFolder() {
   std::string pattern = (fs::temp_directory_path() / "zorvic-scenario-XXXXXX").string();
   if (!mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
@@ -130,20 +135,24 @@ class ScenarioTest : public ::testing::Test {
     QTest::keyClicks(&Form().Box(field), keys);
   }
 
+  // Every birth field, in the order of the window's fields.
+  void TypeBirth(const TypedBirth& b) {
+    Type(MainField::text44, b.name);
+    Type(MainField::Day, b.day);
+    Type(MainField::Month, b.month);
+    Type(MainField::Year, b.year);
+    Type(MainField::tm, b.hour);
+    Type(MainField::minm, b.minutes);
+    Type(MainField::dif, b.zone);
+    Type(MainField::geolat, b.lat);
+    Type(MainField::latmin, b.lat_minutes);
+    Type(MainField::geolon, b.lon);
+    Type(MainField::lonmin, b.lon_minutes);
+  }
   // A birth at the local time, three hours east, at 55°45′ N 37°37′ E.
   void TypeBirthInMoscow(const char* name, const char* day, const char* month, const char* year, const char* hour,
                          const char* minutes) {
-    Type(MainField::text44, name);
-    Type(MainField::Day, day);
-    Type(MainField::Month, month);
-    Type(MainField::Year, year);
-    Type(MainField::tm, hour);
-    Type(MainField::minm, minutes);
-    Type(MainField::dif, "3");
-    Type(MainField::geolat, "55");
-    Type(MainField::latmin, "45");
-    Type(MainField::geolon, "37");
-    Type(MainField::lonmin, "37");
+    TypeBirth({name, day, month, year, hour, minutes, "3", "55", "45", "37", "37"});
   }
   // 5 December 1965, 10:30 local time.
   void TypeBirthData() {

@@ -24,6 +24,17 @@ class TypedInputFlowTest : public ScenarioTest {
     Click(Form().Compute);
     return Form().Surface().Lines();
   }
+  // The typed chart under the name, then the interpretation: "Рассчитать",
+  // "Интерпретация ", the sex and "Рассчитать".
+  void InterpretNamed(const char* utf8_name) {
+    TypeBirthData();
+    // Typed through an input method: the key clicks of the test send ASCII only.
+    Form().Box(MainField::text44).setText(QString::fromUtf8(utf8_name));
+    Click(Form().Compute);
+    Click(Form().Cmd120);
+    Click(Form().SexForm.cmdpol2);
+    Click(Form().Compute);
+  }
 };
 
 // "abc" in the hour was once a chart for midnight, "18,5" minutes became
@@ -126,13 +137,7 @@ TEST_F(TypedInputFlowTest, APassRefusedByTheFieldChecksClearsTheListOfTheLastCha
 // written, and the status bar names the letters, out of the way of the
 // pass's lines, until the next pass.
 TEST_F(TypedInputFlowTest, ANameWithLettersOutsideTheCodePageIsNamedAndTheReportWritten) {
-  TypeBirthData();
-  // Typed through an input method: the key clicks of the test send ASCII only.
-  Form().Box(MainField::text44).setText(QString::fromUtf8("Zoë Łukasz"));
-  Click(Form().Compute);
-  Click(Form().Cmd120);
-  Click(Form().SexForm.cmdpol2);
-  Click(Form().Compute);
+  InterpretNamed("Zoë Łukasz");
   const std::string notice = "Буквы 'ë', 'Ł' имени нельзя записать в отчёт: там они заменены знаком '?'.";
   EXPECT_EQ(StatusBarSays(), notice);
   EXPECT_FALSE(MainWindowSays(notice));
@@ -151,12 +156,7 @@ TEST_F(TypedInputFlowTest, ANoticeOfTheRunStaysInSightThroughThePasses) {
   const std::string standing = "Папка не закреплена за программой (нет блокировки): не запускайте в ней вторую "
                                "программу zorvic.";
   Form().ShowStandingNotice(standing);
-  TypeBirthData();
-  Form().Box(MainField::text44).setText(QString::fromUtf8("Zoë"));
-  Click(Form().Compute);
-  Click(Form().Cmd120);
-  Click(Form().SexForm.cmdpol2);
-  Click(Form().Compute);
+  InterpretNamed("Zoë");
   EXPECT_EQ(StatusBarSays(), standing + "\nБукву 'ë' имени нельзя записать в отчёт: там она заменена знаком '?'.");
   Form().Box(MainField::text44).setText("Zoe");
   Click(Form().Compute);
