@@ -177,12 +177,15 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
     TypeInto(*Form().EventDateForm.Text6, c.month);
     TypeInto(*Form().EventDateForm.Text5, c.year);
     State().EventEntered[3] = false;
+    const std::string caption = Form().EventDateForm.Caption();
     Click(Form().EventDateForm.cmd9);
     EXPECT_EQ(State().EventEntered[3], c.message == nullptr);
     EXPECT_EQ(Form().EventDateForm.isVisible(), c.message != nullptr);
     if (!c.message) continue;
     ASSERT_EQ(dialogs_.shown().size(), shown + 1);
     EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
+    // The window stays open for the correction under the caption it had.
+    EXPECT_EQ(Form().EventDateForm.Caption(), caption);
   }
 
   // A start changed to letters after "Далее" refuses the calculation by a
