@@ -35,11 +35,15 @@ std::string RefuseInterval(const IntervalTexts& fields, double start, double end
                     {fields.end_minutes, {"Конец интервала, минуты", "End of the interval, minute"}}},
                    false, english);
   if (!refusal.empty()) return refusal;
-  if (!std::isfinite(start) || !std::isfinite(end) || end < start) {
-    return english ? "The interval of uncertainty ends before it starts or is not a number: for a birth around "
-                     "midnight please give hours past 24 on the typed day, e.g. 22 to 26."
-                   : "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
-                     "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
+  if (!std::isfinite(start) || !std::isfinite(end)) {
+    return english ? "Please enter numbers in the fields of the interval of uncertainty."
+                   : "Введите, пожалуйста, числа в поля интервала неопределенности.";
+  }
+  if (end < start) {
+    return english ? "The interval of uncertainty ends before it starts: for a birth around midnight please give "
+                     "hours past 24 on the typed day, e.g. 22 to 26."
+                   : "Конец интервала неопределенности раньше его начала: рождение около полуночи введите, "
+                     "пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
   }
   if (end - start > kLongestInterval) {
     return english ? "The interval of uncertainty is longer than 48 hours: please shorten it to 48 hours or less."

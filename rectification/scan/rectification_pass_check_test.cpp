@@ -30,11 +30,13 @@ constexpr const char* kNoEvent = "Для ректификации введите
 constexpr const char* kLong =
     "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше.";
 constexpr const char* kReversed =
-    "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи "
+    "Конец интервала неопределенности раньше его начала: рождение около полуночи "
     "введите, пожалуйста, часами после 24 от введенного дня, например от 22 до 26.";
 constexpr const char* kReversedEnglish =
-    "The interval of uncertainty ends before it starts or is not a number: for a birth around midnight "
+    "The interval of uncertainty ends before it starts: for a birth around midnight "
     "please give hours past 24 on the typed day, e.g. 22 to 26.";
+constexpr const char* kNoNumber = "Введите, пожалуйста, числа в поля интервала неопределенности.";
+constexpr const char* kNoNumberEnglish = "Please enter numbers in the fields of the interval of uncertainty.";
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAnIntervalItCannotScan) {
@@ -53,10 +55,10 @@ TEST(RectificationPassCheckTest, RefusesOnlyARectificationWithNothingToScoreOrAn
       {"around midnight typed as 22 to 2", 2, true, "22", "2", 22, 2, 0, kReversed},
       {"around midnight, English", 2, true, "22", "2", 22, 2, 1, kReversedEnglish},
       {"around midnight as 22 to 26", 2, true, "22", "26", 22, 26, 0, nullptr},
-      {"an infinite end", 2, true, "0", "1e308", 0, kInfinity, 0, kReversed},
-      {"an infinite start", 2, true, "1e308", "2", kInfinity, 2, 0, kReversed},
-      {"an infinite start, English", 2, true, "-1e308", "2", -kInfinity, 2, 1, kReversedEnglish},
-      {"not a number", 2, true, "1e308", "2", std::nan(""), 2, 0, kReversed},
+      {"an infinite end", 2, true, "0", "1e308", 0, kInfinity, 0, kNoNumber},
+      {"an infinite start", 2, true, "1e308", "2", kInfinity, 2, 0, kNoNumber},
+      {"an infinite start, English", 2, true, "-1e308", "2", -kInfinity, 2, 1, kNoNumberEnglish},
+      {"not a number", 2, true, "1e308", "2", std::nan(""), 2, 0, kNoNumber},
       // A field holding anything but one number is named.
       {"letters as the start", 2, true, "ab", "24", 0, 24, 0,
        "Введите, пожалуйста, число в поле 'Начало интервала, часы'."},

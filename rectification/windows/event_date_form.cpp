@@ -78,8 +78,6 @@ void Form2::Text7_Change() { SetEventDay(state_, Text7->Text()); }
 
 void Form2::cmd9_Click() {
   const bool english = state_.Language.Number() == 1;
-  // Shows at the window's next opening.
-  SetCaption(english ? kEventDateCaptionAfterStoreEnglish : kEventDateCaptionAfterStoreRussian);
   assert(library_ && "the event-date window is used before it has its library");
   if (const std::string refusal = RefuseEventDateTexts({Text7->Text(), Text6->Text(), Text5->Text()}, english);
       !refusal.empty()) {
@@ -91,6 +89,9 @@ void Form2::cmd9_Click() {
     forms::MsgBox(refusal, "", this);
     return;
   }
+  // Shows at the window's next opening; a refused date keeps the window
+  // open under the caption it was opened with.
+  SetCaption(english ? kEventDateCaptionAfterStoreEnglish : kEventDateCaptionAfterStoreRussian);
   Hide();
 }
 

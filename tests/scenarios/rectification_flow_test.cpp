@@ -129,7 +129,7 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
       {Form().IntervalForm.Text2, "2", "Введите, пожалуйста, число в поле 'Конец интервала, минуты'."},
       // 6:00 to 2:30, then 6:00 to 60:30
       {Form().IntervalForm.Text4, "30",
-       "Конец интервала неопределенности раньше его начала или не число: рождение около полуночи введите, "
+       "Конец интервала неопределенности раньше его начала: рождение около полуночи введите, "
        "пожалуйста, часами после 24 от введенного дня, например от 22 до 26."},
       {Form().IntervalForm.Text2, "60",
        "Интервал неопределенности длиннее 48 часов: сократите его, пожалуйста, до 48 часов или меньше."},
@@ -177,12 +177,15 @@ TEST_F(RectificationFlowTest, AnIntervalOrEventDateFieldThatIsNoNumberIsRefusedB
     TypeInto(*Form().EventDateForm.Text6, c.month);
     TypeInto(*Form().EventDateForm.Text5, c.year);
     State().EventEntered[3] = false;
+    const std::string caption = Form().EventDateForm.Caption();
     Click(Form().EventDateForm.cmd9);
     EXPECT_EQ(State().EventEntered[3], c.message == nullptr);
     EXPECT_EQ(Form().EventDateForm.isVisible(), c.message != nullptr);
     if (!c.message) continue;
     ASSERT_EQ(dialogs_.shown().size(), shown + 1);
     EXPECT_EQ(dialogs_.shown().back().prompt, c.message);
+    // The window stays open for the correction under the caption it had.
+    EXPECT_EQ(Form().EventDateForm.Caption(), caption);
   }
 
   // A start changed to letters after "Далее" refuses the calculation by a
